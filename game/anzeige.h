@@ -1,0 +1,54 @@
+// Everything the game asks of its window. The engine owns this interface and
+// calls it at the moments the rules fix; the game window implements it with
+// real widgets, the tests with a recorder, the simulator with nothing at all.
+// The game layer stays free of Qt: no Qt type may appear here.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kegelhatz {
+
+struct Pfad;
+
+class Anzeige {
+public:
+    virtual ~Anzeige() = default;
+
+    // showfeld: the board, the houses, the homes and the label `next` are to
+    // be drawn anew from the game state (the engine has already chosen every
+    // field's `bild`). The turn display follows through amzugZeigen.
+    virtual void brettZeichnen() {}
+    // showpfad: paint the given cells with the mover's `spurbild`.
+    virtual void pfadZeichnen(const Pfad&) {}
+    // showamzug: `aktiverspieler` and the piece on `DrawGrid2`.
+    virtual void amzugZeigen() {}
+    // The face of throw t on `DrawGrid3`.
+    virtual void wuerfelZeigen(int /*t*/) {}
+    // Captions of the labels `info` and `tipsetzen`.
+    virtual void infoSetzen(std::string_view) {}
+    virtual void tippSetzen(std::string_view) {}
+    // Modal information box with OK.
+    virtual void meldung(std::string_view) {}
+    // Modal confirmation with Yes and No; true unless the answer is No.
+    virtual bool frage(std::string_view) { return true; }
+    // Capture sound "raus" + t + ".wav", played without waiting.
+    virtual void tonSpielen(int /*t*/) {}
+    // The throw button `wuerfeln` and the one-shot timer `timer` changed.
+    virtual void wuerfelnGeaendert(bool /*enabled*/) {}
+    virtual void timerGeaendert(bool /*enabled*/) {}
+    // The game has been stopped: release the game's images, hide the game
+    // window and show the statistics window (statistik) or the start window.
+    virtual void spielBeendet(bool /*statistik*/) {}
+};
+
+// Source of the game's random numbers: uniform integers 0..n-1.
+class Zufall {
+public:
+    virtual ~Zufall() = default;
+    virtual uint32_t bis(uint32_t n) = 0;
+    // Reseeds from the clock; scripted sources ignore it.
+    virtual void neuSaeen() {}
+};
+
+}  // namespace kegelhatz

@@ -1,0 +1,77 @@
+// What the board shows: which image each cell gets at a redraw, the trail of
+// a move and the turn display. The window only copies the chosen images.
+#include "spiel.h"
+
+namespace kegelhatz {
+
+int Spiel::zielplatzbild(uint8_t p, uint8_t k) const {
+    const TSpieler& s = spieler[p];
+    return s.ziel[k].belegt != 0 ? s.figurbild : s.zielbild;
+}
+
+int Spiel::hausplatzbild(uint8_t p, uint8_t k) const {
+    const TSpieler& s = spieler[p];
+    return s.haus[k].belegt != 0 && s.art < keiner ? s.figurbild : s.zielbild;
+}
+
+void Spiel::showfeld() {
+    if (zeichnen)
+        for (int i = 1; i <= 40; ++i)
+            feld[i].bild =
+                feld[i].besetzt != 0 ? spieler[feld[i].besetzt].figurbild : feld[i].grundbild;
+    // `next` takes over what `aktiverspieler` shows before the turn display
+    // moves on: from the first throw on it names the thrower.
+    nextspieler = aktiverspieler;
+    if (zeichnen) anzeige_->brettZeichnen();
+    showamzug();
+}
+
+void Spiel::showamzug() {
+    aktiverspieler = amzug;
+    if (zeichnen) anzeige_->amzugZeigen();
+}
+
+Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
+    Pfad pf;
+    const TSpieler& s = spieler[amzug];
+    const TFigur& fig = s.figur[k];
+    auto male = [&pf](int32_t x, int32_t y) {
+        if (pf.anzahl < static_cast<int>(pf.zelle.size())) pf.zelle[pf.anzahl++] = {x, y};
+    };
+    if (ortVorher == aufBahn && fig.ort == aufBahn) {
+        int f = posVorher;
+        do {
+            if (feld[f].besetzt == 0) male(feld[f].x, feld[f].y);
+            f = f == 40 ? 1 : f + 1;
+        } while (f != fig.pos);
+        return pf;
+    }
+    int vonSlot = 0;
+    if (ortVorher == aufBahn && fig.ort == imZiel) {
+        for (int f = posVorher; f <= s.start - 1; ++f)
+            if (feld[f].besetzt == 0) male(feld[f].x, feld[f].y);
+        vonSlot = 1;
+    } else if (ortVorher == imZiel && fig.ort == imZiel) {
+        vonSlot = posVorher;
+    }
+    if (vonSlot != 0)
+        for (int q = vonSlot; q < fig.pos && q <= 4; ++q) male(s.ziel[q].x, s.ziel[q].y);
+    return pf;
+}
+
+void Spiel::showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) {
+    if (!zeichnen) return;
+    const Pfad pf = pfad(k, ortVorher, posVorher);
+    if (pf.anzahl > 0) anzeige_->pfadZeichnen(pf);
+}
+
+void Spiel::tipp(const char* text) {
+    tipsetzen = text;
+    if (zeichnen) anzeige_->tippSetzen(tipsetzen);
+}
+
+void Spiel::meldeInfo() {
+    if (zeichnen) anzeige_->infoSetzen(info);
+}
+
+}  // namespace kegelhatz

@@ -1,0 +1,80 @@
+// The turn flow: one throw and everything that follows from it, the timer's
+// tick, and choosing a piece by clicking the board.
+#include "spiel.h"
+
+namespace kegelhatz {
+
+void Spiel::wuerfelnClick() {
+    const uint8_t p = amzug;
+    setWuerfeln(false);
+    showfeld();
+    const int t = static_cast<int>(wurfquelle_->bis(6)) + 1;
+    ++wurfzahl;
+    augenzahl = t;
+    gesetzt = 0;
+    if (zeichnen) anzeige_->wuerfelZeigen(t);
+    info.clear();
+    meldeInfo();
+    tipp("");
+    setmoveable();
+
+    if (t < 6) {
+        --wuerfe;
+    } else {
+        ++stat[p].sechser;
+        if (wuerfe > 1) wuerfe = 1;
+    }
+    // A six that moves nothing while no piece waits in the house ends the turn.
+    if (wuerfe == 1 && t == 6 && countreserve(p) == 0 && anzbeweglich == 0) {
+        tipp("Nicht setzbar!");
+        wuerfe = 0;
+    }
+
+    if (anzbeweglich == 0) {
+        if (wuerfe == 0) {
+            weiterreichen();
+            showamzug();
+        }
+        wuerfelnmoegl();
+    } else if (anzbeweglich == 1) {
+        for (uint8_t k = 1; k <= 4; ++k)
+            if (spieler[p].figur[k].beweglich != 0) {
+                setzen(k);
+                break;
+            }
+    } else if (spieler[p].art == mensch) {
+        tipp("SETZEN");
+    } else {
+        setzen(choosepiece());
+    }
+}
+
+void Spiel::timerTimer() {
+    setTimer(false);
+    if (ende != 0) return;
+    if ((modus == halb && spieler[amzug].art == computer) || modus == voll)
+        wuerfelnClick();
+    else
+        setWuerfeln(true);
+}
+
+void Spiel::DrawGrid1MouseUp(int32_t x, int32_t y) {
+    if (ende != 0) return;
+    const uint8_t p = amzug;
+    const TSpieler& sp = spieler[p];
+    const int32_t col = x / 36;
+    const int32_t row = y / 36;
+    uint8_t k = 0;
+    for (int i = 1; i <= 40 && k == 0; ++i)
+        if (feld[i].x / 36 == col && feld[i].y / 36 == row && feld[i].besetzt == p) k = feld[i].figur;
+    for (int j = 1; j <= 4 && k == 0; ++j) {
+        if (sp.ziel[j].x / 36 == col && sp.ziel[j].y / 36 == row) k = sp.ziel[j].belegt;
+        if (k == 0 && sp.haus[j].x / 36 == col && sp.haus[j].y / 36 == row &&
+            sp.haus[j].belegt == 1)
+            for (uint8_t m = 1; m <= 4 && k == 0; ++m)
+                if (sp.figur[m].ort == imHaus) k = m;
+    }
+    if (k != 0 && sp.figur[k].beweglich != 0) setzen(k);
+}
+
+}  // namespace kegelhatz

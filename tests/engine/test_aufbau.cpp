@@ -1,0 +1,188 @@
+// Setting up a game: geometry, records, the starting-player draw.
+#include <set>
+#include <cstdlib>
+#include "testspiel.h"
+
+namespace kegelhatz::test {
+namespace {
+
+using Aufbau = Brett;
+
+// The track's cells, written out independently of the set-up code.
+TEST_F(Aufbau, TrackFieldsLieOnTheirCells) {
+    aufstellen();
+    std::array<std::pair<int, int>, 41> zellen{};
+    int i = 1;
+    for (int r = 1; r <= 4; ++r) zellen[i++] = {6, r};
+    for (int c = 7; c <= 10; ++c) zellen[i++] = {c, 4};
+    zellen[i++] = {10, 5};
+    for (int c = 10; c >= 7; --c) zellen[i++] = {c, 6};
+    for (int r = 6; r <= 10; ++r) zellen[i++] = {6, r};
+    zellen[i++] = {5, 10};
+    for (int r = 10; r >= 6; --r) zellen[i++] = {4, r};
+    for (int c = 3; c >= 0; --c) zellen[i++] = {c, 6};
+    zellen[i++] = {0, 5};
+    for (int c = 0; c <= 4; ++c) zellen[i++] = {c, 4};
+    for (int r = 3; r >= 0; --r) zellen[i++] = {4, r};
+    zellen[i++] = {5, 0};
+    zellen[i++] = {6, 0};
+    ASSERT_EQ(i, 41);
+    for (int f = 1; f <= 40; ++f) {
+        EXPECT_EQ(spiel.feld[f].x, 36 * zellen[f].first) << "field " << f;
+        EXPECT_EQ(spiel.feld[f].y, 36 * zellen[f].second) << "field " << f;
+    }
+    // Consecutive fields touch: the track is one closed path of neighbours.
+    for (int f = 1; f <= 40; ++f) {
+        const TFeld& a = spiel.feld[f];
+        const TFeld& b = spiel.feld[f == 40 ? 1 : f + 1];
+        EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 36) << "fields " << f;
+    }
+}
+
+TEST_F(Aufbau, SlotsLieOnTheirCells) {
+    aufstellen();
+    struct Fall {
+        int p;
+        bool haus;
+        int k, x, y;
+    };
+    const Fall faelle[] = {
+        {2, true, 4, 360, 324},  // house slot 4 of yellow
+        {4, false, 2, 72, 180},  // home slot 2 of blue
+        {1, true, 1, 324, 0},   {1, true, 2, 360, 0},   {1, true, 3, 324, 36}, {1, true, 4, 360, 36},
+        {2, true, 1, 324, 360}, {3, true, 1, 0, 360},   {3, true, 4, 36, 324}, {4, true, 1, 0, 0},
+        {4, true, 4, 36, 36},   {1, false, 1, 180, 36}, {1, false, 4, 180, 144},
+        {2, false, 1, 324, 180}, {2, false, 4, 216, 180}, {3, false, 1, 180, 324},
+        {3, false, 4, 180, 216}, {4, false, 4, 144, 180},
+    };
+    for (const Fall& f : faelle) {
+        const TPlatz& pl = f.haus ? spiel.spieler[f.p].haus[f.k] : spiel.spieler[f.p].ziel[f.k];
+        EXPECT_EQ(pl.x, f.x) << f.p << (f.haus ? " house " : " home ") << f.k;
+        EXPECT_EQ(pl.y, f.y) << f.p << (f.haus ? " house " : " home ") << f.k;
+    }
+    EXPECT_EQ(spiel.feld[9].x, 360);
+    EXPECT_EQ(spiel.feld[9].y, 180);
+}
+
+TEST_F(Aufbau, NoTwoPlacesShareACell) {
+    aufstellen();
+    std::set<std::pair<int, int>> zellen;
+    for (int f = 1; f <= 40; ++f) zellen.insert({spiel.feld[f].x, spiel.feld[f].y});
+    for (int p = 1; p <= 4; ++p)
+        for (int k = 1; k <= 4; ++k) {
+            zellen.insert({spiel.spieler[p].haus[k].x, spiel.spieler[p].haus[k].y});
+            zellen.insert({spiel.spieler[p].ziel[k].x, spiel.spieler[p].ziel[k].y});
+        }
+    EXPECT_EQ(zellen.size(), 72u);
+    EXPECT_FALSE(zellen.count({180, 180})) << "the centre cell stays empty";
+}
+
+TEST_F(Aufbau, RecordsAfterSetUp) {
+    spiel.wurfzahl = 17;
+    spiel.platzzahl = 2;
+    aufstellen("MC-C", 2);
+    EXPECT_EQ(spiel.wuerfe, 3);
+    EXPECT_EQ(spiel.ende, 0);
+    EXPECT_EQ(spiel.platzzahl, 0);
+    EXPECT_EQ(spiel.wurfzahl, 0);
+    EXPECT_TRUE(spiel.wuerfelnEnabled);
+    EXPECT_FALSE(spiel.timerEnabled);
+    const uint8_t starts[5] = {0, 40, 10, 20, 30};
+    const uint32_t farben[5] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
+    for (int p = 1; p <= 4; ++p) {
+        const TSpieler& s = spiel.spieler[p];
+        EXPECT_EQ(s.start, starts[p]);
+        EXPECT_EQ(s.farbe, farben[p]);
+        EXPECT_EQ(s.wert, 0);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(s.figur[k].ort, imHaus);
+            EXPECT_EQ(s.haus[k].belegt, 1);
+            EXPECT_EQ(s.ziel[k].belegt, 0);
+        }
+    }
+    EXPECT_EQ(spiel.spieler[1].art, mensch);
+    EXPECT_EQ(spiel.spieler[3].art, keiner);
+    for (int f = 1; f <= 40; ++f) {
+        EXPECT_EQ(spiel.feld[f].besetzt, 0);
+        const int erwartet = f % 10 == 0 ? bild::ziel(f == 40 ? 1 : f / 10 + 1) : bild::leer;
+        EXPECT_EQ(spiel.feld[f].grundbild, erwartet) << "field " << f;
+    }
+    pruefeKonsistenz();
+}
+
+TEST_F(Aufbau, StatisticsRowLabels) {
+    aufstellen("MC-C", 1);
+    EXPECT_EQ(spiel.stat[1].name, "ROT  -Men.");
+    EXPECT_EQ(spiel.stat[2].name, "GELB  -Com.");
+    EXPECT_EQ(spiel.stat[3].name, "  kein Mitspieler");
+    EXPECT_EQ(spiel.stat[4].name, "BLAU  -Com.");
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(spiel.stat[p].platz, 0);
+        EXPECT_EQ(spiel.stat[p].sechser, 0);
+        EXPECT_EQ(spiel.stat[p].gegnerraus, 0);
+        EXPECT_EQ(spiel.stat[p].selbstraus, 0);
+    }
+}
+
+struct Los {
+    const char* arten;
+    uint32_t r;
+    uint32_t d;
+    uint8_t amzug;
+    const char* meldung;
+};
+
+class Auslosung : public Brett, public ::testing::WithParamInterface<Los> {};
+
+TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
+    const Los& l = GetParam();
+    std::array<Sitz, 4> sitze{{{"ROT", 0}, {"GELB", 0}, {"GRÜN", 0}, {"BLAU", 0}}};
+    for (int i = 0; i < 4; ++i) sitze[i].art = l.arten[i] == 'C' ? computer : l.arten[i] == 'M' ? mensch : keiner;
+    zufall.werte = {l.r, l.d};
+    spiel.init(sitze);
+    EXPECT_EQ(spiel.amzug, l.amzug);
+    ASSERT_EQ(anzeige.meldungen.size(), 1u);
+    EXPECT_EQ(anzeige.meldungen[0], l.meldung);
+    EXPECT_EQ(spiel.wurfzahl, 0);
+    EXPECT_TRUE(zufall.werte.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Auslosung,
+    ::testing::Values(Los{"---C", 0, 0, 4, "BLAU würfelt eine 4 und beginnt."},
+                      Los{"M-M-", 1, 2, 3, "GRÜN würfelt eine 6 und beginnt."},
+                      Los{"M-M-", 0, 1, 1, "ROT würfelt eine 5 und beginnt."},
+                      Los{"CCCC", 3, 2, 4, "BLAU würfelt eine 6 und beginnt."},
+                      Los{"-MCM", 2, 0, 4, "BLAU würfelt eine 4 und beginnt."}));
+
+TEST(Spielbar, NeedsOnePlayingSeat) {
+    std::array<Sitz, 4> sitze{{{"a", keiner}, {"b", keiner}, {"c", keiner}, {"d", keiner}}};
+    EXPECT_FALSE(Spiel::spielbar(sitze));
+    sitze[2].art = computer;
+    EXPECT_TRUE(Spiel::spielbar(sitze));
+}
+
+TEST_F(Aufbau, SetUpDrawsBoardAndClearsTurnLabels) {
+    aufstellen();
+    EXPECT_EQ(anzeige.brett, 1);
+    EXPECT_EQ(spiel.nextspieler, 0) << "`next` is empty until the first throw";
+    EXPECT_EQ(spiel.aktiverspieler, 1);
+    EXPECT_EQ(spiel.feld[40].bild, bild::ziel(1));
+    EXPECT_EQ(spiel.feld[1].bild, bild::leer);
+}
+
+TEST(Zufallsquelle, SeededGeneratorRepeatsAndStaysInRange) {
+    Uhrzufall a(5), b(5);
+    a.neuSaeen();  // a seeded generator keeps its seed
+    int zaehler[6] = {};
+    for (int i = 0; i < 60000; ++i) {
+        const uint32_t x = a.bis(6);
+        ASSERT_EQ(x, b.bis(6));
+        ASSERT_LT(x, 6u);
+        ++zaehler[x];
+    }
+    for (int z : zaehler) EXPECT_NEAR(z, 10000, 500);
+}
+
+}  // namespace
+}  // namespace kegelhatz::test

@@ -1,0 +1,76 @@
+// Whole seeded games between computer seats: after every throw the board and
+// the pieces agree, and at the end the statistics add up.
+#include "testspiel.h"
+
+namespace kegelhatz::test {
+namespace {
+
+class Eigenschaften : public Brett {};
+
+TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
+    Uhrzufall z(20261216);
+    spiel.setzeZufall(z);
+    spiel.modus = voll;
+    const char* besetzungen[] = {"CCCC", "C-C-", "-CCC", "---C", "CC--", "C--C", "-C-C", "CCC-"};
+    int partien = 0;
+    for (int runde = 0; runde < 400; ++runde) {
+        for (const char* b : besetzungen) {
+            std::array<Sitz, 4> sitze;
+            int n = 0;
+            for (int i = 0; i < 4; ++i) {
+                sitze[i] = {std::to_string(i + 1), static_cast<uint8_t>(b[i] == 'C' ? computer : keiner)};
+                n += b[i] == 'C';
+            }
+            spiel.init(sitze);
+            ++partien;
+            int schritte = 0;
+            while (spiel.ende == 0) {
+                ASSERT_LT(++schritte, 20000) << "game " << partien << " does not end";
+                const uint8_t vorher = spiel.amzug;
+                ASSERT_NE(b[vorher - 1], '-') << "a seat that does not play has the turn";
+                std::array<std::array<uint8_t, 5>, 5> orte{};
+                for (int p = 1; p <= 4; ++p)
+                    for (int k = 1; k <= 4; ++k) orte[p][k] = spiel.spieler[p].figur[k].pos;
+                if (spiel.timerEnabled)
+                    spiel.timerTimer();
+                else if (spiel.wuerfelnEnabled)
+                    spiel.wuerfelnClick();
+                else
+                    FAIL() << "neither button nor timer allows a throw";
+                ASSERT_NO_FATAL_FAILURE(pruefeKonsistenz()) << "game " << partien;
+                // Only the mover's pieces change place, but for a knocked-out one.
+                int geaendert = 0;
+                for (int k = 1; k <= 4; ++k) geaendert += orte[vorher][k] != spiel.spieler[vorher].figur[k].pos;
+                ASSERT_LE(geaendert, 1) << "two pieces moved for one throw";
+                if (spiel.amzug != vorher && spiel.ende == 0) {
+                    ASSERT_NE(spiel.spieler[spiel.amzug].art, keiner) << "the turn went to a finished seat";
+                }
+            }
+            int platz[5] = {};
+            int32_t gegner = 0, selbst = 0, sechser = 0;
+            for (int p = 1; p <= 4; ++p) {
+                const TStatistik& st = spiel.stat[p];
+                if (b[p - 1] == 'C') {
+                    ASSERT_TRUE(spiel.allsave(static_cast<uint8_t>(p))) << "player " << p << " did not finish";
+                    ASSERT_GE(st.platz, 1);
+                    ASSERT_LE(st.platz, n);
+                    ++platz[st.platz];
+                } else {
+                    ASSERT_EQ(st.platz, 0);
+                    ASSERT_EQ(st.sechser, 0);
+                }
+                gegner += st.gegnerraus;
+                selbst += st.selbstraus;
+                sechser += st.sechser;
+            }
+            for (int q = 1; q <= n; ++q) ASSERT_EQ(platz[q], 1) << "place " << q;
+            ASSERT_EQ(gegner, selbst);
+            ASSERT_LE(sechser, spiel.wurfzahl);
+            ASSERT_EQ(spiel.platzzahl, n);
+            ASSERT_EQ(anzeige.beendet.back(), true);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kegelhatz::test
