@@ -12,7 +12,7 @@ cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
 if [ "${KEGELHATZ_SKIP_SANITIZERS:-0}" != "1" ]; then
-  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEGELHATZ_SANITIZE=ON
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEGELHATZ_SANITIZE=ON
   cmake --build build-san -j "$JOBS"
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-san --output-on-failure -j "$JOBS"

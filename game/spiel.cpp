@@ -126,8 +126,10 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
     gesetzt = 0;
     zugOffen_ = false;
     augenzahl = 0;
-    setTimer(false);
-    setWuerfeln(true);
+    timerEnabled = false;
+    wuerfelnEnabled = true;
+    anzeige_->timerGeaendert(false);
+    anzeige_->wuerfelnGeaendert(true);
     for (int i = 1; i <= 4; ++i) {
         spieler[i].farbe = farben[i];
         spieler[i].name = sitze[i - 1].name;
@@ -175,7 +177,7 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
     aktiverspieler = 0;
     nextspieler = 0;
     info.clear();
-    tipsetzen.clear();
+    tipsetzen = {};
 
     uint32_t n = 0;
     for (int i = 1; i <= 4; ++i) n += spieler[i].art < keiner;
@@ -207,12 +209,15 @@ void Spiel::stop() {
     anzeige_->spielBeendet(bewegt);
 }
 
+// The display hears of changes only; init tells it both states outright.
 void Spiel::setWuerfeln(bool an) {
+    if (wuerfelnEnabled == an) return;
     wuerfelnEnabled = an;
     anzeige_->wuerfelnGeaendert(an);
 }
 
 void Spiel::setTimer(bool an) {
+    if (timerEnabled == an) return;
     timerEnabled = an;
     anzeige_->timerGeaendert(an);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "anzeige.h"
 
@@ -122,7 +123,7 @@ public:
     uint8_t nextspieler = 0;
     // Captions of `info` and `tipsetzen`.
     std::string info;
-    std::string tipsetzen;
+    std::string_view tipsetzen;  // always one of the game's fixed hints
 
     // --- set-up ---
     void init(const std::array<Sitz, 4>& sitze);
