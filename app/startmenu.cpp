@@ -1,0 +1,130 @@
+#include "startmenu.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "bauteile.h"
+#include "dialoge.h"
+#include "farbe.h"
+#include "radiogroup.h"
+#include "schrift.h"
+#include "tform1.h"
+
+namespace kegelhatz {
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Kegelhatz  *  Version 3.1"));
+    setFont(schrift(11));
+    setFixedSize(417, 175);
+    move(235, 342);
+
+    neuesLabel(this, "Label6", QStringLiteral("Name"), QRect(64, 8, 33, 13), schrift(11, true));
+    neuesLabel(this, "Label2", QStringLiteral("Mensch   Computer   kein Spieler"),
+               QRect(210, 9, 189, 13), schrift(11, true));
+    neuesLabel(this, "Label1", QStringLiteral("ROT :"), QRect(17, 31, 41, 16), schrift(13, true),
+               0x000000FF);
+    neuesLabel(this, "Label3", QStringLiteral("GELB :"), QRect(9, 58, 48, 16), schrift(13, true),
+               0x0000FFFF);
+    neuesLabel(this, "Label4", QStringLiteral("GRÜN :"), QRect(5, 85, 53, 16), schrift(13, true),
+               0x0000FF00);
+    neuesLabel(this, "Label5", QStringLiteral("BLAU :"), QRect(10, 112, 48, 16), schrift(13, true),
+               0x00FF0000);
+
+    const std::array<QString, 4> vorgabe = {QStringLiteral("ROT"), QStringLiteral("GELB"),
+                                            QStringLiteral("GRÜN"), QStringLiteral("BLAU")};
+    const std::array<int, 4> editOben = {28, 55, 81, 108};
+    const std::array<int, 4> gruppeOben = {22, 49, 75, 102};
+    for (size_t i = 0; i < 4; ++i) {
+        auto* e = new QLineEdit(vorgabe[i], this);
+        e->setObjectName(QStringLiteral("name%1").arg(i + 1));
+        e->setMaxLength(10);
+        e->setFont(schrift(13));
+        e->setGeometry(63, editOben[i], 137, 24);
+        namen_[i] = e;
+
+        auto* g = new RadioGroup(this);
+        g->setObjectName(QStringLiteral("radio%1").arg(i + 1));
+        g->setFont(schrift(11, true));
+        g->setGeometry(206, gruppeOben[i], 211, 30);
+        g->setColumns(3);
+        g->setItems({QStringLiteral("Mensch"), QStringLiteral("Com."), QStringLiteral("------")});
+        g->setItemIndex(0);
+        arten_[i] = g;
+    }
+
+    ok_ = neuerKnopf(this, "ok", QStringLiteral("ok"), QRect(228, 139, 177, 25), schrift(13, true));
+    connect(ok_, &QPushButton::clicked, this, &TForm2::okClick);
+    cancel_ = neuerKnopf(this, "cancel", QStringLiteral("Ende"), QRect(63, 139, 81, 25),
+                         schrift(13, true));
+    connect(cancel_, &QPushButton::clicked, this, &TForm2::cancelClick);
+
+    QWidget* vorher = namen_[0];
+    for (size_t i = 0; i < 4; ++i) {
+        if (i > 0) setTabOrder(vorher, namen_[i]);
+        setTabOrder(namen_[i], arten_[i]);
+        vorher = arten_[i];
+    }
+    setTabOrder(vorher, ok_);
+    setTabOrder(ok_, cancel_);
+}
+
+std::array<Sitz, 4> TForm2::sitze() const {
+    std::array<Sitz, 4> s;
+    for (size_t i = 0; i < 4; ++i) {
+        s[i].name = namen_[i]->text().toStdString();
+        const int art = arten_[i]->itemIndex();
+        s[i].art = uint8_t(art >= 0 && art <= keiner ? art : keiner);
+    }
+    return s;
+}
+
+void TForm2::okClick() {
+    const std::array<Sitz, 4> s = sitze();
+    // A game needs somebody to play it.
+    if (!Spiel::spielbar(s)) {
+        dialoge().meldung(this, QStringLiteral("Mindestens ein Mitspieler muss teilnehmen."));
+        return;
+    }
+    if (!form1_) return;
+    hide();
+    // A game that cannot be set up (a missing image) leaves the player in
+    // the start window, with the reason already shown.
+    if (!form1_->init(s)) {
+        show();
+        return;
+    }
+    form1_->show();
+    form1_->raise();
+    form1_->activateWindow();
+}
+
+void TForm2::cancelClick() {
+    close();
+}
+
+void TForm2::FormActivate() {
+    if (form1_) form1_->spiel().zufall().neuSaeen();
+}
+
+void TForm2::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QWidget::changeEvent(e);
+}
+
+void TForm2::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    ok_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm2::closeEvent(QCloseEvent* e) {
+    e->accept();
+    emit geschlossen();
+}
+
+}  // namespace kegelhatz

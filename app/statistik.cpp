@@ -1,0 +1,202 @@
+#include "statistik.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "bauteile.h"
+#include "schrift.h"
+
+namespace kegelhatz {
+
+namespace {
+
+constexpr int zeilen = 5;
+constexpr int spalten = 5;
+constexpr std::array<int, spalten> spaltenbreite = {115, 32, 74, 66, 50};
+constexpr int zeilenhoehe = 23;
+// The lines between the cells; each cell's width and height include the
+// line on its right and below it.
+constexpr int linienbreite = 2;
+// The heading row's colour: the classic light grey of inactive borders.
+const QColor kopffarbe(212, 208, 200);
+
+// Draws a cell like the rest of the window's text: left-aligned with a small
+// margin, the heading row on grey, lines right and below every cell.
+class Zellenmaler : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opt,
+               const QModelIndex& idx) const override {
+        const QRect zelle = opt.rect;
+        const QRect innen = zelle.adjusted(0, 0, -linienbreite, -linienbreite);
+        const QPalette& pal = opt.palette;
+        p->fillRect(innen, idx.row() == 0 ? kopffarbe : pal.color(QPalette::Base));
+        p->setPen(pal.color(QPalette::Text));
+        p->setFont(opt.font);
+        p->drawText(innen.adjusted(2, 0, 0, 0),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, idx.data().toString());
+        const QColor linie = pal.color(QPalette::Window);
+        p->fillRect(QRect(innen.right() + 1, zelle.top(), linienbreite, zelle.height()), linie);
+        p->fillRect(QRect(zelle.left(), innen.bottom() + 1, zelle.width(), linienbreite), linie);
+    }
+};
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Statistik zu - Kegelhatz"));
+    setFont(schrift(11));
+    setFixedSize(417, 175);
+
+    neuesLabel(this, "Label1", QStringLiteral("ROT :"), QRect(15, 35, 41, 16), schrift(13, true),
+               0x000000FF);
+    neuesLabel(this, "Label2", QStringLiteral("GELB :"), QRect(8, 60, 48, 16), schrift(13, true),
+               0x0000FFFF);
+    neuesLabel(this, "Label3", QStringLiteral("GRÜN :"), QRect(3, 85, 53, 16), schrift(13, true),
+               0x0000FF00);
+    neuesLabel(this, "Label4", QStringLiteral("BLAU :"), QRect(8, 111, 48, 16), schrift(13, true),
+               0x00FF0000);
+
+    stringGrid1_ = new QTableWidget(zeilen, spalten, this);
+    stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));
+    stringGrid1_->setGeometry(60, 4, 352, 130);
+    stringGrid1_->setFont(schrift(11, true));
+    stringGrid1_->horizontalHeader()->hide();
+    stringGrid1_->verticalHeader()->hide();
+    stringGrid1_->setShowGrid(false);
+    // A sunken 2-pixel border leaves room for all five columns and rows.
+    stringGrid1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    stringGrid1_->setLineWidth(2);
+    stringGrid1_->setItemDelegate(new Zellenmaler(stringGrid1_));
+    stringGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stringGrid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stringGrid1_->setSelectionMode(QAbstractItemView::NoSelection);
+    stringGrid1_->setFocusPolicy(Qt::StrongFocus);
+    for (int r = 0; r < zeilen; ++r) {
+        stringGrid1_->setRowHeight(r, zeilenhoehe + linienbreite);
+        for (int c = 0; c < spalten; ++c) {
+            // Plain items: a typed name is never read as markup.
+            auto* item = new QTableWidgetItem();
+            item->setFlags(Qt::ItemIsEnabled);
+            stringGrid1_->setItem(r, c, item);
+        }
+    }
+
+    label5_ = neuesLabel(this, "Label5", QStringLiteral("Angaben zum Verlauf des Spieles"),
+                         QRect(61, 141, 158, 13), font());
+
+    button1_ = neuerKnopf(this, "Button1", QStringLiteral("weiter"), QRect(283, 140, 129, 29),
+                          schrift(11, true));
+    connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
+    button1_->installEventFilter(this);
+
+    setTabOrder(button1_, stringGrid1_);
+}
+
+QString TForm3::zusammenfassung(int32_t wurfzahl, int64_t sechser) {
+    // Every throw of a shown game is counted, so wurfzahl is at least 1;
+    // the guard only keeps a stray zero from dividing.
+    const int64_t anteil = wurfzahl > 0 ? (sechser * 100) / wurfzahl : 0;
+    return QStringLiteral("%1 Würfe gesamt davon %2% Sechsen.").arg(wurfzahl).arg(anteil);
+}
+
+void TForm3::platziere() {
+    if (!form2_) return;
+    const QRect start = form2_->frameGeometry();
+    const QSize eigen = frameGeometry().size();
+    int top = start.top() + start.height() / 2 - eigen.height() / 2;
+    int left = start.left() + start.width() / 2 - eigen.width() / 2;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QSize schirm = s->geometry().size();
+        if (top < 0) top = 0;
+        if (top > schirm.height() - eigen.height()) top = schirm.height() - eigen.height();
+        if (left < 0) left = 0;
+        if (left > schirm.width() - eigen.width()) left = schirm.width() - eigen.width();
+    }
+    move(left, top);
+}
+
+void TForm3::zeigeStat() {
+    platziere();
+    for (int c = 0; c < spalten; ++c)
+        stringGrid1_->setColumnWidth(c, spaltenbreite[size_t(c)] + linienbreite);
+    const std::array<const char*, spalten> kopf = {"Name", "Platz", "Gegner raus", "selbst raus",
+                                                   "Sechser"};
+    for (int c = 0; c < spalten; ++c)
+        stringGrid1_->item(0, c)->setText(QString::fromUtf8(kopf[size_t(c)]));
+    if (!stat_ || !wurfzahl_) return;
+
+    int64_t sechser = 0;
+    for (int p = 1; p <= 4; ++p) {
+        const TStatistik& s = (*stat_)[size_t(p)];
+        stringGrid1_->item(p, 0)->setText(QString::fromStdString(s.name));
+        stringGrid1_->item(p, 1)->setText(QStringLiteral("  %1").arg(s.platz));
+        stringGrid1_->item(p, 2)->setText(QStringLiteral("   %1").arg(s.gegnerraus));
+        stringGrid1_->item(p, 3)->setText(QStringLiteral("   %1").arg(s.selbstraus));
+        stringGrid1_->item(p, 4)->setText(QStringLiteral("  %1").arg(s.sechser));
+        sechser += s.sechser;
+    }
+    beschrifte(label5_, zusammenfassung(*wurfzahl_, sechser));
+}
+
+void TForm3::zurueckZumStart() {
+    verlassen_ = true;
+    if (form2_) form2_->show();
+    hide();
+    verlassen_ = false;
+}
+
+void TForm3::Button1Click() {
+    zurueckZumStart();
+}
+
+void TForm3::Button1Exit() {
+    zurueckZumStart();
+}
+
+bool TForm3::eventFilter(QObject* o, QEvent* e) {
+    if (o == button1_ && e->type() == QEvent::FocusOut && !verlassen_ && isVisible()) {
+        // Only the player moving the focus inside this window counts: Tab or
+        // a click into the table. Hiding or leaving the window does not.
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        const bool vomSpieler = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+                                grund == Qt::MouseFocusReason;
+        const QWidget* neu = QApplication::focusWidget();
+        if (vomSpieler && neu && neu != button1_ && neu->window() == this) Button1Exit();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TForm3::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) zeigeStat();
+    QWidget::changeEvent(e);
+}
+
+void TForm3::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    zeigeStat();
+    button1_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm3::closeEvent(QCloseEvent* e) {
+    // Closed by its title bar, the window returns to the start window too;
+    // otherwise no window would be left to go on with.
+    e->accept();
+    if (form2_) form2_->show();
+}
+
+}  // namespace kegelhatz

@@ -1,0 +1,61 @@
+// The statistics window: places, knock-outs and sixes of the last game, and
+// the share of sixes among all throws. "weiter" returns to the start window.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "spiel.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kegelhatz {
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    // The start window, over which this one is placed and to which
+    // "weiter" returns.
+    void setzeStartfenster(QWidget* form2) { form2_ = form2; }
+    // The records shown; they belong to the game and are read at every
+    // activation.
+    void setzeQuelle(const std::array<TStatistik, 5>* stat, const int32_t* wurfzahl) {
+        stat_ = stat;
+        wurfzahl_ = wurfzahl;
+    }
+
+    void zeigeStat();
+    void Button1Click();
+    void Button1Exit();
+
+    // The summary line for a number of throws and of sixes.
+    static QString zusammenfassung(int32_t wurfzahl, int64_t sechser);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void platziere();
+    void zurueckZumStart();
+
+    QWidget* form2_ = nullptr;
+    const std::array<TStatistik, 5>* stat_ = nullptr;
+    const int32_t* wurfzahl_ = nullptr;
+    QTableWidget* stringGrid1_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QPushButton* button1_ = nullptr;
+    // Set while the window hides itself, so the focus leaving "weiter" then
+    // is not taken for the player's doing.
+    bool verlassen_ = false;
+};
+
+}  // namespace kegelhatz

@@ -1,0 +1,115 @@
+// The game window: lays out the board and the controls beside it, shows what
+// the game asks to be shown, and turns the players' clicks into game calls.
+// It keeps no game state of its own beyond what its controls show.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+#include "anzeige.h"
+#include "spiel.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace kegelhatz {
+
+class RadioGroup;
+class Shape;
+class Wellenspieler;
+class Zeichenflaeche;
+
+class TForm1 : public QWidget, public Anzeige {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Spiel& spiel() { return spiel_; }
+    const Spiel& spiel() const { return spiel_; }
+
+    // Sets up a new game from the seats: loads the game's images, prepares
+    // the board and the speed slider, then lets the game do its set-up. False
+    // when an image cannot be loaded; the player has been told which one and
+    // no game has started.
+    bool init(const std::array<Sitz, 4>& sitze);
+
+    // The loaded image of an id, null when released or not loaded.
+    const QImage& bildVon(int id) const;
+
+    // --- what the game asks of its window ---
+    void brettZeichnen() override;
+    void pfadZeichnen(const Pfad& pfad) override;
+    void amzugZeigen() override;
+    void wuerfelZeigen(int t) override;
+    void infoSetzen(std::string_view text) override;
+    void tippSetzen(std::string_view text) override;
+    void meldung(std::string_view text) override;
+    bool frage(std::string_view text) override;
+    void tonSpielen(int t) override;
+    void wuerfelnGeaendert(bool enabled) override;
+    void timerGeaendert(bool enabled) override;
+    void spielBeendet(bool statistik) override;
+
+    // --- handlers of the controls ---
+    void wuerfelnClick();
+    void timerTimer();
+    void stopbuttonClick();
+    void DrawGrid1MouseUp(Qt::MouseButton knopf, int x, int y);
+    void autoClick(int index);
+    void kommentarClick(int index);
+    void klotzMouseMove(Qt::MouseButtons knoepfe, int x, int y);
+
+signals:
+    // The game has ended; the statistics window or the start window is due.
+    void spielEnde(bool statistik);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void baueOberflaeche();
+    void setzeTabfolge();
+    bool ladeBilder();
+    void gibBilderFrei();
+    void setzeReglerZurueck();
+    void setzeSpielername(QLabel* label, uint8_t p);
+    // Parent for message boxes: this window while it is shown, else none.
+    QWidget* dialogEltern();
+
+    Uhrzufall uhrzufall_;
+    Spiel spiel_;
+    std::array<QImage, bild::anzahl + 1> bilder_;
+
+    Shape* shape5_ = nullptr;
+    Zeichenflaeche* drawGrid1_ = nullptr;
+    RadioGroup* auto_ = nullptr;
+    RadioGroup* kommentar_ = nullptr;
+    Shape* spur_ = nullptr;
+    Shape* klotz_ = nullptr;
+    QLabel* augenzahl_ = nullptr;
+    QLabel* label1_ = nullptr;
+    Shape* shape4_ = nullptr;
+    Zeichenflaeche* drawGrid2_ = nullptr;
+    QLabel* aktiverspieler_ = nullptr;
+    QPushButton* wuerfeln_ = nullptr;
+    Shape* shape3_ = nullptr;
+    QLabel* next_ = nullptr;
+    QLabel* label2_ = nullptr;
+    Zeichenflaeche* drawGrid3_ = nullptr;
+    QLabel* tipsetzen_ = nullptr;
+    QLabel* info_ = nullptr;
+    Wellenspieler* mediaPlayer1_ = nullptr;
+    QPushButton* stopbutton_ = nullptr;
+    QTimer* timer_ = nullptr;
+
+    // Disabling the focused throw button moves the focus on; it comes back
+    // when the button is enabled again, unless the player has moved it.
+    QWidget* fokusErsatz_ = nullptr;
+};
+
+}  // namespace kegelhatz

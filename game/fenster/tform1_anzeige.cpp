@@ -1,0 +1,170 @@
+// What the game asks of its window: copy the chosen images onto the three
+// surfaces, set the labels, show the message boxes, play the capture sound,
+// and load and release the game's images.
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "bauteile.h"
+#include "bildladen.h"
+#include "dialoge.h"
+#include "farbe.h"
+#include "shape.h"
+#include "tform1.h"
+#include "wellenspieler.h"
+#include "zeichenflaeche.h"
+
+namespace kegelhatz {
+
+namespace {
+
+QString alsText(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The order in which a game's images are loaded: the die faces, the free
+// field, then the players' pieces, empty slots and trail marks.
+constexpr std::array<int, bild::anzahl> ladefolge = {
+    bild::wuerfel(1), bild::wuerfel(2), bild::wuerfel(3), bild::wuerfel(4), bild::wuerfel(5),
+    bild::wuerfel(6), bild::leer,       bild::figur(1),   bild::figur(2),   bild::figur(3),
+    bild::figur(4),   bild::ziel(1),    bild::ziel(2),    bild::ziel(3),    bild::ziel(4),
+    bild::spur(1),    bild::spur(2),    bild::spur(3),    bild::spur(4)};
+
+}  // namespace
+
+const QImage& TForm1::bildVon(int id) const {
+    static const QImage keins;
+    return id >= 1 && id <= bild::anzahl ? bilder_[size_t(id)] : keins;
+}
+
+bool TForm1::ladeBilder() {
+    for (int id : ladefolge) {
+        QString fehler;
+        QImage b = ladeBild(QString::fromUtf8(bild::datei(id)), &fehler);
+        if (b.isNull()) {
+            gibBilderFrei();
+            dialoge().fehler(dialogEltern(), fehler);
+            return false;
+        }
+        bilder_[size_t(id)] = std::move(b);
+    }
+    return true;
+}
+
+void TForm1::gibBilderFrei() {
+    for (QImage& b : bilder_) b = QImage();
+}
+
+QWidget* TForm1::dialogEltern() {
+    return isVisible() ? this : nullptr;
+}
+
+bool TForm1::init(const std::array<Sitz, 4>& sitze) {
+    if (!ladeBilder()) return false;
+    const QColor sand = alsQColor(sandfarbe);
+    drawGrid1_->setHintergrund(sand);
+    drawGrid2_->setHintergrund(sand);
+    shape5_->setFuellfarbe(sand);
+    // A new game shows no die face until its first throw.
+    drawGrid3_->fuellen();
+    timer_->setInterval(250);
+    setzeReglerZurueck();
+    spiel_.init(sitze);
+    return true;
+}
+
+void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
+    QPalette pal = label->palette();
+    if (p >= 1 && p <= 4) {
+        pal.setColor(QPalette::WindowText, alsQColor(spiel_.spieler[p].farbe));
+        label->setPalette(pal);
+        beschrifte(label, QString::fromStdString(spiel_.spieler[p].name));
+    } else {
+        beschrifte(label, QString());
+    }
+}
+
+void TForm1::brettZeichnen() {
+    for (int i = 1; i <= 40; ++i) {
+        const TFeld& f = spiel_.feld[size_t(i)];
+        drawGrid1_->zeichne(f.x, f.y, bildVon(f.bild));
+    }
+    for (uint8_t p = 1; p <= 4; ++p) {
+        const TSpieler& s = spiel_.spieler[p];
+        for (uint8_t k = 1; k <= 4; ++k) {
+            drawGrid1_->zeichne(s.ziel[k].x, s.ziel[k].y, bildVon(spiel_.zielplatzbild(p, k)));
+            drawGrid1_->zeichne(s.haus[k].x, s.haus[k].y, bildVon(spiel_.hausplatzbild(p, k)));
+        }
+    }
+    setzeSpielername(next_, spiel_.nextspieler);
+}
+
+void TForm1::pfadZeichnen(const Pfad& pfad) {
+    const QImage& marke = bildVon(spiel_.spieler[spiel_.amzug].spurbild);
+    for (int i = 0; i < pfad.anzahl && i < int(pfad.zelle.size()); ++i)
+        drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
+}
+
+void TForm1::amzugZeigen() {
+    setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
+    drawGrid2_->zeichne(2, 2, bildVon(spiel_.spieler[spiel_.amzug].figurbild));
+}
+
+void TForm1::wuerfelZeigen(int t) {
+    if (t >= 1 && t <= 6) drawGrid3_->zeichne(0, 0, bildVon(spiel_.wuerfelbild[size_t(t)]));
+}
+
+void TForm1::infoSetzen(std::string_view text) {
+    // The capture message breaks its line with a line feed followed by a
+    // carriage return; one line break is meant.
+    QString t = alsText(text);
+    t.remove(QLatin1Char('\r'));
+    beschrifte(info_, t);
+}
+
+void TForm1::tippSetzen(std::string_view text) {
+    beschrifte(tipsetzen_, alsText(text));
+}
+
+void TForm1::meldung(std::string_view text) {
+    dialoge().meldung(dialogEltern(), alsText(text));
+}
+
+bool TForm1::frage(std::string_view text) {
+    return dialoge().frage(dialogEltern(), alsText(text));
+}
+
+void TForm1::tonSpielen(int t) {
+    // Opening closes the sound before; a failure leaves the move unaffected.
+    mediaPlayer1_->setDateiname(QStringLiteral("raus%1.wav").arg(t));
+    if (mediaPlayer1_->oeffnen()) mediaPlayer1_->abspielen();
+}
+
+void TForm1::wuerfelnGeaendert(bool enabled) {
+    if (enabled) {
+        wuerfeln_->setEnabled(true);
+        // Give the focus back to the throw button if the disabling moved it
+        // and the player has not put it anywhere since.
+        if (fokusErsatz_ && focusWidget() == fokusErsatz_) wuerfeln_->setFocus();
+        fokusErsatz_ = nullptr;
+        return;
+    }
+    const bool hatteFokus = wuerfeln_->hasFocus() || focusWidget() == wuerfeln_;
+    wuerfeln_->setEnabled(false);
+    if (hatteFokus) fokusErsatz_ = focusWidget();
+}
+
+void TForm1::timerGeaendert(bool enabled) {
+    if (enabled)
+        timer_->start();
+    else
+        timer_->stop();
+}
+
+void TForm1::spielBeendet(bool statistik) {
+    gibBilderFrei();
+    emit spielEnde(statistik);
+    hide();
+}
+
+}  // namespace kegelhatz

@@ -1,0 +1,80 @@
+// The game window's handlers: the throw button, the timer's tick, the board
+// click, the automatic-play selector with its speed slider, the sound
+// switch and the two ways of ending a game.
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "farbe.h"
+#include "radiogroup.h"
+#include "shape.h"
+#include "tform1.h"
+
+namespace kegelhatz {
+
+void TForm1::wuerfelnClick() {
+    spiel_.wuerfelnClick();
+}
+
+void TForm1::timerTimer() {
+    spiel_.timerTimer();
+}
+
+void TForm1::stopbuttonClick() {
+    spiel_.stop();
+}
+
+// Any button chooses; which one was released does not matter.
+void TForm1::DrawGrid1MouseUp(Qt::MouseButton, int x, int y) {
+    spiel_.DrawGrid1MouseUp(x, y);
+}
+
+void TForm1::autoClick(int index) {
+    spiel_.modus = index;
+    const bool automatisch = index == halb || index == voll;
+    if (automatisch) {
+        // No capture sounds during automatic play.
+        kommentar_->setItemIndex(1);
+        spiel_.ton = false;
+    }
+    // Back to "aus" the sound switch is free again but keeps its setting.
+    kommentar_->setEnabled(!automatisch);
+    spur_->setVisible(automatisch);
+    klotz_->setVisible(automatisch);
+    // The knob lies over the rail.
+    klotz_->raise();
+}
+
+void TForm1::kommentarClick(int index) {
+    spiel_.ton = index == 0;
+}
+
+void TForm1::klotzMouseMove(Qt::MouseButtons knoepfe, int x, int) {
+    if (!(knoepfe & Qt::LeftButton)) return;
+    const int links = spur_->x();
+    const int rechts = spur_->x() + spur_->width() - klotz_->width();
+    int neu = klotz_->x() + x;
+    if (neu < links) neu = links;
+    if (neu > rechts) neu = rechts;
+    klotz_->move(neu, klotz_->y());
+
+    const int p = ((neu - links) * 100) / (spur_->width() - klotz_->width());
+    timer_->setInterval(550 - 5 * p);
+    const int rot = p <= 50 ? (255 * 2 * p) / 100 : 255;
+    const int gruen = p <= 50 ? 255 : (255 * 2 * (100 - p)) / 100;
+    klotz_->setFuellfarbe(QColor(rot, gruen, 0));
+}
+
+void TForm1::setzeReglerZurueck() {
+    klotz_->setFuellfarbe(alsQColor(0x0000FFFF));
+    klotz_->move(spur_->x() + (spur_->width() - klotz_->width()) / 2, klotz_->y());
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    // Closing the window ends a running game as "Spielende" does; the window
+    // is hidden either way.
+    if (spiel_.ende == 0) spiel_.stop();
+    e->accept();
+}
+
+}  // namespace kegelhatz

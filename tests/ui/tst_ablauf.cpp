@@ -1,0 +1,278 @@
+// The program's course through its windows: start window, "ok", the game
+// window with its board, the end of a game, the statistics window, "weiter",
+// "Ende"; and the starts that must not become a game.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "anwendung.h"
+#include "dateisuche.h"
+#include "farbe.h"
+#include "hilfen.h"
+#include "radiogroup.h"
+#include "startmenu.h"
+#include "statistik.h"
+#include "tform1.h"
+#include "zeichenflaeche.h"
+
+using namespace kegelhatz;
+using namespace kegelhatz::test;
+
+class TstAblauf : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Standbilder> bilder_;
+    std::unique_ptr<Dialogschreiber> dialoge_;
+    std::unique_ptr<Anwendung> app_;
+    Skriptzufall zufall_;
+
+    template <class T>
+    T* in(QWidget& fenster, const char* name) {
+        return fenster.findChild<T*>(QLatin1String(name));
+    }
+    QPushButton* knopf(QWidget& fenster, const char* name) {
+        return in<QPushButton>(fenster, name);
+    }
+    void setzeArten(const char* arten) {
+        for (int i = 0; i < 4; ++i)
+            in<RadioGroup>(app_->form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
+                ->setItemIndex(arten[i] == 'M'   ? 0
+                               : arten[i] == 'C' ? 1
+                                                 : 2);
+    }
+    QColor pixel(int spalte, int zeile) {
+        return in<Zeichenflaeche>(app_->form1(), "DrawGrid1")
+            ->bild()
+            .pixelColor(36 * spalte + 18, 36 * zeile + 18);
+    }
+    void klicke(QWidget& fenster, const char* name) {
+        QPushButton* k = knopf(fenster, name);
+        QVERIFY2(k && k->isVisible() && k->isEnabled(), name);
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        bilder_ = std::make_unique<Standbilder>();
+        dialoge_ = std::make_unique<Dialogschreiber>();
+        app_ = std::make_unique<Anwendung>();
+        zufall_ = Skriptzufall();
+        app_->form1().spiel().setzeZufall(zufall_);
+        app_->starte();
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+    }
+    void cleanup() {
+        app_.reset();
+        dialoge_.reset();
+        bilder_.reset();
+    }
+
+    void okStartetSpiel() {
+        // Seats 1 and 3 play; the second of them is drawn and announces a 5.
+        setzeArten("M-C-");
+        zufall_.zahlen({1, 1});
+        klicke(app_->form2(), "ok");
+        QCOMPARE(dialoge_->texte(QStringLiteral("meldung")),
+                 QStringList{QStringLiteral("GRÜN würfelt eine 5 und beginnt.")});
+        QVERIFY(!app_->form2().isVisible());
+        QVERIFY(app_->form1().isVisible());
+        QVERIFY(!app_->form3().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form1()));
+        QCOMPARE(app_->form1().focusWidget(), knopf(app_->form1(), "wuerfeln"));
+        QVERIFY(knopf(app_->form1(), "wuerfeln")->isEnabled());
+
+        // The board: sand where no field lies, red's pieces at home in its
+        // house, red's empty slot on its free start field; a seat that does
+        // not play shows empty slots.
+        QCOMPARE(pixel(5, 5), QColor(242, 217, 140));
+        QCOMPARE(pixel(9, 0), Standbilder::farbe(bild::figur(1)));
+        QCOMPARE(pixel(6, 0), Standbilder::farbe(bild::ziel(1)));
+        QCOMPARE(pixel(9, 10), Standbilder::farbe(bild::ziel(2)));
+        QCOMPARE(pixel(6, 1), Standbilder::farbe(bild::leer));
+        QCOMPARE(pixel(5, 1), Standbilder::farbe(bild::ziel(1)));
+        // Whose turn it is, and nobody has thrown yet.
+        QCOMPARE(in<QLabel>(app_->form1(), "aktiverspieler")->text(), QStringLiteral("GRÜN"));
+        QCOMPARE(in<QLabel>(app_->form1(), "aktiverspieler")->palette().color(QPalette::WindowText),
+                 alsQColor(0x00008000));
+        QCOMPARE(in<QLabel>(app_->form1(), "next")->text(), QString());
+        QCOMPARE(in<Zeichenflaeche>(app_->form1(), "DrawGrid2")->bild().pixelColor(15, 15),
+                 Standbilder::farbe(bild::figur(3)));
+    }
+
+    void spielendeOhneZugZeigtStart_data() {
+        QTest::addColumn<bool>("schliessen");
+        QTest::newRow("Spielende") << false;
+        QTest::newRow("Fenster geschlossen") << true;
+    }
+    void spielendeOhneZugZeigtStart() {
+        QFETCH(bool, schliessen);
+        zufall_.zahlen({0, 0});
+        klicke(app_->form2(), "ok");
+        // A throw that moves nothing is no progress.
+        zufall_.wuerfe({2});
+        klicke(app_->form1(), "wuerfeln");
+        if (schliessen)
+            app_->form1().close();
+        else
+            klicke(app_->form1(), "stopbutton");
+        QVERIFY(app_->form2().isVisible());
+        QVERIFY(!app_->form1().isVisible());
+        QVERIFY(!app_->form3().isVisible());
+        QCOMPARE(app_->form1().spiel().ende, 1);
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->form1().bildVon(id).isNull());
+    }
+
+    void statistikNachZug() {
+        setzeArten("MC--");
+        in<QLineEdit>(app_->form2(), "name1")->setText(QStringLiteral("<b>x</b>"));
+        zufall_.zahlen({0, 0});
+        klicke(app_->form2(), "ok");
+        // A six brings red's first piece out; then a 3 moves it on.
+        zufall_.wuerfe({6, 3});
+        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->form1(), "stopbutton");
+        QVERIFY(!app_->form1().isVisible());
+        QVERIFY(!app_->form2().isVisible());
+        QVERIFY(app_->form3().isVisible());
+
+        auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
+        const QStringList erwartet[5] = {
+            {"Name", "Platz", "Gegner raus", "selbst raus", "Sechser"},
+            {"<b>x</b>  -Men.", "  0", "   0", "   0", "  1"},
+            {"GELB  -Com.", "  0", "   0", "   0", "  0"},
+            {"  kein Mitspieler", "  0", "   0", "   0", "  0"},
+            {"  kein Mitspieler", "  0", "   0", "   0", "  0"},
+        };
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) QCOMPARE(tabelle->item(r, c)->text(), erwartet[r][c]);
+        QCOMPARE(in<QLabel>(app_->form3(), "Label5")->text(),
+                 QStringLiteral("2 Würfe gesamt davon 50% Sechsen."));
+
+        // "weiter" returns to the start window, which kept its entries.
+        klicke(app_->form3(), "Button1");
+        QVERIFY(app_->form2().isVisible());
+        QVERIFY(!app_->form3().isVisible());
+        QCOMPARE(in<QLineEdit>(app_->form2(), "name1")->text(), QStringLiteral("<b>x</b>"));
+    }
+
+    // A typed name is shown as typed, tags and all.
+    void nameBleibtText() {
+        in<QLineEdit>(app_->form2(), "name1")->setText(QStringLiteral("<b>x</b>"));
+        setzeArten("M---");
+        klicke(app_->form2(), "ok");
+        QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(0),
+                 QStringLiteral("<b>x</b> würfelt eine 4 und beginnt."));
+        auto* l = in<QLabel>(app_->form1(), "aktiverspieler");
+        QCOMPARE(l->text(), QStringLiteral("<b>x</b>"));
+        QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+    }
+
+    void zweitesSpiel() {
+        zufall_.zahlen({0, 0});
+        klicke(app_->form2(), "ok");
+        klicke(app_->form1(), "stopbutton");
+        zufall_.zahlen({3, 2});
+        klicke(app_->form2(), "ok");
+        QVERIFY(app_->form1().isVisible());
+        QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(1),
+                 QStringLiteral("BLAU würfelt eine 6 und beginnt."));
+        QCOMPARE(app_->form1().spiel().ende, 0);
+        QCOMPARE(pixel(9, 0), Standbilder::farbe(bild::figur(1)));
+    }
+
+    void endeBeendetProgramm_data() {
+        QTest::addColumn<bool>("titelleiste");
+        QTest::newRow("Ende") << false;
+        QTest::newRow("Titelleiste") << true;
+    }
+    void endeBeendetProgramm() {
+        QFETCH(bool, titelleiste);
+        QSignalSpy spion(app_.get(), &Anwendung::beendet);
+        if (titelleiste)
+            app_->form2().close();
+        else
+            klicke(app_->form2(), "cancel");
+        QCOMPARE(spion.count(), 1);
+        QVERIFY(!app_->form2().isVisible());
+    }
+
+    // Closing the other windows never ends the program.
+    void andereFensterBeendenNicht() {
+        QSignalSpy spion(app_.get(), &Anwendung::beendet);
+        klicke(app_->form2(), "ok");
+        app_->form1().close();
+        app_->form3().close();
+        QCOMPARE(spion.count(), 0);
+    }
+
+    void keinSpieler() {
+        setzeArten("----");
+        klicke(app_->form2(), "ok");
+        QCOMPARE(dialoge_->texte(QStringLiteral("meldung")),
+                 QStringList{QStringLiteral("Mindestens ein Mitspieler muss teilnehmen.")});
+        QVERIFY(app_->form2().isVisible());
+        QVERIFY(!app_->form1().isVisible());
+        QCOMPARE(app_->form1().spiel().ende, 1);
+        // Still usable: with a player, the game starts.
+        setzeArten("-C--");
+        klicke(app_->form2(), "ok");
+        QVERIFY(app_->form1().isVisible());
+    }
+
+    void fehlendesBild_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("erstes") << bild::wuerfel(1);
+        QTest::newRow("leeres Feld") << bild::leer;
+        QTest::newRow("Figur") << bild::figur(3);
+        QTest::newRow("letztes") << bild::spur(4);
+    }
+    void fehlendesBild() {
+        QFETCH(int, id);
+        const QString datei = QString::fromUtf8(bild::datei(id));
+        QVERIFY(bilder_->entferne(id));
+        klicke(app_->form2(), "ok");
+        const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY2(fehler[0].contains(datei), qPrintable(fehler[0]));
+        QVERIFY(dialoge_->texte(QStringLiteral("meldung")).isEmpty());
+        QVERIFY(app_->form2().isVisible());
+        QVERIFY(!app_->form1().isVisible());
+        for (int i = 1; i <= bild::anzahl; ++i) QVERIFY(app_->form1().bildVon(i).isNull());
+
+        bilder_->schreibe(id);
+        klicke(app_->form2(), "ok");
+        QVERIFY(app_->form1().isVisible());
+        QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
+    }
+
+    // Switching back to the start window reseeds the game's dice.
+    void startfensterSaeht() {
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        const int vorher = zufall_.gesaet;
+        app_->form2().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app_->form2()));
+        QCOMPARE(zufall_.gesaet, vorher + 1);
+    }
+
+    // Started from any folder, the program finds the files beside it.
+    void eigeneBilderDesProgramms() {
+        QTemporaryDir leer;
+        QDir::setCurrent(leer.path());
+        setzeErsatzordner({QStringLiteral(KEGELHATZ_GEBAUTE_ASSETS)});
+        klicke(app_->form2(), "ok");
+        QVERIFY2(dialoge_->texte(QStringLiteral("fehler")).isEmpty(),
+                 qPrintable(dialoge_->texte(QStringLiteral("fehler")).join(u'\n')));
+        QVERIFY(app_->form1().isVisible());
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->form1().bildVon(id).isNull());
+    }
+};
+
+QTEST_MAIN(TstAblauf)
+#include "tst_ablauf.moc"

@@ -1,0 +1,440 @@
+// The toolkit stand-in: colours, shapes, the drawing surface, radio groups,
+// image loading, the file finder and the wave player.
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include "bildladen.h"
+#include "dateisuche.h"
+#include "farbe.h"
+#include "radiogroup.h"
+#include "shape.h"
+#include "wellenspieler.h"
+#include "zeichenflaeche.h"
+
+using namespace kegelhatz;
+
+namespace {
+
+QImage einfarbig(QSize groesse, QColor farbe, QImage::Format format = QImage::Format_RGB32) {
+    QImage b(groesse, format);
+    b.fill(farbe);
+    return b;
+}
+
+void schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+// A BMP header that claims the given size but carries no pixel data.
+QByteArray bmpKopf(qint32 breite, qint32 hoehe) {
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(54, b.data() + 2);
+    qToLittleEndian<quint32>(54, b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(breite, b.data() + 18);
+    qToLittleEndian<qint32>(hoehe, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(24, b.data() + 28);
+    return b;
+}
+
+QByteArray welle() {
+    // 44-byte RIFF/WAVE header of a short silent 8-bit mono sound.
+    QByteArray d(44 + 800, char(0x80));
+    d.replace(0, 4, "RIFF");
+    qToLittleEndian<quint32>(quint32(d.size() - 8), d.data() + 4);
+    d.replace(8, 8, "WAVEfmt ");
+    qToLittleEndian<quint32>(16, d.data() + 16);
+    qToLittleEndian<quint16>(1, d.data() + 20);
+    qToLittleEndian<quint16>(1, d.data() + 22);
+    qToLittleEndian<quint32>(8000, d.data() + 24);
+    qToLittleEndian<quint32>(8000, d.data() + 28);
+    qToLittleEndian<quint16>(1, d.data() + 32);
+    qToLittleEndian<quint16>(8, d.data() + 34);
+    d.replace(36, 4, "data");
+    qToLittleEndian<quint32>(800, d.data() + 40);
+    return d;
+}
+
+}  // namespace
+
+class TstWerkzeug : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ersatzordnerZuruecksetzen(); }
+
+    void farbe_data() {
+        QTest::addColumn<uint>("bbggrr");
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("rot") << 0x000000FFu << QColor(255, 0, 0);
+        QTest::newRow("gelb") << 0x0000FFFFu << QColor(255, 255, 0);
+        QTest::newRow("dunkelgruen") << 0x00008000u << QColor(0, 128, 0);
+        QTest::newRow("blau") << 0x00FF0000u << QColor(0, 0, 255);
+        QTest::newRow("marine") << 0x00800000u << QColor(0, 0, 128);
+        QTest::newRow("sand") << 0x008CD9F2u << QColor(242, 217, 140);
+    }
+    void farbe() {
+        QFETCH(uint, bbggrr);
+        QFETCH(QColor, farbe);
+        QCOMPARE(alsQColor(bbggrr), farbe);
+        QCOMPARE(alsBbggrr(farbe), bbggrr);
+    }
+
+    void shapeFigur_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QRect>("figur");
+        QTest::newRow("quadrat breiter als hoch")
+            << int(Shape::Form::quadrat) << QSize(416, 408) << QRect(4, 0, 408, 408);
+        QTest::newRow("quadrat hoeher als breit")
+            << int(Shape::Form::quadrat) << QSize(20, 30) << QRect(0, 5, 20, 20);
+        QTest::newRow("kreis im quadrat")
+            << int(Shape::Form::kreis) << QSize(12, 12) << QRect(0, 0, 12, 12);
+        QTest::newRow("rechteck fuellt")
+            << int(Shape::Form::rechteck) << QSize(105, 5) << QRect(0, 0, 105, 5);
+    }
+    void shapeFigur() {
+        QFETCH(int, form);
+        QFETCH(QSize, groesse);
+        QFETCH(QRect, figur);
+        Shape s;
+        s.setForm(Shape::Form(form));
+        s.resize(groesse);
+        QCOMPARE(s.figurRechteck(), figur);
+    }
+
+    // The outline in mask mode is the bitwise AND of pen and what lies
+    // beneath (here the parent's background at the outer edge); otherwise it
+    // covers it. The fill is drawn either way.
+    void shapeUmriss_data() {
+        QTest::addColumn<bool>("maske");
+        QTest::addColumn<QColor>("rand");
+        QTest::newRow("deckend") << false << QColor(0x0F, 0xFF, 0x0F);
+        QTest::newRow("maske") << true << QColor(0x00, 0xF0, 0x03);
+    }
+    void shapeUmriss() {
+        QFETCH(bool, maske);
+        QFETCH(QColor, rand);
+        QWidget eltern;
+        eltern.resize(40, 30);
+        QPalette pal = eltern.palette();
+        pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0x33));
+        eltern.setPalette(pal);
+        eltern.setAutoFillBackground(true);
+        auto* s = new Shape(&eltern);
+        s->resize(40, 30);
+        s->setFuellfarbe(Qt::white);
+        s->setStiftfarbe(QColor(0x0F, 0xFF, 0x0F));
+        s->setStiftbreite(2);
+        s->setMaskmodus(maske);
+        const QImage b = eltern.grab().toImage();
+        QCOMPARE(b.pixelColor(20, 0), rand);
+        QCOMPARE(b.pixelColor(0, 15), rand);
+        QCOMPARE(b.pixelColor(39, 15), rand);
+        QCOMPARE(b.pixelColor(20, 29), rand);
+        QCOMPARE(b.pixelColor(20, 15), QColor(Qt::white));
+    }
+
+    void shapeOhneUmriss() {
+        Shape s;
+        s.resize(12, 12);
+        s.setForm(Shape::Form::kreis);
+        s.setStiftbreite(0);
+        s.setFuellfarbe(QColor(255, 255, 0));
+        const QImage b = s.grab().toImage();
+        for (QPoint innen : {QPoint(6, 6), QPoint(6, 2), QPoint(1, 6), QPoint(10, 6)})
+            QCOMPARE(b.pixelColor(innen), QColor(255, 255, 0));
+        // A circle leaves the corners to what lies beneath.
+        for (QPoint ecke : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
+            QVERIFY(b.pixelColor(ecke) != QColor(255, 255, 0));
+    }
+
+    void shapeMeldetMausbewegung_data() {
+        QTest::addColumn<int>("knoepfe");
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("links gehalten") << int(Qt::LeftButton) << QPoint(5, 6);
+        QTest::newRow("ohne knopf") << int(Qt::NoButton) << QPoint(1, 1);
+        QTest::newRow("ausserhalb gehalten") << int(Qt::LeftButton) << QPoint(-30, 40);
+        QTest::newRow("rechts und links") << int(Qt::LeftButton | Qt::RightButton) << QPoint(11, 0);
+    }
+    void shapeMeldetMausbewegung() {
+        QFETCH(int, knoepfe);
+        QFETCH(QPoint, ort);
+        Shape s;
+        s.resize(12, 12);
+        QSignalSpy spion(&s, &Shape::mausBewegt);
+        QMouseEvent e(QEvent::MouseMove, QPointF(ort), s.mapToGlobal(QPointF(ort)), Qt::NoButton,
+                      Qt::MouseButtons(knoepfe), Qt::NoModifier);
+        QCoreApplication::sendEvent(&s, &e);
+        QCOMPARE(spion.count(), 1);
+        QCOMPARE(spion[0][0].value<Qt::MouseButtons>(), Qt::MouseButtons(knoepfe));
+        QCOMPARE(spion[0][1].toInt(), ort.x());
+        QCOMPARE(spion[0][2].toInt(), ort.y());
+    }
+
+    // A game draws its board while the window is still hidden; the picture
+    // must be there when the window appears and survive repaints.
+    void flaecheBehaeltBildVorDemZeigen() {
+        QWidget fenster;
+        auto* z = new Zeichenflaeche(&fenster);
+        z->setGeometry(7, 7, 72, 72);
+        z->setHintergrund(QColor(242, 217, 140));
+        z->zeichne(36, 0, einfarbig({36, 36}, Qt::red));
+        QCOMPARE(z->bild().size(), QSize(72, 72));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        z->repaint();
+        const QImage gezeigt = z->grab().toImage();
+        QCOMPARE(gezeigt.pixelColor(50, 10), QColor(Qt::red));
+        QCOMPARE(gezeigt.pixelColor(10, 50), QColor(242, 217, 140));
+    }
+
+    void flaecheZeichnet_data() {
+        QTest::addColumn<QPoint>("ort");
+        QTest::addColumn<QImage>("quelle");
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<QColor>("erwartet");
+        const QColor hg(10, 20, 30);
+        QTest::newRow("an der stelle") << QPoint(36, 36) << einfarbig({36, 36}, Qt::blue)
+                                       << QPoint(36, 36) << QColor(Qt::blue);
+        QTest::newRow("links davon unberuehrt")
+            << QPoint(36, 36) << einfarbig({36, 36}, Qt::blue) << QPoint(35, 36) << hg;
+        QTest::newRow("ungestreckt")
+            << QPoint(0, 0) << einfarbig({10, 10}, Qt::blue) << QPoint(10, 10) << hg;
+        QTest::newRow("deckend trotz alpha")
+            << QPoint(0, 0) << einfarbig({10, 10}, QColor(255, 0, 0, 0), QImage::Format_ARGB32)
+            << QPoint(5, 5) << QColor(255, 0, 0);
+        QTest::newRow("ueber den rand") << QPoint(60, 60) << einfarbig({36, 36}, Qt::green)
+                                        << QPoint(71, 71) << QColor(Qt::green);
+        QTest::newRow("leeres bild zeichnet nichts")
+            << QPoint(0, 0) << QImage() << QPoint(0, 0) << hg;
+    }
+    void flaecheZeichnet() {
+        QFETCH(QPoint, ort);
+        QFETCH(QImage, quelle);
+        QFETCH(QPoint, probe);
+        QFETCH(QColor, erwartet);
+        Zeichenflaeche z;
+        z.resize(72, 72);
+        z.setHintergrund(QColor(10, 20, 30));
+        z.zeichne(ort.x(), ort.y(), quelle);
+        QCOMPARE(z.bild().pixelColor(probe), erwartet);
+    }
+
+    void flaecheFuellen() {
+        Zeichenflaeche z;
+        z.resize(20, 20);
+        z.zeichne(0, 0, einfarbig({20, 20}, Qt::red));
+        z.setHintergrund(QColor(1, 2, 3));
+        QCOMPARE(z.bild().pixelColor(5, 5), QColor(1, 2, 3));
+        z.zeichne(0, 0, einfarbig({20, 20}, Qt::red));
+        z.fuellen();
+        QCOMPARE(z.bild().pixelColor(19, 19), QColor(1, 2, 3));
+    }
+
+    void flaecheMeldetLoslassen_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("links") << int(Qt::LeftButton) << QPoint(200, 30);
+        QTest::newRow("rechts") << int(Qt::RightButton) << QPoint(0, 395);
+        QTest::newRow("mitte") << int(Qt::MiddleButton) << QPoint(17, 17);
+        // Released outside after pressing on it: the surface still hears it.
+        QTest::newRow("ausserhalb") << int(Qt::LeftButton) << QPoint(-5, 420);
+    }
+    void flaecheMeldetLoslassen() {
+        QFETCH(int, knopf);
+        QFETCH(QPoint, ort);
+        Zeichenflaeche z;
+        z.resize(396, 396);
+        QSignalSpy spion(&z, &Zeichenflaeche::mausLosgelassen);
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(ort), z.mapToGlobal(QPointF(ort)),
+                      Qt::MouseButton(knopf), Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&z, &e);
+        QCOMPARE(spion.count(), 1);
+        QCOMPARE(spion[0][0].value<Qt::MouseButton>(), Qt::MouseButton(knopf));
+        QCOMPARE(spion[0][1].toInt(), ort.x());
+        QCOMPARE(spion[0][2].toInt(), ort.y());
+    }
+
+    // Only the user's choice is reported, never a change made from code.
+    void radioGroupMeldetNurBenutzer() {
+        RadioGroup g;
+        g.resize(49, 72);
+        g.setCaption(QStringLiteral(" autom. "));
+        g.setItems({QStringLiteral("aus"), QStringLiteral("halb"), QStringLiteral("voll")});
+        g.setItemIndex(0);
+        QSignalSpy spion(&g, &RadioGroup::clicked);
+        g.setItemIndex(2);
+        QCOMPARE(g.itemIndex(), 2);
+        QCOMPARE(spion.count(), 0);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::mouseClick(g.knopf(1), Qt::LeftButton);
+        QCOMPARE(g.itemIndex(), 1);
+        QCOMPARE(spion.count(), 1);
+        QCOMPARE(spion[0][0].toInt(), 1);
+        g.setItemIndex(-1);
+        QCOMPARE(g.itemIndex(), -1);
+    }
+
+    void radioGroupSpalten_data() {
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<bool>("nebeneinander");
+        QTest::newRow("drei spalten") << 3 << QSize(211, 30) << true;
+        QTest::newRow("eine spalte") << 1 << QSize(49, 72) << false;
+    }
+    void radioGroupSpalten() {
+        QFETCH(int, spalten);
+        QFETCH(QSize, groesse);
+        QFETCH(bool, nebeneinander);
+        RadioGroup g;
+        g.resize(groesse);
+        g.setColumns(spalten);
+        g.setItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        for (int i = 0; i < 3; ++i) {
+            const QRect r = g.knopf(i)->geometry();
+            QVERIFY2(QRect(QPoint(), groesse).contains(r), qPrintable(QString::number(i)));
+            if (i == 0) continue;
+            const QRect vorher = g.knopf(i - 1)->geometry();
+            if (nebeneinander) {
+                QCOMPARE(r.y(), vorher.y());
+                QVERIFY(r.x() >= vorher.right());
+            } else {
+                QCOMPARE(r.x(), vorher.x());
+                QVERIFY(r.y() >= vorher.bottom());
+            }
+        }
+    }
+
+    void bildLaden() {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("gut.bmp"));
+        QVERIFY(einfarbig({36, 36}, Qt::red).save(pfad, "BMP"));
+        QString fehler;
+        const QImage b = ladeBild(pfad, &fehler);
+        QCOMPARE(b.size(), QSize(36, 36));
+        QCOMPARE(b.pixelColor(3, 3), QColor(Qt::red));
+        QVERIFY(fehler.isEmpty());
+    }
+
+    // Every failure names the file, and none of them allocates the picture
+    // a broken header claims.
+    void bildFehler_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("fehlt") << "f_rot.bmp" << QByteArray();
+        QTest::newRow("riesig") << "w6.bmp" << bmpKopf(100000, 100000);
+        QTest::newRow("abgeschnitten") << "f_ohne.bmp" << bmpKopf(36, 36);
+        QTest::newRow("kein bild") << "f_zielgelb.bmp" << QByteArray("nichts als text");
+    }
+    void bildFehler() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QTemporaryDir dir;
+        setzeErsatzordner({dir.path()});
+        if (!inhalt.isEmpty()) schreibeDatei(dir.filePath(name), inhalt);
+        QString fehler;
+        QVERIFY(ladeBild(name, &fehler).isNull());
+        QVERIFY2(fehler.contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(fehler));
+    }
+
+    // A relative name is taken from the current directory first, then from
+    // the fallback folders in order; an absolute name only where it points.
+    void dateisuche_data() {
+        QTest::addColumn<QStringList>("wo");  // of "cwd", "erster", "zweiter"
+        QTest::addColumn<QString>("gefunden");
+        QTest::newRow("nur hier") << QStringList{"cwd"} << "cwd";
+        QTest::newRow("nur im ersten") << QStringList{"erster"} << "erster";
+        QTest::newRow("nur im zweiten") << QStringList{"zweiter"} << "zweiter";
+        QTest::newRow("hier vor ersatz") << QStringList{"cwd", "erster", "zweiter"} << "cwd";
+        QTest::newRow("erster vor zweitem") << QStringList{"erster", "zweiter"} << "erster";
+        QTest::newRow("nirgends") << QStringList{} << "";
+    }
+    void dateisuche() {
+        QFETCH(QStringList, wo);
+        QFETCH(QString, gefunden);
+        QTemporaryDir wurzel;
+        const QString vorher = QDir::currentPath();
+        for (const char* n : {"cwd", "erster", "zweiter"}) QDir(wurzel.path()).mkdir(n);
+        for (const QString& n : wo)
+            schreibeDatei(wurzel.filePath(n + QStringLiteral("/raus1.wav")), n.toUtf8());
+        QDir::setCurrent(wurzel.filePath(QStringLiteral("cwd")));
+        setzeErsatzordner({wurzel.filePath(QStringLiteral("erster")),
+                           wurzel.filePath(QStringLiteral("zweiter"))});
+        const QString pfad = findeDatei(QStringLiteral("raus1.wav"));
+        QDir::setCurrent(vorher);
+        if (gefunden.isEmpty()) {
+            QVERIFY(pfad.isEmpty());
+        } else {
+            QCOMPARE(QFileInfo(pfad).canonicalFilePath(),
+                     QFileInfo(wurzel.filePath(gefunden + QStringLiteral("/raus1.wav")))
+                         .canonicalFilePath());
+        }
+    }
+
+    void dateisucheAbsolut() {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("x.bmp"));
+        setzeErsatzordner({dir.path()});
+        QVERIFY(findeDatei(pfad).isEmpty());
+        schreibeDatei(pfad, "x");
+        QCOMPARE(findeDatei(pfad), pfad);
+    }
+
+    void ersatzordnerNebenDemProgramm() {
+        const QString programm = QCoreApplication::applicationDirPath();
+        QCOMPARE(ersatzordner(),
+                 (QStringList{
+                     QDir::cleanPath(programm + QStringLiteral("/assets")),
+                     QDir::cleanPath(programm + QStringLiteral("/../share/kegelhatz/assets"))}));
+    }
+
+    void wellenspieler_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("welle") << welle() << true;
+        QTest::newRow("fehlt") << QByteArray() << false;
+        QTest::newRow("keine welle") << QByteArray("RIFF....AVI LIST") << false;
+    }
+    void wellenspieler() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, offen);
+        QTemporaryDir dir;
+        setzeErsatzordner({dir.path()});
+        if (!inhalt.isEmpty()) schreibeDatei(dir.filePath(QStringLiteral("raus3.wav")), inhalt);
+        Wellenspieler w;
+        w.setDateiname(QStringLiteral("raus3.wav"));
+        QCOMPARE(w.oeffnen(), offen);
+        QCOMPARE(w.offen(), offen);
+        if (!offen) QVERIFY(!w.abspielen());
+    }
+
+    // Opening another file closes the one before, also when it fails.
+    void wellenspielerSchliesstVorherige() {
+        QTemporaryDir dir;
+        setzeErsatzordner({dir.path()});
+        schreibeDatei(dir.filePath(QStringLiteral("raus1.wav")), welle());
+        Wellenspieler w;
+        w.setDateiname(QStringLiteral("raus1.wav"));
+        QVERIFY(w.oeffnen());
+        w.setDateiname(QStringLiteral("raus2.wav"));
+        QVERIFY(!w.oeffnen());
+        QVERIFY(!w.offen());
+        QVERIFY(!w.abspielen());
+    }
+};
+
+QTEST_MAIN(TstWerkzeug)
+#include "tst_werkzeug.moc"

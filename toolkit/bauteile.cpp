@@ -1,0 +1,43 @@
+#include "bauteile.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "farbe.h"
+
+namespace kegelhatz {
+
+QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                   const QFont& schrift, uint32_t farbe) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QLatin1String(name));
+    // Names typed by the players are shown as typed.
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(schrift);
+    if (farbe != keineFarbe) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, alsQColor(farbe));
+        l->setPalette(pal);
+    }
+    l->setText(text);
+    l->setGeometry(QRect(ort.topLeft(), ort.size().expandedTo(l->sizeHint())));
+    return l;
+}
+
+void beschrifte(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->resize(label->sizeHint());
+}
+
+QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                        const QFont& schrift) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setFont(schrift);
+    k->setGeometry(ort);
+    // A plain window's push button answers Space only; Enter as well here.
+    k->setAutoDefault(true);
+    return k;
+}
+
+}  // namespace kegelhatz

@@ -1,0 +1,30 @@
+// Small helpers that create the windows' labels and buttons the same way
+// everywhere: named, placed at absolute positions, text shown as typed.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace kegelhatz {
+
+// A label at `ort` in `schrift`, in colour `farbe` ($00BBGGRR) unless it is
+// keineFarbe. Its text is plain, never markup. Like every label of the game
+// it sizes itself to its text, but never below the size it was given.
+inline constexpr uint32_t keineFarbe = 0xFFFFFFFF;
+QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                   const QFont& schrift, uint32_t farbe = keineFarbe);
+
+// Gives a label a new text and the size of that text.
+void beschrifte(QLabel* label, const QString& text);
+
+// A push button that Space and Enter click while it has the focus.
+QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                        const QFont& schrift);
+
+}  // namespace kegelhatz

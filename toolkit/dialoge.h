@@ -1,0 +1,27 @@
+// The program's modal message boxes. Every box goes through one replaceable
+// object, so the window tests answer them without a box ever blocking.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kegelhatz {
+
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+    // Information with OK.
+    virtual void meldung(QWidget* eltern, const QString& text);
+    // Confirmation with Yes and No; true unless the answer is No.
+    virtual bool frage(QWidget* eltern, const QString& text);
+    // An error with OK.
+    virtual void fehler(QWidget* eltern, const QString& text);
+};
+
+// The object currently answering; message boxes unless replaced.
+Dialoge& dialoge();
+// Replaces it (nullptr: back to message boxes). The caller keeps ownership.
+void setzeDialoge(Dialoge* d);
+
+}  // namespace kegelhatz
