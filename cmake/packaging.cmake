@@ -69,6 +69,10 @@ if(NOT Python3_FOUND)
 endif()
 set(_kegelhatz_paket_tests ${PROJECT_SOURCE_DIR}/tests/paket)
 
+# The committed icons are what the generator draws from today's piece.
+add_test(NAME symbole COMMAND ${Python3_EXECUTABLE} ${_kegelhatz_paket_tests}/symbole.py)
+set_tests_properties(symbole PROPERTIES LABELS paket TIMEOUT 300)
+
 # The version resource compiles with binutils' resource compiler and says
 # what it should. It needs no Windows toolchain, so it runs everywhere.
 find_program(KEGELHATZ_WINDRES NAMES x86_64-w64-mingw32-windres windres)

@@ -52,6 +52,8 @@ void bericht(const char* was, std::vector<double> werte) {
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A machine without sound says so at every capture; the figures matter here.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
     QApplication app(argc, argv);
     int wuerfe = 20000;
     bool ton = true;
