@@ -4,13 +4,17 @@
 // drawing into the surfaces' off-screen images. Games are restarted as they
 // end. Runs on the offscreen platform.
 //
-//   bench_fensterwurf [--wuerfe N] [--ton aus]
+//   bench_fensterwurf [--wuerfe N] [--ton aus] [--ein-faden]
 //
+// --ein-faden keeps Qt's image work on one thread: on a busy machine, handing
+// big image operations to the thread pool and waiting for them is what makes
+// the slow repaints.
 // Prints the median and the 99th percentile in microseconds, once for the
 // click alone and once including the repaint of the window that follows.
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -37,6 +41,15 @@ public:
     }
 };
 
+QtMessageHandler vorherigerHandler = nullptr;
+
+void stillOhneTon(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+    if (text.contains(QLatin1String("audio device"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("PulseAudio")))
+        return;
+    vorherigerHandler(typ, ort, text);
+}
+
 double us(Uhr::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
@@ -44,8 +57,9 @@ double us(Uhr::duration d) {
 void bericht(const char* was, std::vector<double> werte) {
     std::sort(werte.begin(), werte.end());
     const auto an = [&](double q) { return werte[static_cast<size_t>(q * (werte.size() - 1))]; };
-    std::printf("%-34s Median %8.1f us   p99 %8.1f us   max %8.1f us\n", was, an(0.5), an(0.99),
-                werte.back());
+    const auto ueber = werte.end() - std::upper_bound(werte.begin(), werte.end(), 2000.0);
+    std::printf("%-30s Median %7.1f us   p99 %7.1f us   max %8.1f us   über 2 ms %5.2f %%\n", was,
+                an(0.5), an(0.99), werte.back(), 100.0 * static_cast<double>(ueber) / werte.size());
 }
 
 }  // namespace
@@ -53,7 +67,7 @@ void bericht(const char* was, std::vector<double> werte) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // A machine without sound says so at every capture; the figures matter here.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
+    vorherigerHandler = qInstallMessageHandler(stillOhneTon);
     QApplication app(argc, argv);
     int wuerfe = 20000;
     bool ton = true;
@@ -63,6 +77,7 @@ int main(int argc, char* argv[]) {
         if (args[i] == QLatin1String("--ton")) ton = args[i + 1] != QLatin1String("aus");
     }
     if (wuerfe < 100) wuerfe = 100;
+    if (args.contains(QStringLiteral("--ein-faden"))) QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     StilleDialoge dialoge;
     kegelhatz::setzeDialoge(&dialoge);
