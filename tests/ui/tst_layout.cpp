@@ -274,6 +274,22 @@ private slots:
         QCOMPARE(gefunden.mid(0, folge.size()), folge);
     }
 
+    // Tab into a radio group lands on its selected item, Tab again leaves it.
+    void tabInDieGruppe() {
+        TForm2& f = app_->form2();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* gruppe = f.findChild<RadioGroup*>(QStringLiteral("radio1"));
+        gruppe->setItemIndex(2);
+        f.findChild<QLineEdit*>(QStringLiteral("name1"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), gruppe->knopf(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("name2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), gruppe->knopf(2));
+    }
+
     void ersterFokus_data() {
         QTest::addColumn<QString>("fenster");
         QTest::addColumn<QString>("fokus");

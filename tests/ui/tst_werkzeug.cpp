@@ -288,6 +288,22 @@ private slots:
         QCOMPARE(g.itemIndex(), -1);
     }
 
+    // The arrow keys change the selection as a click does.
+    void radioGroupTastatur() {
+        RadioGroup g;
+        g.resize(49, 72);
+        g.setItems({QStringLiteral("an"), QStringLiteral("aus")});
+        g.setItemIndex(0);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.knopf(0)->setFocus(Qt::TabFocusReason);
+        QSignalSpy spion(&g, &RadioGroup::clicked);
+        QTest::keyClick(g.knopf(0), Qt::Key_Down);
+        QCOMPARE(g.itemIndex(), 1);
+        QCOMPARE(spion.count(), 1);
+        QCOMPARE(spion[0][0].toInt(), 1);
+    }
+
     void radioGroupSpalten_data() {
         QTest::addColumn<int>("spalten");
         QTest::addColumn<QSize>("groesse");
