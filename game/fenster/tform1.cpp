@@ -72,9 +72,12 @@ TForm1::TForm1(QWidget* parent)
     setzeTabfolge();
 
     // The sound is optional: a missing file or sound device is no reason
-    // not to play.
+    // not to play. Opening it reaches out to the sound server, which can take
+    // a while; it happens just after start-up so the start window shows first.
     mediaPlayer1_->setDateiname(QStringLiteral("raus1.wav"));
-    mediaPlayer1_->oeffnen();
+    QTimer::singleShot(300, mediaPlayer1_, [this] {
+        if (!mediaPlayer1_->offen()) mediaPlayer1_->oeffnen();
+    });
 }
 
 TForm1::~TForm1() = default;
