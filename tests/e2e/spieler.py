@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""The built program played from outside, as a person would.
+
+Runs under umgebung.py --x (DISPLAY set). Starts the program, finds its
+windows by title, clicks screen coordinates taken from the windows' fixed
+layout with xdotool and reads the screen back with ImageMagick's import:
+red alone as a human ("------" for the others), "ok", the starting player's
+announcement answered with Return, "würfeln" until the game asks to choose a
+piece, a click on one of red's pieces where the board shows it, the piece
+seen on its new place with its trail behind it, "Spielende", the statistics
+window or the start window, "Ende", and the program gone with exit code 0.
+"""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+START_TITLE = "Kegelhatz  *  Version 3.1"
+GAME_TITLE = "Kegelhatz.  *    Version 3.1"
+STAT_TITLE = "Statistik zu - Kegelhatz"
+START_AT = (235, 342)
+GAME_AT = (222, 107)
+BOARD = (7, 7)
+SAND = (242, 217, 140)
+# Client coordinates of the controls (left, top, width, height).
+OK = (228, 139, 177, 25)
+ENDE = (63, 139, 81, 25)
+WUERFELN = (416, 189, 105, 45)
+SPIELENDE = (416, 381, 105, 25)
+WEITER = (283, 140, 129, 29)
+DIE = (456, 272, 64, 45)
+RED_HOUSE = [(9, 0), (10, 0), (9, 1), (10, 1)]
+
+
+class Fehler(Exception):
+    pass
+
+
+def mitte(r):
+    return (r[0] + r[2] // 2, r[1] + r[3] // 2)
+
+
+def auf_schirm(fenster, p):
+    return (fenster[0] + p[0], fenster[1] + p[1])
+
+
+def zelle(spalte, zeile):
+    return auf_schirm(GAME_AT, (BOARD[0] + 36 * spalte, BOARD[1] + 36 * zeile))
+
+
+class Bild:
+    """RGB pixels, row by row."""
+
+    def __init__(self, breite, hoehe, daten):
+        self.breite, self.hoehe, self.daten = breite, hoehe, daten
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.breite + x)
+        return tuple(self.daten[i:i + 3])
+
+    def zeile(self, x, y, n):
+        i = 3 * (y * self.breite + x)
+        return self.daten[i:i + 3 * n]
+
+    def zeigt(self, ort, b):
+        """The image b is shown exactly with its top-left corner at ort."""
+        x, y = ort
+        return all(self.zeile(x, y + j, b.breite) == b.zeile(0, j, b.breite) for j in range(b.hoehe))
+
+    def gleich(self, anderes, ort, groesse):
+        x, y = ort
+        return all(self.zeile(x, y + j, groesse[0]) == anderes.zeile(x, y + j, groesse[0])
+                   for j in range(groesse[1]))
+
+
+def lies_bmp(pfad):
+    with open(pfad, "rb") as f:
+        d = f.read()
+    if d[:2] != b"BM":
+        raise Fehler("%s ist kein BMP" % pfad)
+    start = struct.unpack_from("<I", d, 10)[0]
+    breite, hoehe = struct.unpack_from("<ii", d, 18)
+    bits = struct.unpack_from("<H", d, 28)[0]
+    if bits != 24:
+        raise Fehler("%s: %d Bit je Bildpunkt" % (pfad, bits))
+    schritt = (breite * 3 + 3) & ~3
+    zeilen = []
+    for j in range(abs(hoehe)):
+        quelle = (abs(hoehe) - 1 - j) if hoehe > 0 else j
+        z = d[start + quelle * schritt:start + quelle * schritt + breite * 3]
+        rgb = bytearray(len(z))
+        rgb[0::3], rgb[1::3], rgb[2::3] = z[2::3], z[1::3], z[0::3]
+        zeilen.append(bytes(rgb))
+    return Bild(breite, abs(hoehe), b"".join(zeilen))
+
+
+class Sitzung:
+    def __init__(self, programm, ordner):
+        self.env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.log = open(os.path.join(ordner, "programm.log"), "w+")
+        self.proc = subprocess.Popen([programm], cwd=ordner, env=self.env,
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+
+    def xdo(self, *args):
+        r = subprocess.run(["xdotool", *args], capture_output=True, text=True, env=self.env, timeout=20)
+        return r.stdout
+
+    def fenster(self):
+        """Titles of the visible top-level windows, by window id."""
+        ids = self.xdo("search", "--onlyvisible", "--name", ".").split()
+        return {w: self.xdo("getwindowname", w).rstrip("\n") for w in ids}
+
+    def warte(self, bedingung, was, sekunden=15):
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            if self.proc.poll() is not None:
+                raise Fehler("das Programm endete (%d), während es auf %s wartete" % (self.proc.returncode, was))
+            ergebnis = bedingung()
+            if ergebnis:
+                return ergebnis
+            time.sleep(0.05)
+        raise Fehler("%s kam nicht binnen %d s; sichtbar: %s" % (was, sekunden, list(self.fenster().values())))
+
+    def warte_fenster(self, titel, sekunden=15):
+        def da():
+            ids = [w for w, t in self.fenster().items() if t == titel]
+            return ids[0] if ids else None
+        return self.warte(da, "das Fenster %r" % titel, sekunden)
+
+    def ort(self, fenster):
+        aus = self.xdo("getwindowgeometry", "--shell", fenster)
+        werte = dict(z.split("=", 1) for z in aus.split() if "=" in z)
+        return int(werte["X"]), int(werte["Y"])
+
+    def klicke(self, p):
+        self.xdo("mousemove", str(p[0]), str(p[1]), "click", "1")
+
+    def schirm(self):
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                             capture_output=True, env=self.env, timeout=20).stdout
+        # "P6 <w> <h> 255", one whitespace byte, then the pixels.
+        kopf = ppm.split(maxsplit=4)[:4]
+        if len(kopf) < 4 or kopf[0] != b"P6" or kopf[3] != b"255":
+            raise Fehler("import lieferte kein PPM mit 8 Bit: %r" % ppm[:20])
+        breite, hoehe = int(kopf[1]), int(kopf[2])
+        return Bild(breite, hoehe, ppm[len(ppm) - 3 * breite * hoehe:])
+
+    def ruhiger_schirm(self):
+        """A screen that no longer changes: the last click has been handled."""
+        vorher = self.schirm()
+        for _ in range(40):
+            time.sleep(0.1)
+            jetzt = self.schirm()
+            if jetzt.daten == vorher.daten:
+                return jetzt
+            vorher = jetzt
+        raise Fehler("der Bildschirm kam nicht zur Ruhe")
+
+    def speichere(self, ordner, name):
+        os.makedirs(ordner, exist_ok=True)
+        subprocess.run(["import", "-window", "root", os.path.join(ordner, name)], env=self.env, timeout=20)
+
+    def beende(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def knopf_aktiv(s):
+    """ "würfeln" shows its caption in black only while it is enabled."""
+    x0, y0 = auf_schirm(GAME_AT, (WUERFELN[0] + 10, WUERFELN[1] + 10))
+    for y in range(y0, y0 + WUERFELN[3] - 20):
+        for x in range(x0, x0 + WUERFELN[2] - 20):
+            if sum(s.pixel(x, y)) < 60:
+                return True
+    return False
+
+
+def rote_figuren(s, rot):
+    return {(c, r) for c in range(11) for r in range(11) if s.zeigt(zelle(c, r), rot)}
+
+
+def spiele(sitzung, bilder, ausgabe):
+    rot, spur, leer_rot = bilder["f_rot.bmp"], bilder["f_rothell.bmp"], bilder["f_zielrot.bmp"]
+
+    start = sitzung.warte_fenster(START_TITLE)
+    if sitzung.ort(start) != START_AT:
+        raise Fehler("Startfenster bei %s statt %s" % (sitzung.ort(start), START_AT))
+    # Yellow, green and blue do not play: the third item of their groups.
+    for oben in (49, 75, 102):
+        sitzung.klicke(auf_schirm(START_AT, (206 + 211 * 5 // 6, oben + 15)))
+    sitzung.klicke(auf_schirm(START_AT, mitte(OK)))
+
+    # The starting player is announced while no window of ours is shown.
+    box = sitzung.warte(lambda: next((w for w, t in sitzung.fenster().items()
+                                      if t not in (START_TITLE, GAME_TITLE, STAT_TITLE)), None),
+                        "die Ansage des Startspielers")
+    sitzung.xdo("windowfocus", "--sync", box)
+    sitzung.xdo("key", "Return")
+    spiel = sitzung.warte_fenster(GAME_TITLE)
+    if sitzung.ort(spiel) != GAME_AT:
+        raise Fehler("Spielfenster bei %s statt %s" % (sitzung.ort(spiel), GAME_AT))
+
+    # The window is mapped before it is painted: wait for the board.
+    mitte_brett = auf_schirm(zelle(5, 5), (18, 18))
+    sitzung.warte(lambda: sitzung.schirm().pixel(*mitte_brett) == SAND, "Sand im Mittelfeld")
+    s = sitzung.ruhiger_schirm()
+    for c, r in RED_HOUSE:
+        if not s.zeigt(zelle(c, r), rot):
+            raise Fehler("Rots Haus (%d,%d) zeigt keine Figur" % (c, r))
+    # The others do not play: their houses show empty slots.
+    for c, r, datei in ((9, 10, "f_zielgelb.bmp"), (0, 10, "f_zielgruen.bmp"), (0, 0, "f_zielblau.bmp")):
+        if not s.zeigt(zelle(c, r), bilder[datei]):
+            raise Fehler("Haus (%d,%d) zeigt nicht %s" % (c, r, datei))
+
+    # Throw until red has two pieces out and is asked which one to move.
+    for wurf in range(1, 301):
+        sitzung.klicke(auf_schirm(GAME_AT, mitte(WUERFELN)))
+        s = sitzung.ruhiger_schirm()
+        if wurf == 1:
+            die = auf_schirm(GAME_AT, DIE[:2])
+            if not any(s.zeigt(die, bilder["w%d.bmp" % n]) for n in range(1, 7)):
+                raise Fehler("nach dem ersten Wurf zeigt DrawGrid3 kein Würfelbild")
+        if not knopf_aktiv(s):
+            break
+    else:
+        raise Fehler("in 300 Würfen kam keine Wahl zwischen zwei Figuren")
+    print("Wahl nach %d Würfen" % wurf)
+
+    vorher = rote_figuren(s, rot)
+    kandidaten = sorted(vorher - set(RED_HOUSE))
+    if len(kandidaten) < 2:
+        raise Fehler("zur Wahl stehen %s" % kandidaten)
+    for c, r in kandidaten:
+        sitzung.klicke(auf_schirm(zelle(c, r), (18, 18)))
+        nachher_schirm = sitzung.ruhiger_schirm()
+        if knopf_aktiv(nachher_schirm):
+            break
+    else:
+        raise Fehler("kein Klick auf %s hat gezogen" % kandidaten)
+    nachher = rote_figuren(nachher_schirm, rot)
+    if (c, r) in nachher or len(nachher - vorher) != 1:
+        raise Fehler("die Figur auf (%d,%d) ist nicht gezogen: vorher %s, nachher %s"
+                     % (c, r, sorted(vorher), sorted(nachher)))
+    if not nachher_schirm.zeigt(zelle(c, r), spur):
+        raise Fehler("das verlassene Feld (%d,%d) zeigt keine Spur" % (c, r))
+    print("Figur von %s nach %s gezogen" % ((c, r), sorted(nachher - vorher)[0]))
+    sitzung.speichere(ausgabe, "spieler_zug.png")
+
+    # A piece has moved, so the game ends in the statistics window unless
+    # red's position value happens to be a multiple of 256.
+    sitzung.klicke(auf_schirm(GAME_AT, mitte(SPIELENDE)))
+    danach = sitzung.warte(lambda: next((t for t in sitzung.fenster().values()
+                                         if t in (START_TITLE, STAT_TITLE)), None),
+                           "das Fenster nach \"Spielende\"")
+    if danach == STAT_TITLE:
+        stat = sitzung.warte_fenster(STAT_TITLE)
+        if sitzung.ort(stat) != START_AT:
+            raise Fehler("Statistikfenster bei %s statt %s" % (sitzung.ort(stat), START_AT))
+        sitzung.klicke(auf_schirm(START_AT, mitte(WEITER)))
+    start = sitzung.warte_fenster(START_TITLE)
+    sitzung.klicke(auf_schirm(START_AT, mitte(ENDE)))
+    try:
+        rc = sitzung.proc.wait(15)
+    except subprocess.TimeoutExpired:
+        raise Fehler("das Programm endete nach \"Ende\" nicht")
+    if rc != 0:
+        raise Fehler("das Programm endete mit %d" % rc)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--programm", required=True)
+    ap.add_argument("--bilder", required=True, help="Ordner für das Bildschirmfoto")
+    a = ap.parse_args()
+    a.programm = os.path.abspath(a.programm)
+    if not os.environ.get("DISPLAY"):
+        print("FEHLER: kein DISPLAY; über umgebung.py --x starten")
+        return 1
+    for prog in ("xdotool", "import"):
+        if not shutil.which(prog):
+            print("FEHLER: %s fehlt (./setup.sh installiert es)" % prog)
+            return 1
+    assets = os.path.join(os.path.dirname(os.path.abspath(a.programm)), "assets")
+    bilder = {n: lies_bmp(os.path.join(assets, n)) for n in os.listdir(assets) if n.endswith(".bmp")}
+
+    ordner = tempfile.mkdtemp(prefix="kegel-spieler-")
+    sitzung = Sitzung(a.programm, ordner)
+    ok = False
+    try:
+        spiele(sitzung, bilder, a.bilder)
+        ok = True
+    except Fehler as e:
+        print("FEHLER: %s" % e)
+        sitzung.speichere(a.bilder, "spieler_fehler.png")
+    finally:
+        sitzung.beende()
+        if not ok:
+            sitzung.log.seek(0)
+            print("--- Ausgabe des Programms ---\n" + sitzung.log.read())
+        sitzung.log.close()
+        shutil.rmtree(ordner, ignore_errors=True)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
