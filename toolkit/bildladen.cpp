@@ -1,6 +1,8 @@
 #include "bildladen.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include "dateisuche.h"
 
@@ -30,6 +32,35 @@ QImage fehlschlag(QString* fehler, const QString& name, const QString& warum) {
     return {};
 }
 
+// Whether a bitmap file holds all the pixel rows its header announces. Only
+// uncompressed bitmaps can be measured so; anything else passes.
+bool bmpVollstaendig(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return true;
+    const QByteArray k = f.read(30 + 4);
+    if (k.size() < 26) return true;
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(k.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(k.constData() + at); };
+    const qint64 anfang = u32(10);
+    qint64 breite = 0, hoehe = 0, bits = 0, kompression = 0;
+    if (u32(14) == 12) {
+        breite = u16(18);
+        hoehe = u16(20);
+        bits = u16(24);
+    } else if (k.size() == 34) {
+        breite = qAbs(qint64(qint32(u32(18))));
+        hoehe = qAbs(qint64(qint32(u32(22))));
+        bits = u16(28);
+        kompression = u32(30);
+    } else {
+        return true;
+    }
+    // BI_RGB, BI_BITFIELDS, BI_ALPHABITFIELDS
+    if (kompression != 0 && kompression != 3 && kompression != 6) return true;
+    const qint64 zeile = (breite * bits + 31) / 32 * 4;
+    return f.size() >= anfang + zeile * hoehe;
+}
+
 }  // namespace
 
 QImage ladeBild(const QString& name, QString* fehler) {
@@ -46,6 +77,11 @@ QImage ladeBild(const QString& name, QString* fehler) {
     if (groesse.isValid() &&
         (groesse.width() > groessteBildkante || groesse.height() > groessteBildkante))
         return fehlschlag(fehler, name, QStringLiteral("Das Bild ist zu groß."));
+
+    // Qt's bitmap reader fills a picture from a file that ends early without
+    // a word, leaving the missing rows to chance; such a file is refused.
+    if (leser.format() == "bmp" && !bmpVollstaendig(pfad))
+        return fehlschlag(fehler, name, QStringLiteral("Die Datei ist unvollständig."));
 
     QImage bild = leser.read();
     if (bild.isNull()) return fehlschlag(fehler, name, grund(leser.error()));

@@ -37,7 +37,8 @@ private:
     QSoundEffect* effekt_ = nullptr;
 };
 
-// True when the file starts like a RIFF wave file.
+// True when the file is a RIFF wave file whose format and sound data lie
+// complete within it.
 bool istWelle(const QString& pfad);
 
 }  // namespace kegelhatz

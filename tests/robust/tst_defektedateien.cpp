@@ -1,0 +1,317 @@
+// Damaged files under the names of the game's images and sounds. A picture
+// that cannot be read is named in a German error box and leaves a usable
+// start window; a picture of the wrong size is drawn at its own size; a
+// sound that cannot be played leaves a silent capture and the game goes on.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "anwendung.h"
+#include "hilfen.h"
+#include "radiogroup.h"
+#include "spielordner.h"
+#include "startmenu.h"
+#include "tform1.h"
+#include "wellenspieler.h"
+#include "zeichenflaeche.h"
+
+using namespace kegelhatz;
+using namespace kegelhatz::test;
+
+namespace {
+
+const QColor fremdfarbe(200, 0, 200);
+const QColor sand(242, 217, 140);
+
+enum class Schaden { abgeschnitten, nurKopf, leer, keinBild, riesig, gross };
+
+QByteArray beschaedigt(const QByteArray& gut, Schaden s) {
+    switch (s) {
+        case Schaden::abgeschnitten:
+            return gut.left(gut.size() / 2);
+        case Schaden::nurKopf:
+            return gut.left(54);
+        case Schaden::leer:
+            return {};
+        case Schaden::keinBild:
+            return QByteArray("Dies ist keine Bitmap, nur ein Text.\n").repeated(40);
+        case Schaden::riesig:
+            return bmpKopf(100000, 100000);
+        case Schaden::gross:
+            return bmpKopf(5000, 5000);
+    }
+    return {};
+}
+
+enum class Welle { text, leer, riffMitMuell, abgeschnitten, datenAbgeschnitten };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Schaden)
+Q_DECLARE_METATYPE(Welle)
+
+class TstDefekteDateien : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Spielordner> ordner_;
+    std::unique_ptr<Dialogschreiber> dialoge_;
+    std::unique_ptr<Anwendung> app_;
+    Skriptzufall zufall_;
+
+    template <class T>
+    T* in(QWidget& w, const char* name) {
+        return w.findChild<T*>(QLatin1String(name));
+    }
+    void klicke(QWidget& w, const char* name) {
+        auto* k = in<QPushButton>(w, name);
+        QVERIFY2(k && k->isVisible() && k->isEnabled(), name);
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+    // The program, created after the files were prepared: the game window
+    // opens its first sound while it is created.
+    void starte(const char* arten) {
+        app_ = std::make_unique<Anwendung>();
+        zufall_ = Skriptzufall();
+        app_->form1().spiel().setzeZufall(zufall_);
+        app_->starte();
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+        for (int i = 0; i < 4; ++i)
+            in<RadioGroup>(app_->form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
+                ->setItemIndex(arten[i] == 'M' ? 0 : arten[i] == 'C' ? 1 : 2);
+        // The first seat that plays begins.
+        zufall_.zahlen({0, 0});
+    }
+    QColor brettpixel(int x, int y) {
+        return in<Zeichenflaeche>(app_->form1(), "DrawGrid1")->bild().pixelColor(x, y);
+    }
+    // Whether anything is drawn into the board cell with its corner at (x, y).
+    bool belegteZelle(int x, int y) {
+        const Spiel& s = app_->form1().spiel();
+        for (int i = 1; i <= 40; ++i)
+            if (s.feld[size_t(i)].x == x && s.feld[size_t(i)].y == y) return true;
+        for (size_t p = 1; p <= 4; ++p)
+            for (size_t k = 1; k <= 4; ++k)
+                if ((s.spieler[p].haus[k].x == x && s.spieler[p].haus[k].y == y) ||
+                    (s.spieler[p].ziel[k].x == x && s.spieler[p].ziel[k].y == y))
+                    return true;
+        return false;
+    }
+
+private slots:
+    void init() {
+        ordner_ = std::make_unique<Spielordner>();
+        QVERIFY(ordner_->bereit());
+        dialoge_ = std::make_unique<Dialogschreiber>();
+    }
+    void cleanup() {
+        app_.reset();
+        dialoge_.reset();
+        ordner_.reset();
+    }
+
+    void kaputtesBild_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<Schaden>("schaden");
+        QTest::addColumn<QString>("grund");
+        const struct {
+            const char* name;
+            Schaden s;
+            const char* grund;
+        } arten[] = {
+            {"abgeschnitten", Schaden::abgeschnitten, "unvollständig"},
+            {"nur Kopf", Schaden::nurKopf, ""},
+            {"leer", Schaden::leer, ""},
+            {"kein Bild", Schaden::keinBild, ""},
+            // Refused by their headers, before anything is allocated for
+            // them (Qt's reader already refuses the first; ours the second).
+            {"100000 x 100000", Schaden::riesig, ""},
+            {"5000 x 5000", Schaden::gross, "zu groß"},
+        };
+        for (const char* datei : {"f_ohne.bmp", "w3.bmp", "f_zielgruen.bmp"})
+            for (const auto& a : arten)
+                QTest::addRow("%s %s", a.name, datei)
+                    << QString::fromLatin1(datei) << a.s << QString::fromUtf8(a.grund);
+    }
+    void kaputtesBild() {
+        QFETCH(QString, datei);
+        QFETCH(Schaden, schaden);
+        QFETCH(QString, grund);
+        QVERIFY(ordner_->schreibe(datei, beschaedigt(ordner_->original(datei), schaden)));
+        starte("MC--");
+        klicke(app_->form2(), "ok");
+
+        const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY2(fehler[0].contains(QLatin1Char('"') + datei + QLatin1Char('"')),
+                 qPrintable(fehler[0]));
+        QVERIFY2(fehler[0].contains(QStringLiteral("kann nicht geladen werden")),
+                 qPrintable(fehler[0]));
+        QVERIFY2(fehler[0].contains(grund), qPrintable(fehler[0]));
+        // No game: nobody was announced, the start window is back, and no
+        // image of the attempt is kept.
+        QVERIFY(dialoge_->texte(QStringLiteral("meldung")).isEmpty());
+        QVERIFY(app_->form2().isVisible());
+        QVERIFY(!app_->form1().isVisible());
+        QCOMPARE(app_->form1().spiel().ende, 1);
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->form1().bildVon(id).isNull());
+
+        // The start window takes input as before.
+        auto* name = in<QLineEdit>(app_->form2(), "name2");
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Zweite"));
+        QCOMPARE(name->text(), QStringLiteral("Zweite"));
+
+        // Once the file is repaired, "ok" starts a game.
+        QVERIFY(ordner_->repariere(datei));
+        klicke(app_->form2(), "ok");
+        QVERIFY(app_->form1().isVisible());
+        QVERIFY(!app_->form2().isVisible());
+        QCOMPARE(app_->form1().spiel().ende, 0);
+        QCOMPARE(app_->form1().spiel().spieler[2].name, std::string("Zweite"));
+        QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->form1().bildVon(id).isNull());
+    }
+
+    // A picture of another size than the layout's is drawn at its own size,
+    // from the cell's corner.
+    void falscheGroesse_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("kante");
+        QTest::newRow("freies Feld kleiner") << QStringLiteral("f_ohne.bmp") << 20;
+        QTest::newRow("freies Feld groesser") << QStringLiteral("f_ohne.bmp") << 50;
+        QTest::newRow("leerer Zielplatz kleiner") << QStringLiteral("f_zielgruen.bmp") << 20;
+    }
+    void falscheGroesse() {
+        QFETCH(QString, datei);
+        QFETCH(int, kante);
+        QVERIFY(ordner_->schreibeBild(datei, QSize(kante, kante), fremdfarbe));
+        starte("MMM-");
+        klicke(app_->form2(), "ok");
+        QVERIFY(dialoge_->texte(QStringLiteral("fehler")).isEmpty());
+        QVERIFY(app_->form1().isVisible());
+        int id = 0;
+        for (int i = 1; i <= bild::anzahl; ++i)
+            if (datei == QLatin1String(bild::datei(i))) id = i;
+        QCOMPARE(app_->form1().bildVon(id).size(), QSize(kante, kante));
+
+        const Spiel& s = app_->form1().spiel();
+        // A cell that shows the picture: a free field, or green's first
+        // home slot.
+        QPoint zelle(s.spieler[3].ziel[1].x, s.spieler[3].ziel[1].y);
+        if (datei == QStringLiteral("f_ohne.bmp")) {
+            // One whose right-hand neighbour is drawn by nothing else.
+            bool gefunden = false;
+            for (int i = 1; i <= 40 && !gefunden; ++i) {
+                const TFeld& f = s.feld[size_t(i)];
+                if (f.bild == bild::leer && !belegteZelle(f.x + 36, f.y)) {
+                    zelle = QPoint(f.x, f.y);
+                    gefunden = true;
+                }
+            }
+            QVERIFY(gefunden);
+        }
+        QCOMPARE(brettpixel(zelle.x() + 3, zelle.y() + 3), fremdfarbe);
+        if (kante < 36) {
+            // The rest of the cell keeps the board's sand.
+            QCOMPARE(brettpixel(zelle.x() + kante + 2, zelle.y() + 3), sand);
+            QCOMPARE(brettpixel(zelle.x() + 33, zelle.y() + 33), sand);
+        } else {
+            // It reaches into the neighbouring cell.
+            QCOMPARE(brettpixel(zelle.x() + kante - 2, zelle.y() + 3), fremdfarbe);
+            QCOMPARE(brettpixel(zelle.x() + kante + 2, zelle.y() + 3), sand);
+        }
+    }
+
+    void kleineWuerfelseite() {
+        QVERIFY(ordner_->schreibeBild(QStringLiteral("w3.bmp"), QSize(20, 20), fremdfarbe));
+        starte("M---");
+        klicke(app_->form2(), "ok");
+        auto* wuerfel = in<Zeichenflaeche>(app_->form1(), "DrawGrid3");
+        const QColor vorher = wuerfel->bild().pixelColor(40, 30);
+        zufall_.wuerfe({3});
+        klicke(app_->form1(), "wuerfeln");
+        QCOMPARE(wuerfel->bild().pixelColor(3, 3), fremdfarbe);
+        QCOMPARE(wuerfel->bild().pixelColor(40, 30), vorher);
+    }
+
+    // A capture whose sound file is broken: no box, no crash, the move is
+    // made and counted, and the next throw can follow.
+    void kaputteWelle_data() {
+        QTest::addColumn<int>("wurf");
+        QTest::addColumn<Welle>("welle");
+        QTest::newRow("raus6 Text") << 6 << Welle::text;
+        QTest::newRow("raus6 leer") << 6 << Welle::leer;
+        QTest::newRow("raus6 RIFF mit Muell") << 6 << Welle::riffMitMuell;
+        QTest::newRow("raus6 abgeschnitten") << 6 << Welle::abgeschnitten;
+        QTest::newRow("raus6 Daten abgeschnitten") << 6 << Welle::datenAbgeschnitten;
+        // The game window opens raus1.wav while it is created.
+        QTest::newRow("raus1 Text") << 1 << Welle::text;
+        QTest::newRow("raus3 RIFF mit Muell") << 3 << Welle::riffMitMuell;
+    }
+    void kaputteWelle() {
+        QFETCH(int, wurf);
+        QFETCH(Welle, welle);
+        const QString datei = QStringLiteral("raus%1.wav").arg(wurf);
+        const QByteArray gut = ordner_->original(datei);
+        QByteArray inhalt;
+        switch (welle) {
+            case Welle::text:
+                inhalt = QByteArray("kein Klang\n").repeated(100);
+                break;
+            case Welle::leer:
+                break;
+            case Welle::riffMitMuell:
+                inhalt = QByteArray("RIFF\x10\x27\0\0WAVE", 12) + QByteArray(4000, '\xa5');
+                break;
+            case Welle::abgeschnitten:
+                inhalt = gut.left(30);
+                break;
+            case Welle::datenAbgeschnitten:
+                inhalt = gut.left(gut.size() / 2);
+                break;
+        }
+        QVERIFY(ordner_->schreibe(datei, inhalt));
+        starte("MM--");
+        klicke(app_->form2(), "ok");
+        // The sound is on, as at every program start.
+        QCOMPARE(in<RadioGroup>(app_->form1(), "kommentar")->itemIndex(), 0);
+
+        // Red's piece lands on yellow's with the throw.
+        Spiel& s = app_->form1().spiel();
+        QCOMPARE(s.amzug, 1);
+        stelle(s, 1, 1, aufBahn, 5);
+        stelle(s, 2, 1, aufBahn, uint8_t(5 + wurf));
+        stelle(s, 2, 2, aufBahn, uint8_t(5 + wurf + 2));
+        zufall_.wuerfe({wurf});
+        klicke(app_->form1(), "wuerfeln");
+        QTest::qWait(100);  // a sound that fails to load fails later
+
+        QCOMPARE(s.spieler[1].figur[1].pos, 5 + wurf);
+        QCOMPARE(s.spieler[2].figur[1].ort, imHaus);
+        QCOMPARE(s.stat[1].gegnerraus, 1);
+        QCOMPARE(s.stat[2].selbstraus, 1);
+        QCOMPARE(in<QLabel>(app_->form1(), "info")->text(), QStringLiteral("GELB\ngeworfen."));
+        // The capture went for its file, and nobody was bothered about it.
+        QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(), datei);
+        QCOMPARE(dialoge_->eintraege.size(), size_t(1));  // the announcement only
+
+        // The game goes on: red has throws left, and its next capture
+        // closes the broken sound to open the next one.
+        QVERIFY(in<QPushButton>(app_->form1(), "wuerfeln")->isEnabled());
+        zufall_.wuerfe({2});
+        klicke(app_->form1(), "wuerfeln");
+        QCOMPARE(s.wurfzahl, 2);
+        QCOMPARE(s.spieler[1].figur[1].pos, 5 + wurf + 2);
+        QCOMPARE(s.spieler[2].figur[2].ort, imHaus);
+        QCOMPARE(s.stat[1].gegnerraus, 2);
+        QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(),
+                 QStringLiteral("raus2.wav"));
+        QTest::qWait(50);
+    }
+};
+
+QTEST_MAIN(TstDefekteDateien)
+#include "tst_defektedateien.moc"
