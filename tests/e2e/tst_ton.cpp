@@ -105,6 +105,7 @@ private slots:
             },
             1600);
         QCOMPARE(form_->spiel().stat[2].selbstraus, 1);
+        qInfo("peak amplitude on the sink: %.3f", peak);
         QVERIFY2(peak >= 0, "no recording of the sink's monitor");
         if (hoerbar)
             QVERIFY2(peak > 0.05, qPrintable(QStringLiteral("peak %1").arg(peak)));
