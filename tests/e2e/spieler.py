@@ -152,6 +152,7 @@ class Sitzung:
 
     def ruhiger_schirm(self):
         """A screen that no longer changes: the last click has been handled."""
+        time.sleep(0.2)
         vorher = self.schirm()
         for _ in range(40):
             time.sleep(0.1)
@@ -238,6 +239,12 @@ def spiele(sitzung, bilder, ausgabe):
         raise Fehler("zur Wahl stehen %s" % kandidaten)
     for c, r in kandidaten:
         sitzung.klicke(auf_schirm(zelle(c, r), (18, 18)))
+        # A move always changes the board; a piece that may not move
+        # changes nothing.
+        try:
+            sitzung.warte(lambda: sitzung.schirm().daten != s.daten, "ein Zug", 2)
+        except Fehler:
+            continue
         nachher_schirm = sitzung.ruhiger_schirm()
         if knopf_aktiv(nachher_schirm):
             break
