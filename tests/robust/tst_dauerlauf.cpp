@@ -403,7 +403,7 @@ class TstDauerlauf : public QObject {
             in<QTimer>(app_->form1(), QStringLiteral("timer"))->isActive())
             fehler(QStringLiteral("timer running under a message box"));
         if (dialoge_->tiefe <= 2) {
-            const int n = int(zahl(4));
+            const int n = 1 + int(zahl(4));
             // The whole range of events, the rare ones too.
             const bool durchlauf = durchlauf_;
             durchlauf_ = false;
