@@ -1,5 +1,6 @@
 // The computer opponent: rates every movable piece of the mover and picks the
 // best. No randomness: the same board and throw always give the same piece.
+#include <algorithm>
 #include <bit>
 
 #include "spiel.h"
@@ -21,32 +22,31 @@ uint8_t Spiel::choosepiece() {
     const uint64_t eigen = maske[p];
     const uint64_t fremd = (maske[1] | maske[2] | maske[3] | maske[4]) & ~eigen;
 
-    // What each other playing seat's start field is worth to land on or leave:
-    // 36 while it has pieces waiting and something to move, else 28.
-    int startwert[5] = {0, 0, 0, 0, 0};
-    for (uint8_t i = 1; i <= 4; ++i) {
-        if (i == p || spieler[i].art > computer) continue;
-        const bool ruhig = countreserve(i) == 0 || (allout(i) && lueckenlos(i));
-        startwert[i] = ruhig ? 28 : 36;
+    // What each other playing seat's start field costs to land on and earns
+    // to leave: 36 while it has pieces waiting and something to move, else
+    // 28; landing with a six costs 76 or 28, halved. A seat that does not
+    // play, and the mover's own, count 0.
+    int startfeld[4], strafe[4], bonus[4];
+    for (int i = 1; i <= 4; ++i) {
+        const bool zaehlt = (i != p) & (spieler[i].art <= computer);
+        const bool ruhig = (imhaus[i] == 0) | (allout(static_cast<uint8_t>(i)) & lueckenlos(static_cast<uint8_t>(i)));
+        const int wert = 36 - 8 * ruhig;
+        const int s6 = 76 - 48 * ruhig;
+        startfeld[i - 1] = spieler[i].start;
+        bonus[i - 1] = wert & -static_cast<int>(zaehlt);
+        strafe[i - 1] = (t == 6 ? s6 / 2 : wert) & -static_cast<int>(zaehlt);
     }
 
     for (int k = 1; k <= 4; ++k) sp.figur[k].wert = -100;
-    for (int k = 1; k <= 4; ++k) {
-        TFigur& fig = sp.figur[k];
-        if (fig.beweglich == 0) continue;
+    for (unsigned m = marken_; m != 0; m &= m - 1) {
+        TFigur& fig = sp.figur[std::countr_zero(m)];
         const int neu = fig.neu;
         const int pos = fig.pos;
         int32_t r = fig.weg;
 
-        for (int i = 1; i <= 4; ++i) {
-            if (startwert[i] == 0) continue;
-            const int s = spieler[i].start;
-            if (neu == s) {
-                int strafe = startwert[i] == 28 ? 28 : (t == 6 ? 76 : 36);
-                if (t == 6) strafe /= 2;
-                r -= strafe;
-            }
-            if (pos == s) r += startwert[i];
+        for (int i = 0; i < 4; ++i) {
+            r -= strafe[i] & -static_cast<int>(neu == startfeld[i]);
+            r += bonus[i] & -static_cast<int>(pos == startfeld[i]);
         }
 
         if (fig.weg > 30 && neu < 5) r += 80;
@@ -58,8 +58,8 @@ uint8_t Spiel::choosepiece() {
         for (uint64_t m = fremd; m != 0; m &= m - 1) {
             const int f = std::countr_zero(m);
             int d = f - neu;
-            if (d <= 0) d += 40;
-            if (d <= 24) summe += (24 - d) / 2;
+            d += (d <= 0) * 40;
+            summe += std::max(0, 24 - d) / 2;
         }
         if (summe > 0) summe += 4;
         r += summe;
@@ -89,13 +89,15 @@ uint8_t Spiel::choosepiece() {
         fig.wert = r;
     }
 
+    // A later piece must be strictly better: equal ratings go to the lower
+    // number. A piece that may not move reads -100 and is never taken.
     int32_t best = -100;
     uint8_t wahl = 0;
     for (uint8_t k = 1; k <= 4; ++k) {
-        if (sp.figur[k].wert > best && sp.figur[k].beweglich != 0) {
-            best = sp.figur[k].wert;
-            wahl = k;
-        }
+        const int32_t w = sp.figur[k].wert;
+        const bool besser = (w > best) & (sp.figur[k].beweglich != 0);
+        best = besser ? w : best;
+        wahl = besser ? k : wahl;
     }
     return wahl;
 }

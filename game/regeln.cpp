@@ -35,37 +35,41 @@ void Spiel::abgleichen() {
 
 namespace {
 // Whether a piece on field f of a player starting at s enters the home with t.
-inline bool insZiel(int f, int s, int t) { return f < s && f + t >= s; }
+inline bool insZiel(int f, int s, int t) { return (f < s) & (f + t >= s); }
 }  // namespace
 
+// Works out every kind of move and picks the one for the piece's place at the
+// end: the dice make the branches unpredictable, and a mispredicted branch
+// costs more than the few sums.
 uint8_t Spiel::zielfeld(uint8_t k, int t) const {
     const uint8_t p = amzug;
     const TFigur& fig = spieler[p].figur[k];
     const int s = spieler[p].start;
-    switch (fig.ort) {
-        case imHaus:
-            return t == 6 && feld[s].besetzt != p ? s : 0;
-        case aufBahn: {
-            const int f = fig.pos;
-            if (insZiel(f, s, t)) {
-                // No piece in the home is landed on or jumped over: the slot
-                // must lie below the lowest one taken.
-                const int h = f + t - s + 1;
-                const unsigned belegt = zielmaske[p] | 0b100000u;
-                return h < std::countr_zero(belegt) ? h : 0;
-            }
-            const int d = f + t > 40 ? f + t - 40 : f + t;
-            return feld[d].besetzt != p ? d : 0;
-        }
-        case imZiel: {
-            const int q = fig.pos;
-            if (q > 3 || q + t > 4) return 0;
-            const unsigned weg = ((1u << (q + t + 1)) - 1) & ~((1u << (q + 1)) - 1);
-            return (zielmaske[p] & weg) == 0 ? q + t : 0;
-        }
-        default:
-            return 0;
-    }
+    const uint64_t eigen = maske[p];
+    const unsigned zm = zielmaske[p];
+    const int pos = fig.pos;
+
+    // In the house: out onto the start field with a six, unless our own
+    // piece stands there.
+    const int ausHaus = s & -static_cast<int>((t == 6) & ((eigen >> s & 1) == 0));
+
+    // On the track: into the home when the move reaches or passes the start
+    // field from below; no piece in the home is landed on or jumped over, so
+    // the slot must lie below the lowest one taken.
+    const int h = pos + t - s + 1;
+    const int insHeim = h & -static_cast<int>(h < std::countr_zero(zm | 0b100000u));
+    int d = pos + t;
+    d -= (d > 40) * 40;
+    const int weiter = d & -static_cast<int>((eigen >> d & 1) == 0);
+    const int ins = -static_cast<int>(insZiel(pos, s, t));
+    const int aufBahn = (insHeim & ins) | (weiter & ~ins);
+
+    // In the home: only forward into free slots up to slot 4.
+    const uint64_t weg = ((uint64_t{1} << (pos + t + 1)) - 1) & ~((uint64_t{1} << (pos + 1)) - 1);
+    const int imHeim = (pos + t) & -static_cast<int>((pos + t <= 4) & ((zm & weg) == 0));
+
+    const int wahl[4] = {ausHaus, aufBahn, imHeim, 0};
+    return static_cast<uint8_t>(wahl[fig.ort < 3 ? fig.ort : 3]);
 }
 
 bool Spiel::moveable(uint8_t k) {
@@ -86,6 +90,7 @@ void Spiel::setmoveable() {
         // Everything waits in the house and only a six brings a piece out.
         for (int k = 1; k <= 4; ++k) fig[k].beweglich = fig[k].neu = 0;
         anzbeweglich = 0;
+        marken_ = 0;
         zugOffen_ = false;
         return;
     }
@@ -93,19 +98,16 @@ void Spiel::setmoveable() {
     for (uint8_t k = 1; k <= 4; ++k) fig[k].beweglich = moveable(k);
 
     if (reserve > 0) {
-        // One piece out at a time: the lowest movable one in the house.
-        bool erster = false;
-        for (int k = 1; k <= 4; ++k) {
-            if (fig[k].ort != imHaus) continue;
-            if (erster) {
-                fig[k].beweglich = 0;
-                fig[k].neu = 0;
-            } else if (fig[k].beweglich == 1) {
+        // A house piece can move only with a six onto a start field that is
+        // not our own; then one piece out at a time, the lowest, and coming
+        // out is compulsory.
+        if (t == 6 && feld[s].besetzt != p) {
+            bool erster = false;
+            for (int k = 1; k <= 4; ++k) {
+                if (fig[k].ort != imHaus) continue;
+                if (erster) fig[k].neu = 0;
                 erster = true;
             }
-        }
-        // A six must bring a piece out while the start field is not our own.
-        if (t == 6 && feld[s].besetzt != p) {
             for (int k = 1; k <= 4; ++k) fig[k].beweglich = 0;
             for (int k = 1; k <= 4; ++k)
                 if (fig[k].ort == imHaus) {
@@ -129,15 +131,19 @@ void Spiel::setmoveable() {
     unsigned schlaegt = 0, kandidat = 0;
     for (int k = 1; k <= 4; ++k) {
         const TFigur& f = fig[k];
-        if (f.neu == 0 || f.ort == imZiel) continue;
-        kandidat |= 1u << k;
-        if (f.ort == aufBahn && insZiel(f.pos, s, t)) continue;
-        if (fremd >> f.neu & 1) schlaegt |= 1u << k;
+        const unsigned hat = (f.neu != 0) & (f.ort != imZiel);
+        const unsigned insHeim = (f.ort == aufBahn) & insZiel(f.pos, s, t);
+        kandidat |= hat << k;
+        schlaegt |= (hat & !insHeim & static_cast<unsigned>(fremd >> f.neu & 1)) << k;
     }
     if (schlaegt != 0)
         for (int k = 1; k <= 4; ++k)
             if (kandidat >> k & 1) fig[k].beweglich = (schlaegt >> k) & 1;
 
+    marken_ = static_cast<unsigned>(fig[1].beweglich != 0) << 1 |
+              static_cast<unsigned>(fig[2].beweglich != 0) << 2 |
+              static_cast<unsigned>(fig[3].beweglich != 0) << 3 |
+              static_cast<unsigned>(fig[4].beweglich != 0) << 4;
     anzbeweglich = static_cast<uint8_t>((fig[1].beweglich != 0) + (fig[2].beweglich != 0) +
                                         (fig[3].beweglich != 0) + (fig[4].beweglich != 0));
     zugOffen_ = anzbeweglich > 0;

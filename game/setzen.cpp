@@ -1,5 +1,7 @@
 // Carrying out a move: the piece, a knocked-out opponent, the counts, a
 // finished player, handing on the turn and allowing the next throw.
+#include <bit>
+
 #include "spiel.h"
 
 namespace kegelhatz {
@@ -26,10 +28,13 @@ uint8_t Spiel::countsteps(uint8_t k) const {
 bool Spiel::allsave(uint8_t p) const { return countsave(p) == 4; }
 
 void Spiel::positionswert(uint8_t p) {
+    // -5 in the house, the steps travelled on the track, 50 in the home;
+    // summed without branches, the dice make them unpredictable.
+    static constexpr int32_t basis[3] = {-5, 0, 50};
     int32_t w = 0;
     for (int k = 1; k <= 4; ++k) {
         const TFigur& f = spieler[p].figur[k];
-        w += f.ort == imHaus ? -5 : f.ort == aufBahn ? f.weg : 50;
+        w += basis[f.ort] + (f.weg & -static_cast<int32_t>(f.ort == aufBahn));
     }
     spieler[p].wert = w;
 }
@@ -42,16 +47,22 @@ void Spiel::wuerfelnmoegl() {
 }
 
 uint8_t Spiel::naechsterSpieler(uint8_t p) const {
-    for (int i = 0; i < 4; ++i) {
-        p = p == 4 ? 1 : p + 1;
-        if (spieler[p].art != keiner) return p;
-    }
-    return p;
+    // The seats still in the game as bits 0..3, twice over so that counting on
+    // past seat 4 wraps to seat 1; the next one after p is the lowest set bit
+    // from bit p on.
+    const unsigned im = static_cast<unsigned>(spieler[1].art != keiner) |
+                        static_cast<unsigned>(spieler[2].art != keiner) << 1 |
+                        static_cast<unsigned>(spieler[3].art != keiner) << 2 |
+                        static_cast<unsigned>(spieler[4].art != keiner) << 3;
+    const unsigned ab = ((im | im << 4) >> p) & 0xF;
+    if (ab == 0) return p;
+    const int n = p + std::countr_zero(ab) + 1;
+    return static_cast<uint8_t>(n > 4 ? n - 4 : n);
 }
 
 void Spiel::weiterreichen() {
     amzug = naechsterSpieler(amzug);
-    wuerfe = allout(amzug) && lueckenlos(amzug) ? 3 : 1;
+    wuerfe = static_cast<uint8_t>(1 + 2 * (allout(amzug) & lueckenlos(amzug)));
 }
 
 void Spiel::setzen(uint8_t k) {

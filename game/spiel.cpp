@@ -213,13 +213,13 @@ void Spiel::stop() {
 void Spiel::setWuerfeln(bool an) {
     if (wuerfelnEnabled == an) return;
     wuerfelnEnabled = an;
-    anzeige_->wuerfelnGeaendert(an);
+    if (zeichnen) anzeige_->wuerfelnGeaendert(an);
 }
 
 void Spiel::setTimer(bool an) {
     if (timerEnabled == an) return;
     timerEnabled = an;
-    anzeige_->timerGeaendert(an);
+    if (zeichnen) anzeige_->timerGeaendert(an);
 }
 
 }  // namespace kegelhatz

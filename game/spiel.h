@@ -187,8 +187,9 @@ public:
     // Rebuilds those from `feld` and the pieces, after the records were
     // changed by hand (tests, set-up).
     void abgleichen();
-    // Whether the window draws at all; the simulator's display does not, and
-    // then the images of a redraw need not be chosen.
+    // Whether a window shows the game. The simulator has none: then the
+    // images of a redraw are not chosen and the display is told only what
+    // needs an answer (message boxes, the question, the end of the game).
     bool zeichnen = true;
 
     // Draws (starting player, the announced number) come from the game's
@@ -216,6 +217,8 @@ private:
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.
     bool zugOffen_ = false;
+    // The marked pieces of the last evaluation as bits 1..4.
+    unsigned marken_ = 0;
 };
 
 // The clock-seeded generator the game uses unless a test injects another.

@@ -1,5 +1,7 @@
 // The turn flow: one throw and everything that follows from it, the timer's
 // tick, and choosing a piece by clicking the board.
+#include <bit>
+
 #include "spiel.h"
 
 namespace kegelhatz {
@@ -37,11 +39,7 @@ void Spiel::wuerfelnClick() {
         }
         wuerfelnmoegl();
     } else if (anzbeweglich == 1) {
-        for (uint8_t k = 1; k <= 4; ++k)
-            if (spieler[p].figur[k].beweglich != 0) {
-                setzen(k);
-                break;
-            }
+        setzen(static_cast<uint8_t>(std::countr_zero(marken_)));
     } else if (spieler[p].art == mensch) {
         tipp("SETZEN");
     } else {
