@@ -1,5 +1,6 @@
 // Kegelhatz: a board game for one to four players.
 #include <QApplication>
+#include <QIcon>
 
 #include "anwendung.h"
 
@@ -10,6 +11,11 @@ int main(int argc, char* argv[]) {
     // window does: the starting player's announcement is shown while no
     // window is visible, and closing it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    QIcon symbol;
+    for (int n : {16, 32, 48, 64})
+        symbol.addFile(QStringLiteral(":/kegelhatz/kegelhatz-%1.png").arg(n), QSize(n, n));
+    QApplication::setWindowIcon(symbol);
 
     kegelhatz::Anwendung anwendung;
     anwendung.starte();
