@@ -19,6 +19,16 @@ protected:
     }
     // Board click at the centre of a cell.
     void klick(int col, int row) { spiel.DrawGrid1MouseUp(36 * col + 18, 36 * row + 18); }
+    // Red to move with pieces on fields 12 and 20 throws a 3: both may move.
+    void zweiBeweglich(const char* arten, int modus = aus) {
+        aufstellen(arten, 1);
+        spiel.modus = modus;
+        stelle(1, 1, 1, 12);
+        stelle(1, 2, 1, 20);
+        spiel.wuerfe = 1;
+        wuerfel = {3};
+        spiel.wuerfelnClick();
+    }
 };
 
 TEST_F(Zugfolge, ThreeThrowsForASixThenTheTurnPasses) {
@@ -56,12 +66,7 @@ TEST_F(Zugfolge, SixBringsAPieceOutAndGivesAnotherThrow) {
 }
 
 TEST_F(Zugfolge, HumanWithTwoMovablePiecesChoosesByClick) {
-    aufstellen("MCCC", 1);
-    stelle(1, 1, 1, 12);
-    stelle(1, 2, 1, 20);
-    spiel.wuerfe = 1;
-    wuerfel = {3};
-    spiel.wuerfelnClick();
+    zweiBeweglich("MCCC");
     EXPECT_EQ(anzeige.tipp, "SETZEN");
     EXPECT_FALSE(spiel.wuerfelnEnabled);
     EXPECT_FALSE(spiel.timerEnabled);
@@ -77,12 +82,7 @@ TEST_F(Zugfolge, HumanWithTwoMovablePiecesChoosesByClick) {
 }
 
 TEST_F(Zugfolge, ComputerChoiceIsCarriedOutAtOnceEvenInAus) {
-    aufstellen("CCCC", 1);
-    stelle(1, 1, 1, 12);
-    stelle(1, 2, 1, 20);
-    spiel.wuerfe = 1;
-    wuerfel = {3};
-    spiel.wuerfelnClick();
+    zweiBeweglich("CCCC");
     EXPECT_EQ(spiel.spieler[1].figur[2].pos, 23) << "the worked example's choice";
     EXPECT_EQ(spiel.spieler[1].figur[1].pos, 12);
     EXPECT_EQ(spiel.amzug, 2);
@@ -130,13 +130,7 @@ TEST_F(Zugfolge, ModesChooseButtonOrTimer) {
 }
 
 TEST_F(Zugfolge, VollStillWaitsForAHumanChoice) {
-    aufstellen("MCCC", 1);
-    spiel.modus = voll;
-    stelle(1, 1, 1, 12);
-    stelle(1, 2, 1, 20);
-    spiel.wuerfe = 1;
-    wuerfel = {3};
-    spiel.wuerfelnClick();
+    zweiBeweglich("MCCC", voll);
     EXPECT_EQ(anzeige.tipp, "SETZEN");
     EXPECT_FALSE(spiel.timerEnabled);
     EXPECT_FALSE(spiel.wuerfelnEnabled);
