@@ -86,8 +86,9 @@ void Spiel::setmoveable() {
     const int t = augenzahl;
 
     const uint8_t reserve = imhaus[p];
-    if (reserve == 4 && t != 6) {
-        // Everything waits in the house and only a six brings a piece out.
+    if (t != 6 && reserve + imziel[p] == 4 && lueckenlos(p)) {
+        // Nothing on the track and a home without gaps: only a six could
+        // bring a piece out.
         for (int k = 1; k <= 4; ++k) fig[k].beweglich = fig[k].neu = 0;
         anzbeweglich = 0;
         marken_ = 0;
