@@ -38,17 +38,13 @@ namespace {
 inline bool insZiel(int f, int s, int t) { return (f < s) & (f + t >= s); }
 }  // namespace
 
-// Works out every kind of move and picks the one for the piece's place at the
-// end: the dice make the branches unpredictable, and a mispredicted branch
+// The destination of a piece with throw t for a player starting at s, whose
+// own track fields are `eigen`, whose filled home slots are `zm` and whose
+// lowest filled slot is L (5 for an empty home); 0 when it may not move.
+// Every kind of move is worked out and the one for the piece's place picked
+// at the end: the dice make branches unpredictable, and a mispredicted branch
 // costs more than the few sums.
-uint8_t Spiel::zielfeld(uint8_t k, int t) const {
-    const uint8_t p = amzug;
-    const TFigur& fig = spieler[p].figur[k];
-    const int s = spieler[p].start;
-    const uint64_t eigen = maske[p];
-    const unsigned zm = zielmaske[p];
-    const int pos = fig.pos;
-
+static inline int zielVon(int ort, int pos, int t, int s, int L, uint64_t eigen, unsigned zm) {
     // In the house: out onto the start field with a six, unless our own
     // piece stands there.
     const int ausHaus = s & -static_cast<int>((t == 6) & ((eigen >> s & 1) == 0));
@@ -57,19 +53,28 @@ uint8_t Spiel::zielfeld(uint8_t k, int t) const {
     // field from below; no piece in the home is landed on or jumped over, so
     // the slot must lie below the lowest one taken.
     const int h = pos + t - s + 1;
-    const int insHeim = h & -static_cast<int>(h < std::countr_zero(zm | 0b100000u));
+    const int insHeim = h & -static_cast<int>(h < L);
     int d = pos + t;
     d -= (d > 40) * 40;
     const int weiter = d & -static_cast<int>((eigen >> d & 1) == 0);
     const int ins = -static_cast<int>(insZiel(pos, s, t));
     const int aufBahn = (insHeim & ins) | (weiter & ~ins);
 
-    // In the home: only forward into free slots up to slot 4.
-    const uint64_t weg = ((uint64_t{1} << (pos + t + 1)) - 1) & ~((uint64_t{1} << (pos + 1)) - 1);
-    const int imHeim = (pos + t) & -static_cast<int>((pos + t <= 4) & ((zm & weg) == 0));
+    // In the home: only forward into free slots up to slot 4. (The shift is
+    // kept in range for track pieces, whose result is not used.)
+    const unsigned frei = ((zm >> ((pos + 1) & 7)) & ((1u << t) - 1)) == 0;
+    const int imHeim = (pos + t) & -static_cast<int>((pos + t <= 4) & frei);
 
     const int wahl[4] = {ausHaus, aufBahn, imHeim, 0};
-    return static_cast<uint8_t>(wahl[fig.ort < 3 ? fig.ort : 3]);
+    return wahl[ort < 3 ? ort : 3];
+}
+
+uint8_t Spiel::zielfeld(uint8_t k, int t) const {
+    const uint8_t p = amzug;
+    const TFigur& fig = spieler[p].figur[k];
+    const unsigned zm = zielmaske[p];
+    return static_cast<uint8_t>(zielVon(fig.ort, fig.pos, t, spieler[p].start,
+                                        std::countr_zero(zm | 0b100000u), maske[p], zm));
 }
 
 bool Spiel::moveable(uint8_t k) {
@@ -96,7 +101,17 @@ void Spiel::setmoveable() {
         return;
     }
 
-    for (uint8_t k = 1; k <= 4; ++k) fig[k].beweglich = moveable(k);
+    // All four destinations first, from values held in registers, then the
+    // records: the same as asking moveable for each piece in turn.
+    const unsigned zm = zielmaske[p];
+    const int L = std::countr_zero(zm | 0b100000u);
+    const uint64_t eigen = maske[p];
+    int ziel[5];
+    for (int k = 1; k <= 4; ++k) ziel[k] = zielVon(fig[k].ort, fig[k].pos, t, s, L, eigen, zm);
+    for (int k = 1; k <= 4; ++k) {
+        fig[k].neu = static_cast<uint8_t>(ziel[k]);
+        fig[k].beweglich = ziel[k] != 0;
+    }
 
     if (reserve > 0) {
         // A house piece can move only with a six onto a start field that is
