@@ -101,67 +101,62 @@ void Spiel::setmoveable() {
         return;
     }
 
-    // All four destinations first, from values held in registers, then the
-    // records: the same as asking moveable for each piece in turn.
+    // The whole evaluation runs on local copies held in registers and is
+    // written to the records at the end; the marks are bits 1..4.
     const unsigned zm = zielmaske[p];
     const int L = std::countr_zero(zm | 0b100000u);
     const uint64_t eigen = maske[p];
+    const uint64_t fremd = (maske[1] | maske[2] | maske[3] | maske[4]) & ~eigen;
     int ziel[5];
-    for (int k = 1; k <= 4; ++k) ziel[k] = zielVon(fig[k].ort, fig[k].pos, t, s, L, eigen, zm);
+    unsigned marken = 0, imHausBits = 0, insHeimBits = 0, imZielBits = 0;
     for (int k = 1; k <= 4; ++k) {
-        fig[k].neu = static_cast<uint8_t>(ziel[k]);
-        fig[k].beweglich = ziel[k] != 0;
+        const int ort = fig[k].ort;
+        const int pos = fig[k].pos;
+        ziel[k] = zielVon(ort, pos, t, s, L, eigen, zm);
+        marken |= static_cast<unsigned>(ziel[k] != 0) << k;
+        imHausBits |= static_cast<unsigned>(ort == imHaus) << k;
+        imZielBits |= static_cast<unsigned>(ort == imZiel) << k;
+        insHeimBits |= static_cast<unsigned>((ort == aufBahn) & insZiel(pos, s, t)) << k;
     }
 
+    const bool startEigen = (eigen >> s & 1) != 0;
     if (reserve > 0) {
         // A house piece can move only with a six onto a start field that is
         // not our own; then one piece out at a time, the lowest, and coming
         // out is compulsory.
-        if (t == 6 && feld[s].besetzt != p) {
-            bool erster = false;
-            for (int k = 1; k <= 4; ++k) {
-                if (fig[k].ort != imHaus) continue;
-                if (erster) fig[k].neu = 0;
-                erster = true;
-            }
-            for (int k = 1; k <= 4; ++k) fig[k].beweglich = 0;
-            for (int k = 1; k <= 4; ++k)
-                if (fig[k].ort == imHaus) {
-                    fig[k].beweglich = 1;
-                    break;
-                }
+        if (t == 6 && !startEigen) {
+            const int erster = std::countr_zero(imHausBits);
+            for (int k = erster + 1; k <= 4; ++k)
+                if (imHausBits >> k & 1) ziel[k] = 0;
+            marken = 1u << erster;
         }
         // Our own piece on the start field must make room while others wait.
-        if (feld[s].besetzt == p) {
-            const uint8_t k0 = feld[s].figur;
-            if (fig[k0].beweglich != 0) {
-                for (int k = 1; k <= 4; ++k) fig[k].beweglich = 0;
-                fig[k0].beweglich = 1;
-            }
+        if (startEigen) {
+            const unsigned k0 = feld[s].figur;
+            if (marken >> k0 & 1) marken = 1u << k0;
         }
     }
 
     // A possible capture must be made; it looks at destinations, not marks,
-    // so it overrides both forced moves above.
-    const uint64_t fremd = (maske[1] | maske[2] | maske[3] | maske[4]) & ~maske[p];
-    unsigned schlaegt = 0, kandidat = 0;
+    // so it overrides both forced moves above. A move into the home never
+    // captures.
+    unsigned kandidat = 0, schlaegt = 0;
     for (int k = 1; k <= 4; ++k) {
-        const TFigur& f = fig[k];
-        const unsigned hat = (f.neu != 0) & (f.ort != imZiel);
-        const unsigned insHeim = (f.ort == aufBahn) & insZiel(f.pos, s, t);
-        kandidat |= hat << k;
-        schlaegt |= (hat & !insHeim & static_cast<unsigned>(fremd >> f.neu & 1)) << k;
+        kandidat |= static_cast<unsigned>(ziel[k] != 0) << k;
+        schlaegt |= static_cast<unsigned>(fremd >> ziel[k] & 1) << k;
     }
-    if (schlaegt != 0)
-        for (int k = 1; k <= 4; ++k)
-            if (kandidat >> k & 1) fig[k].beweglich = (schlaegt >> k) & 1;
+    kandidat &= ~imZielBits;
+    schlaegt &= kandidat & ~insHeimBits;
+    if (schlaegt != 0) marken = (marken & ~kandidat) | schlaegt;
 
-    marken_ = static_cast<unsigned>(fig[1].beweglich != 0) << 1 |
-              static_cast<unsigned>(fig[2].beweglich != 0) << 2 |
-              static_cast<unsigned>(fig[3].beweglich != 0) << 3 |
-              static_cast<unsigned>(fig[4].beweglich != 0) << 4;
-    anzbeweglich = static_cast<uint8_t>((fig[1].beweglich != 0) + (fig[2].beweglich != 0) +
-                                        (fig[3].beweglich != 0) + (fig[4].beweglich != 0));
+    static constexpr uint8_t anzahl[32] = {0, 0, 1, 1, 1, 1, 2, 2, 1, 1, 2, 2, 2, 2, 3, 3,
+                                           1, 1, 2, 2, 2, 2, 3, 3, 2, 2, 3, 3, 3, 3, 4, 4};
+    for (int k = 1; k <= 4; ++k) {
+        fig[k].neu = static_cast<uint8_t>(ziel[k]);
+        fig[k].beweglich = marken >> k & 1;
+    }
+    marken_ = marken;
+    anzbeweglich = anzahl[marken & 31];
     zugOffen_ = anzbeweglich > 0;
     if (anzbeweglich > 0) setWuerfeln(false);
 }
