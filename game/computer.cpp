@@ -13,6 +13,13 @@ constexpr uint64_t bereich(int a, int b) {
     return ((uint64_t{1} << (b + 1)) - 1) & ~((uint64_t{1} << a) - 1);
 }
 inline int naechstes(int f) { return f == 40 ? 1 : f + 1; }
+// Set bits, without the popcount instruction the baseline processor lacks.
+inline int zaehle(uint64_t x) {
+    x = x - (x >> 1 & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + (x >> 2 & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
 }  // namespace
 
 uint8_t Spiel::choosepiece() {
@@ -21,6 +28,7 @@ uint8_t Spiel::choosepiece() {
     const int t = augenzahl;
     const uint64_t eigen = maske[p];
     const uint64_t fremd = (maske[1] | maske[2] | maske[3] | maske[4]) & ~eigen;
+    const unsigned zm = zielmaske[p];
 
     // What each other playing seat's start field costs to land on and earns
     // to leave: 36 while it has pieces waiting and something to move, else
@@ -49,29 +57,29 @@ uint8_t Spiel::choosepiece() {
             r += bonus[i] & -static_cast<int>(pos == startfeld[i]);
         }
 
-        if (fig.weg > 30 && neu < 5) r += 80;
+        // Home stretch, and the packing of the home for a move inside it (the
+        // shift is kept in range for moves on the track, whose result is unused).
+        r += 80 & -static_cast<int>((fig.weg > 30) & (neu < 5));
+        const bool gepackt = (neu == 4) | ((zm >> ((neu + 1) & 7) & 1) != 0);
+        r += (12 + 12 * gepackt) & -static_cast<int>(fig.ort == imZiel);
 
-        if (fig.ort == imZiel) r += (neu == 4 || sp.ziel[neu + 1].belegt != 0) ? 24 : 12;
-
-        // Targets ahead: other players' pieces within 24 fields after `neu`.
+        // Targets ahead: other players' pieces within 24 fields after `neu`,
+        // weighing 11, 11, 10, 10, ... 0, 0 by distance. The ring of fields
+        // is turned so that bit d-1 is the field at distance d, then the
+        // pieces are counted in pairs of distances.
+        const uint64_t ring = fremd >> 1;
+        const uint64_t vorn = ((ring >> neu) | (ring << (40 - neu))) & ((uint64_t{1} << 22) - 1);
+        const uint64_t paare = (vorn & 0x155555) + (vorn >> 1 & 0x155555);
         int summe = 0;
-        for (uint64_t m = fremd; m != 0; m &= m - 1) {
-            const int f = std::countr_zero(m);
-            int d = f - neu;
-            d += (d <= 0) * 40;
-            summe += std::max(0, 24 - d) / 2;
-        }
-        if (summe > 0) summe += 4;
+        for (int j = 0; j < 11; ++j) summe += (11 - j) * static_cast<int>(paare >> (2 * j) & 3);
+        summe += 4 & -static_cast<int>(summe > 0);
         r += summe;
 
         // Opponents passed, the landing field included.
         const int von = pos == 40 ? 1 : pos + 1;
-        const uint64_t weg = von <= neu ? bereich(von, neu) : bereich(von, 40) | bereich(1, neu);
-        // At most twelve bits: counting them one by one beats a library
-        // popcount on processors without the instruction.
-        int n = 0;
-        for (uint64_t m = fremd & weg; m != 0; m &= m - 1) ++n;
-        if (n > 0) r -= 2 * n + 20;
+        const uint64_t rum = (bereich(von, 40) | bereich(1, neu)) & -static_cast<uint64_t>(von > neu);
+        const int n = zaehle(fremd & (bereich(von, neu) | rum));
+        r -= (2 * n + 20) & -static_cast<int>(n > 0);
 
         // A capture: the victim's progress, its owner's standing, and a bonus
         // when our own piece stands just behind to cover it.
