@@ -1,6 +1,5 @@
 // The computer opponent: rates every movable piece of the mover and picks the
 // best. No randomness: the same board and throw always give the same piece.
-#include <algorithm>
 #include <bit>
 
 #include "spiel.h"

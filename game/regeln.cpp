@@ -11,11 +11,18 @@ uint8_t Spiel::countsave(uint8_t p) const { return imziel[p]; }
 
 bool Spiel::allout(uint8_t p) const { return imhaus[p] + imziel[p] == 4; }
 
+namespace {
+// How many of bits 1..4 are set: home slots and piece marks are kept as such
+// bits, and the baseline processor has no popcount instruction.
+inline int anzahlBits(unsigned bits) {
+    static constexpr uint8_t anzahl[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return anzahl[bits >> 1 & 15];
+}
+}  // namespace
+
 bool Spiel::lueckenlos(uint8_t p) const {
     // The n filled slots must be the innermost ones, 5-n..4.
-    static constexpr uint8_t bits[32] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,
-                                         1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
-    const int n = bits[zielmaske[p] & 31];
+    const int n = anzahlBits(zielmaske[p]);
     return zielmaske[p] == (0b11110 & ~((1u << (5 - n)) - 1));
 }
 
@@ -69,17 +76,12 @@ static inline int zielVon(int ort, int pos, int t, int s, int L, uint64_t eigen,
     return wahl[ort < 3 ? ort : 3];
 }
 
-uint8_t Spiel::zielfeld(uint8_t k, int t) const {
-    const uint8_t p = amzug;
-    const TFigur& fig = spieler[p].figur[k];
-    const unsigned zm = zielmaske[p];
-    return static_cast<uint8_t>(zielVon(fig.ort, fig.pos, t, spieler[p].start,
-                                        std::countr_zero(zm | 0b100000u), maske[p], zm));
-}
-
 bool Spiel::moveable(uint8_t k) {
-    TFigur& fig = spieler[amzug].figur[k];
-    fig.neu = zielfeld(k, augenzahl);
+    const uint8_t p = amzug;
+    TFigur& fig = spieler[p].figur[k];
+    const unsigned zm = zielmaske[p];
+    fig.neu = static_cast<uint8_t>(zielVon(fig.ort, fig.pos, augenzahl, spieler[p].start,
+                                           std::countr_zero(zm | 0b100000u), maske[p], zm));
     return fig.neu != 0;
 }
 
@@ -149,14 +151,12 @@ void Spiel::setmoveable() {
     schlaegt &= kandidat & ~insHeimBits;
     if (schlaegt != 0) marken = (marken & ~kandidat) | schlaegt;
 
-    static constexpr uint8_t anzahl[32] = {0, 0, 1, 1, 1, 1, 2, 2, 1, 1, 2, 2, 2, 2, 3, 3,
-                                           1, 1, 2, 2, 2, 2, 3, 3, 2, 2, 3, 3, 3, 3, 4, 4};
     for (int k = 1; k <= 4; ++k) {
         fig[k].neu = static_cast<uint8_t>(ziel[k]);
         fig[k].beweglich = marken >> k & 1;
     }
     marken_ = marken;
-    anzbeweglich = anzahl[marken & 31];
+    anzbeweglich = static_cast<uint8_t>(anzahlBits(marken));
     zugOffen_ = anzbeweglich > 0;
     if (anzbeweglich > 0) setWuerfeln(false);
 }

@@ -138,8 +138,6 @@ public:
     bool allout(uint8_t p) const;
     bool lueckenlos(uint8_t p) const;
     bool moveable(uint8_t k);
-    // Destination of piece k with throw t, 0 when it may not move.
-    uint8_t zielfeld(uint8_t k, int t) const;
     void setmoveable();
 
     // --- executing a move ---

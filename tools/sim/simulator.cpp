@@ -10,13 +10,9 @@ namespace kegelhatz::sim {
 
 namespace {
 
-bool zahl(const std::string& s, long long& wert) {
-    const char* ende = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), ende, wert);
-    return ec == std::errc() && ptr == ende && !s.empty();
-}
-
-bool zahl(const std::string& s, uint64_t& wert) {
+// The whole text is a number of type T.
+template <class T>
+bool zahl(const std::string& s, T& wert) {
     const char* ende = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), ende, wert);
     return ec == std::errc() && ptr == ende && !s.empty();
