@@ -398,8 +398,10 @@ class TstDauerlauf : public QObject {
         notiere(art + QStringLiteral(":") + text.left(20));
         if (art == QStringLiteral("fehler")) fehler(QStringLiteral("error box: ") + text);
         if (text.endsWith(QStringLiteral(".er"))) ++z_.platzierte;
-        // The game's boxes come while its timer is off.
-        if (art != QStringLiteral("fehler") &&
+        // The game's boxes come while its timer is off. A box of the start
+        // window may come while the last tick of a stopped game is still
+        // pending; that tick only switches the timer off.
+        if (art != QStringLiteral("fehler") && app_->form1().spiel().ende == 0 &&
             in<QTimer>(app_->form1(), QStringLiteral("timer"))->isActive())
             fehler(QStringLiteral("timer running under a message box"));
         if (dialoge_->tiefe <= 2) {
