@@ -71,13 +71,11 @@ TForm1::TForm1(QWidget* parent)
     baueOberflaeche();
     setzeTabfolge();
 
-    // The sound is optional: a missing file or sound device is no reason
-    // not to play. Opening it reaches out to the sound server, which can take
-    // a while; it happens just after start-up so the start window shows first.
+    // The sound is optional: a missing or broken file is no reason not to
+    // play. Opening only reads the file; the sound device is first asked
+    // when a sound plays.
     mediaPlayer1_->setDateiname(QStringLiteral("raus1.wav"));
-    QTimer::singleShot(300, mediaPlayer1_, [this] {
-        if (!mediaPlayer1_->offen()) mediaPlayer1_->oeffnen();
-    });
+    mediaPlayer1_->oeffnen();
 }
 
 TForm1::~TForm1() = default;

@@ -46,12 +46,12 @@ QByteArray beschaedigt(const QByteArray& gut, Schaden s) {
     return {};
 }
 
-enum class Welle { text, leer, riffMitMuell, abgeschnitten, datenAbgeschnitten };
+enum class Wellenschaden { text, leer, riffMitMuell, abgeschnitten, datenAbgeschnitten };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Schaden)
-Q_DECLARE_METATYPE(Welle)
+Q_DECLARE_METATYPE(Wellenschaden)
 
 class TstDefekteDateien : public QObject {
     Q_OBJECT
@@ -80,7 +80,9 @@ class TstDefekteDateien : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
         for (int i = 0; i < 4; ++i)
             in<RadioGroup>(app_->form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
-                ->setItemIndex(arten[i] == 'M' ? 0 : arten[i] == 'C' ? 1 : 2);
+                ->setItemIndex(arten[i] == 'M'   ? 0
+                               : arten[i] == 'C' ? 1
+                                                 : 2);
         // The first seat that plays begins.
         zufall_.zahlen({0, 0});
     }
@@ -241,35 +243,35 @@ private slots:
     // made and counted, and the next throw can follow.
     void kaputteWelle_data() {
         QTest::addColumn<int>("wurf");
-        QTest::addColumn<Welle>("welle");
-        QTest::newRow("raus6 Text") << 6 << Welle::text;
-        QTest::newRow("raus6 leer") << 6 << Welle::leer;
-        QTest::newRow("raus6 RIFF mit Muell") << 6 << Welle::riffMitMuell;
-        QTest::newRow("raus6 abgeschnitten") << 6 << Welle::abgeschnitten;
-        QTest::newRow("raus6 Daten abgeschnitten") << 6 << Welle::datenAbgeschnitten;
+        QTest::addColumn<Wellenschaden>("welle");
+        QTest::newRow("raus6 Text") << 6 << Wellenschaden::text;
+        QTest::newRow("raus6 leer") << 6 << Wellenschaden::leer;
+        QTest::newRow("raus6 RIFF mit Muell") << 6 << Wellenschaden::riffMitMuell;
+        QTest::newRow("raus6 abgeschnitten") << 6 << Wellenschaden::abgeschnitten;
+        QTest::newRow("raus6 Daten abgeschnitten") << 6 << Wellenschaden::datenAbgeschnitten;
         // The game window opens raus1.wav while it is created.
-        QTest::newRow("raus1 Text") << 1 << Welle::text;
-        QTest::newRow("raus3 RIFF mit Muell") << 3 << Welle::riffMitMuell;
+        QTest::newRow("raus1 Text") << 1 << Wellenschaden::text;
+        QTest::newRow("raus3 RIFF mit Muell") << 3 << Wellenschaden::riffMitMuell;
     }
     void kaputteWelle() {
         QFETCH(int, wurf);
-        QFETCH(Welle, welle);
+        QFETCH(Wellenschaden, welle);
         const QString datei = QStringLiteral("raus%1.wav").arg(wurf);
         const QByteArray gut = ordner_->original(datei);
         QByteArray inhalt;
         switch (welle) {
-            case Welle::text:
+            case Wellenschaden::text:
                 inhalt = QByteArray("kein Klang\n").repeated(100);
                 break;
-            case Welle::leer:
+            case Wellenschaden::leer:
                 break;
-            case Welle::riffMitMuell:
+            case Wellenschaden::riffMitMuell:
                 inhalt = QByteArray("RIFF\x10\x27\0\0WAVE", 12) + QByteArray(4000, '\xa5');
                 break;
-            case Welle::abgeschnitten:
+            case Wellenschaden::abgeschnitten:
                 inhalt = gut.left(30);
                 break;
-            case Welle::datenAbgeschnitten:
+            case Wellenschaden::datenAbgeschnitten:
                 inhalt = gut.left(gut.size() / 2);
                 break;
         }
@@ -287,7 +289,7 @@ private slots:
         stelle(s, 2, 2, aufBahn, uint8_t(5 + wurf + 2));
         zufall_.wuerfe({wurf});
         klicke(app_->form1(), "wuerfeln");
-        QTest::qWait(100);  // a sound that fails to load fails later
+        QTest::qWait(100);  // time for a sound device to fail, had it been asked
 
         QCOMPARE(s.spieler[1].figur[1].pos, 5 + wurf);
         QCOMPARE(s.spieler[2].figur[1].ort, imHaus);

@@ -48,22 +48,30 @@ QByteArray bmpKopf(qint32 breite, qint32 hoehe) {
     return b;
 }
 
-QByteArray welle() {
-    // 44-byte RIFF/WAVE header of a short silent 8-bit mono sound.
-    QByteArray d(44 + 800, char(0x80));
-    d.replace(0, 4, "RIFF");
-    qToLittleEndian<quint32>(quint32(d.size() - 8), d.data() + 4);
-    d.replace(8, 8, "WAVEfmt ");
-    qToLittleEndian<quint32>(16, d.data() + 16);
-    qToLittleEndian<quint16>(1, d.data() + 20);
-    qToLittleEndian<quint16>(1, d.data() + 22);
-    qToLittleEndian<quint32>(8000, d.data() + 24);
-    qToLittleEndian<quint32>(8000, d.data() + 28);
-    qToLittleEndian<quint16>(1, d.data() + 32);
-    qToLittleEndian<quint16>(8, d.data() + 34);
-    d.replace(36, 4, "data");
-    qToLittleEndian<quint32>(800, d.data() + 40);
-    return d;
+// A RIFF/WAVE file: a "fmt " chunk of the given kind (fmtLaenge 40 is the
+// extensible form, with sub-format art) and a silent "data" chunk.
+QByteArray welle(quint16 art = 1, quint16 kanaele = 1, quint32 rate = 8000, quint16 bits = 8,
+                 quint32 datenLaenge = 800, quint32 fmtLaenge = 16) {
+    QByteArray fmt(int(fmtLaenge), '\0');
+    qToLittleEndian<quint16>(fmtLaenge == 40 ? 0xFFFE : art, fmt.data());
+    qToLittleEndian<quint16>(kanaele, fmt.data() + 2);
+    qToLittleEndian<quint32>(rate, fmt.data() + 4);
+    qToLittleEndian<quint32>(rate * kanaele * bits / 8, fmt.data() + 8);
+    qToLittleEndian<quint16>(quint16(kanaele * bits / 8), fmt.data() + 12);
+    qToLittleEndian<quint16>(bits, fmt.data() + 14);
+    if (fmtLaenge == 40) qToLittleEndian<quint16>(art, fmt.data() + 24);
+    QByteArray d("WAVEfmt ");
+    d += QByteArray(4, '\0');
+    qToLittleEndian<quint32>(fmtLaenge, d.data() + 8);
+    d += fmt;
+    d += "data";
+    d += QByteArray(4, '\0');
+    qToLittleEndian<quint32>(datenLaenge, d.data() + d.size() - 4);
+    d += QByteArray(int(datenLaenge), char(bits == 8 ? 0x80 : 0));
+    QByteArray riff("RIFF");
+    riff += QByteArray(4, '\0');
+    qToLittleEndian<quint32>(quint32(d.size()), riff.data() + 4);
+    return riff + d;
 }
 
 }  // namespace
@@ -415,6 +423,53 @@ private slots:
                  (QStringList{
                      QDir::cleanPath(programm + QStringLiteral("/assets")),
                      QDir::cleanPath(programm + QStringLiteral("/../share/kegelhatz/assets"))}));
+    }
+
+    // What a device is handed: the format as the file gives it and whole
+    // frames of sound; everything else is no wave.
+    void welleLesen_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("format");  // QAudioFormat::SampleFormat, Unknown: no wave
+        QTest::addColumn<int>("kanaele");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("bytes");
+        const int keins = QAudioFormat::Unknown;
+        QTest::newRow("8 bit mono") << welle() << int(QAudioFormat::UInt8) << 1 << 8000 << 800;
+        QTest::newRow("16 bit stereo")
+            << welle(1, 2, 22050, 16, 4000) << int(QAudioFormat::Int16) << 2 << 22050 << 4000;
+        QTest::newRow("32 bit ganzzahl")
+            << welle(1, 1, 44100, 32, 400) << int(QAudioFormat::Int32) << 1 << 44100 << 400;
+        QTest::newRow("32 bit float")
+            << welle(3, 1, 48000, 32, 400) << int(QAudioFormat::Float) << 1 << 48000 << 400;
+        QTest::newRow("erweitert pcm")
+            << welle(1, 1, 22050, 16, 400, 40) << int(QAudioFormat::Int16) << 1 << 22050 << 400;
+        QTest::newRow("halber frame am ende")
+            << welle(1, 2, 22050, 16, 803) << int(QAudioFormat::Int16) << 2 << 22050 << 800;
+        QTest::newRow("24 bit") << welle(1, 1, 22050, 24, 300) << keins << 0 << 0 << 0;
+        QTest::newRow("adpcm") << welle(2, 1, 22050, 16, 400) << keins << 0 << 0 << 0;
+        QTest::newRow("keine kanaele") << welle(1, 0, 22050, 16, 400) << keins << 0 << 0 << 0;
+        QTest::newRow("keine daten") << welle(1, 1, 22050, 16, 0) << keins << 0 << 0 << 0;
+        QTest::newRow("kuerzer als ein frame") << welle(1, 2, 22050, 16, 3) << keins << 0 << 0 << 0;
+        QTest::newRow("daten abgeschnitten") << welle().left(44 + 400) << keins << 0 << 0 << 0;
+        QTest::newRow("format abgeschnitten") << welle().left(30) << keins << 0 << 0 << 0;
+        QByteArray ohneFormat = welle();
+        ohneFormat.replace(12, 4, "junk");
+        QTest::newRow("ohne format") << ohneFormat << keins << 0 << 0 << 0;
+        QTest::newRow("leer") << QByteArray() << keins << 0 << 0 << 0;
+    }
+    void welleLesen() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, format);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("w.wav"));
+        schreibeDatei(pfad, inhalt);
+        const std::optional<Welle> w = leseWelle(pfad);
+        QCOMPARE(w.has_value(), format != QAudioFormat::Unknown);
+        if (!w) return;
+        QCOMPARE(int(w->format.sampleFormat()), format);
+        QTEST(w->format.channelCount(), "kanaele");
+        QTEST(w->format.sampleRate(), "rate");
+        QTEST(int(w->daten.size()), "bytes");
     }
 
     void wellenspieler_data() {
