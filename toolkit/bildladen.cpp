@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
+#include <array>
+#include <cstring>
 
 #include "dateisuche.h"
 
@@ -39,8 +41,12 @@ bool bmpVollstaendig(const QString& pfad) {
     if (!f.open(QIODevice::ReadOnly)) return true;
     const QByteArray k = f.read(30 + 4);
     if (k.size() < 26) return true;
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(k.constData() + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(k.constData() + at); };
+    // Read from a fixed block: the fields are then in bounds by type, not
+    // only by the size checks.
+    std::array<uchar, 34> kopf{};
+    std::memcpy(kopf.data(), k.constData(), size_t(k.size()));
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(kopf.data() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(kopf.data() + at); };
     const qint64 anfang = u32(10);
     qint64 breite = 0, hoehe = 0, bits = 0, kompression = 0;
     if (u32(14) == 12) {

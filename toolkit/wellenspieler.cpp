@@ -1,10 +1,9 @@
 #include "wellenspieler.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -35,22 +34,23 @@ Formatfelder lesen(const QByteArray& chunk) {
     return f;
 }
 
-// The sample format, Unknown for what a sound device is not given.
-QAudioFormat::SampleFormat probenformat(const Formatfelder& f) {
+// The sample layout, nothing for what a sound device is not given.
+std::optional<Wellenformat::Art> probenart(const Formatfelder& f) {
+    using Art = Wellenformat::Art;
     if (f.art == 1) {
         switch (f.bits) {
             case 8:
-                return QAudioFormat::UInt8;
+                return Art::ganz8;
             case 16:
-                return QAudioFormat::Int16;
+                return Art::ganz16;
             case 32:
-                return QAudioFormat::Int32;
+                return Art::ganz32;
             default:
-                return QAudioFormat::Unknown;
+                return std::nullopt;
         }
     }
-    if (f.art == 3 && f.bits == 32) return QAudioFormat::Float;
-    return QAudioFormat::Unknown;
+    if (f.art == 3 && f.bits == 32) return Art::gleit32;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ std::optional<Welle> leseWelle(const QString& pfad) {
         return std::nullopt;
     // A chunk that claims more than the file holds makes the file unusable:
     // its sound would be cut off or stretched by whatever follows.
-    std::optional<QAudioFormat> format;
+    std::optional<Wellenformat> format;
     for (;;) {
         const QByteArray stueck = f.read(8);
         if (stueck.size() != 8) return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<Welle> leseWelle(const QString& pfad) {
             if (!format || laenge == 0) return std::nullopt;
             Welle w{*format, f.read(laenge)};
             // Whole frames only: a device is handed no half sample.
-            w.daten.truncate(w.daten.size() - w.daten.size() % w.format.bytesPerFrame());
+            w.daten.truncate(w.daten.size() - w.daten.size() % w.format.bytesProFrame());
             if (w.daten.isEmpty()) return std::nullopt;
             return w;
         }
@@ -82,40 +82,53 @@ std::optional<Welle> leseWelle(const QString& pfad) {
             const QByteArray chunk = f.peek(qMin<quint32>(laenge, 40));
             if (chunk.size() < 16) return std::nullopt;
             const Formatfelder fmt = lesen(chunk);
-            const QAudioFormat::SampleFormat proben = probenformat(fmt);
-            if (proben == QAudioFormat::Unknown || fmt.kanaele == 0 || fmt.kanaele > 8 ||
-                fmt.rate == 0 || fmt.rate > 384000)
+            const std::optional<Wellenformat::Art> art = probenart(fmt);
+            if (!art || fmt.kanaele == 0 || fmt.kanaele > 8 || fmt.rate == 0 || fmt.rate > 384000)
                 return std::nullopt;
-            QAudioFormat af;
-            af.setSampleFormat(proben);
-            af.setChannelCount(fmt.kanaele);
-            af.setSampleRate(int(fmt.rate));
-            format = af;
+            format = Wellenformat{*art, fmt.kanaele, int(fmt.rate)};
         }
         if (!f.seek(f.pos() + laenge + (laenge & 1))) return std::nullopt;
     }
 }
 
+namespace {
+
+QString tonmodulVorgabe;
+
+}  // namespace
+
+QStringList tonmodulPfade() {
+    if (!tonmodulVorgabe.isEmpty()) return {tonmodulVorgabe};
+    const QString programm = QCoreApplication::applicationDirPath();
+    const QString name = QStringLiteral(KEGELHATZ_TONMODUL_NAME);
+    return {QDir::cleanPath(programm + QLatin1Char('/') + name),
+            QDir::cleanPath(programm + QStringLiteral("/../lib/kegelhatz/") + name)};
+}
+
+void setzeTonmodul(const QString& pfad) {
+    tonmodulVorgabe = pfad;
+}
+
+std::unique_ptr<Tonausgabe> neueTonausgabe() {
+    for (const QString& pfad : tonmodulPfade()) {
+        // Only a file at one of our own places is ever loaded, never one
+        // found through the library search path.
+        if (!QFile::exists(pfad)) continue;
+        QLibrary modul(pfad);
+        auto erzeuger = reinterpret_cast<TonausgabeErzeuger>(modul.resolve(tonausgabeEinstieg));
+        // QLibrary leaves the module loaded when it goes; the output made
+        // by it may live until the program ends.
+        if (erzeuger) return std::unique_ptr<Tonausgabe>(erzeuger());
+    }
+    return nullptr;
+}
+
 Wellenspieler::Wellenspieler(QObject* parent) : QObject(parent) {}
 
-Wellenspieler::~Wellenspieler() {
-    anhalten();
-}
-
-void Wellenspieler::anhalten() {
-    // Deleted at once, not later: the output belongs to this thread and no
-    // signal of it is connected, so nothing can be left waiting on it.
-    if (ausgabe_) {
-        ausgabe_->stop();
-        delete ausgabe_;
-        ausgabe_ = nullptr;
-    }
-    delete quelle_;
-    quelle_ = nullptr;
-}
+Wellenspieler::~Wellenspieler() = default;
 
 bool Wellenspieler::oeffnen() {
-    anhalten();
+    if (ausgabe_) ausgabe_->anhalten();
     offen_ = false;
     welle_ = {};
     const QString pfad = findeDatei(dateiname_);
@@ -129,16 +142,13 @@ bool Wellenspieler::oeffnen() {
 
 bool Wellenspieler::abspielen() {
     if (!offen_) return false;
-    // Asked on every play: a sound device can come and go while the game runs.
-    const QAudioDevice geraet = QMediaDevices::defaultAudioOutput();
-    if (geraet.isNull() || !geraet.isFormatSupported(welle_.format)) return false;
-    anhalten();
-    quelle_ = new QBuffer(&welle_.daten);
-    quelle_->open(QIODevice::ReadOnly);
-    ausgabe_ = new QAudioSink(geraet, welle_.format);
-    // Pulled by the device as it plays; start returns at once.
-    ausgabe_->start(quelle_);
-    return ausgabe_->error() == QAudio::NoError;
+    // The module is loaded with the first sound, once: a program without it
+    // stays silent and does not look again for every capture.
+    if (!ausgabeVersucht_) {
+        ausgabeVersucht_ = true;
+        ausgabe_ = neueTonausgabe();
+    }
+    return ausgabe_ && ausgabe_->spielen(welle_.daten, welle_.format);
 }
 
 }  // namespace kegelhatz

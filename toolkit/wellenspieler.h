@@ -1,22 +1,21 @@
 // Plays a wave file without waiting for it to end. The game does not depend
 // on its sounds: every failure (missing file, not a wave file, no sound
-// device) is reported by the return value only.
+// module or device) is reported by the return value only.
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 
-class QAudioSink;
-class QBuffer;
+#include "tonausgabe.h"
 
 namespace kegelhatz {
 
 // The sound of a wave file: its format and its sample data.
 struct Welle {
-    QAudioFormat format;
+    Wellenformat format;
     QByteArray daten;
 };
 
@@ -24,6 +23,16 @@ struct Welle {
 // samples. Nothing when the file is missing, of another kind, or ends before
 // its format or sound data do.
 std::optional<Welle> leseWelle(const QString& pfad);
+
+// Where the sound module is looked for, in order: beside the program, then
+// in <dir of executable>/../lib/kegelhatz.
+QStringList tonmodulPfade();
+// Replaces those places by one file (an empty name: the usual places). The
+// module, once loaded, stays.
+void setzeTonmodul(const QString& pfad);
+// A new output from the sound module, loaded on first use; nothing when it
+// cannot be found or loaded.
+std::unique_ptr<Tonausgabe> neueTonausgabe();
 
 class Wellenspieler : public QObject {
     Q_OBJECT
@@ -42,17 +51,16 @@ public:
     bool offen() const { return offen_; }
 
     // Starts the opened sound and returns at once. False when nothing is
-    // open, there is no sound device or the device cannot play the format.
+    // open, there is no sound module or device, or the device cannot play
+    // the format.
     bool abspielen();
 
 private:
-    void anhalten();
-
     QString dateiname_;
     bool offen_ = false;
     Welle welle_;
-    QAudioSink* ausgabe_ = nullptr;
-    QBuffer* quelle_ = nullptr;
+    std::unique_ptr<Tonausgabe> ausgabe_;
+    bool ausgabeVersucht_ = false;
 };
 
 }  // namespace kegelhatz

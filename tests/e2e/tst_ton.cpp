@@ -13,6 +13,7 @@
 #include "hilfen.h"
 #include "radiogroup.h"
 #include "tform1.h"
+#include "wellenspieler.h"
 
 using namespace kegelhatz;
 using namespace kegelhatz::test;
@@ -64,6 +65,8 @@ private slots:
     }
     void init() {
         setzeErsatzordner({QStringLiteral(KEGELHATZ_GEBAUTE_ASSETS)});
+        // The test lives apart from the program, so it names the module.
+        setzeTonmodul(QStringLiteral(KEGELHATZ_TONMODUL));
         dialoge_ = std::make_unique<Dialogschreiber>();
         form_ = std::make_unique<TForm1>();
         zufall_ = Skriptzufall();
@@ -77,6 +80,7 @@ private slots:
         form_.reset();
         dialoge_.reset();
         ersatzordnerZuruecksetzen();
+        setzeTonmodul({});
     }
 
     void schlagen_data() {

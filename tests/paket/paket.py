@@ -78,8 +78,8 @@ def check_control(deb, version):
     check(fields.get("Section") == "games", "Section: %r" % fields.get("Section"))
     check(fields.get("Maintainer"), "kein Maintainer")
     depends = [d.strip().split(" ")[0] for d in fields.get("Depends", "").split(",")]
-    # The Qt libraries come from dpkg-shlibdeps; font and platform plugin
-    # are named by hand.
+    # The Qt libraries come from dpkg-shlibdeps (Multimedia through the sound
+    # module); font and platform plugin are named by hand.
     for pkg in ("libqt6widgets6", "libqt6multimedia6", "libc6", "fonts-liberation",
                 "qt6-qpa-plugins"):
         check(pkg in depends, "Depends ohne %s: %s" % (pkg, fields.get("Depends")))
@@ -98,6 +98,9 @@ def check_files(root, assets, version, icon_sizes):
     program = os.path.join(usr, "bin", "kegelhatz")
     check(os.path.isfile(program) and os.access(program, os.X_OK),
           "usr/bin/kegelhatz fehlt oder ist nicht ausführbar")
+    # The sound module, where the program looks for it beside its bin folder.
+    check(os.path.isfile(os.path.join(usr, "lib", "kegelhatz", "kegelhatz_ton.so")),
+          "usr/lib/kegelhatz/kegelhatz_ton.so fehlt")
 
     shipped = os.path.join(usr, "share", "kegelhatz", "assets")
     want = sorted(f for f in os.listdir(assets) if f.endswith((".bmp", ".wav")))

@@ -428,48 +428,84 @@ private slots:
     // What a device is handed: the format as the file gives it and whole
     // frames of sound; everything else is no wave.
     void welleLesen_data() {
+        using Art = Wellenformat::Art;
         QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<int>("format");  // QAudioFormat::SampleFormat, Unknown: no wave
+        QTest::addColumn<int>("art");  // Wellenformat::Art, -1: no wave
         QTest::addColumn<int>("kanaele");
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("bytes");
-        const int keins = QAudioFormat::Unknown;
-        QTest::newRow("8 bit mono") << welle() << int(QAudioFormat::UInt8) << 1 << 8000 << 800;
+        const int keine = -1;
+        QTest::newRow("8 bit mono") << welle() << int(Art::ganz8) << 1 << 8000 << 800;
         QTest::newRow("16 bit stereo")
-            << welle(1, 2, 22050, 16, 4000) << int(QAudioFormat::Int16) << 2 << 22050 << 4000;
+            << welle(1, 2, 22050, 16, 4000) << int(Art::ganz16) << 2 << 22050 << 4000;
         QTest::newRow("32 bit ganzzahl")
-            << welle(1, 1, 44100, 32, 400) << int(QAudioFormat::Int32) << 1 << 44100 << 400;
+            << welle(1, 1, 44100, 32, 400) << int(Art::ganz32) << 1 << 44100 << 400;
         QTest::newRow("32 bit float")
-            << welle(3, 1, 48000, 32, 400) << int(QAudioFormat::Float) << 1 << 48000 << 400;
+            << welle(3, 1, 48000, 32, 400) << int(Art::gleit32) << 1 << 48000 << 400;
         QTest::newRow("erweitert pcm")
-            << welle(1, 1, 22050, 16, 400, 40) << int(QAudioFormat::Int16) << 1 << 22050 << 400;
+            << welle(1, 1, 22050, 16, 400, 40) << int(Art::ganz16) << 1 << 22050 << 400;
         QTest::newRow("halber frame am ende")
-            << welle(1, 2, 22050, 16, 803) << int(QAudioFormat::Int16) << 2 << 22050 << 800;
-        QTest::newRow("24 bit") << welle(1, 1, 22050, 24, 300) << keins << 0 << 0 << 0;
-        QTest::newRow("adpcm") << welle(2, 1, 22050, 16, 400) << keins << 0 << 0 << 0;
-        QTest::newRow("keine kanaele") << welle(1, 0, 22050, 16, 400) << keins << 0 << 0 << 0;
-        QTest::newRow("keine daten") << welle(1, 1, 22050, 16, 0) << keins << 0 << 0 << 0;
-        QTest::newRow("kuerzer als ein frame") << welle(1, 2, 22050, 16, 3) << keins << 0 << 0 << 0;
-        QTest::newRow("daten abgeschnitten") << welle().left(44 + 400) << keins << 0 << 0 << 0;
-        QTest::newRow("format abgeschnitten") << welle().left(30) << keins << 0 << 0 << 0;
+            << welle(1, 2, 22050, 16, 803) << int(Art::ganz16) << 2 << 22050 << 800;
+        QTest::newRow("24 bit") << welle(1, 1, 22050, 24, 300) << keine << 0 << 0 << 0;
+        QTest::newRow("adpcm") << welle(2, 1, 22050, 16, 400) << keine << 0 << 0 << 0;
+        QTest::newRow("keine kanaele") << welle(1, 0, 22050, 16, 400) << keine << 0 << 0 << 0;
+        QTest::newRow("keine daten") << welle(1, 1, 22050, 16, 0) << keine << 0 << 0 << 0;
+        QTest::newRow("kuerzer als ein frame") << welle(1, 2, 22050, 16, 3) << keine << 0 << 0 << 0;
+        QTest::newRow("daten abgeschnitten") << welle().left(44 + 400) << keine << 0 << 0 << 0;
+        QTest::newRow("format abgeschnitten") << welle().left(30) << keine << 0 << 0 << 0;
         QByteArray ohneFormat = welle();
         ohneFormat.replace(12, 4, "junk");
-        QTest::newRow("ohne format") << ohneFormat << keins << 0 << 0 << 0;
-        QTest::newRow("leer") << QByteArray() << keins << 0 << 0 << 0;
+        QTest::newRow("ohne format") << ohneFormat << keine << 0 << 0 << 0;
+        QTest::newRow("leer") << QByteArray() << keine << 0 << 0 << 0;
     }
     void welleLesen() {
         QFETCH(QByteArray, inhalt);
-        QFETCH(int, format);
+        QFETCH(int, art);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("w.wav"));
         schreibeDatei(pfad, inhalt);
         const std::optional<Welle> w = leseWelle(pfad);
-        QCOMPARE(w.has_value(), format != QAudioFormat::Unknown);
+        QCOMPARE(w.has_value(), art >= 0);
         if (!w) return;
-        QCOMPARE(int(w->format.sampleFormat()), format);
-        QTEST(w->format.channelCount(), "kanaele");
-        QTEST(w->format.sampleRate(), "rate");
+        QCOMPARE(int(w->format.art), art);
+        QTEST(w->format.kanaele, "kanaele");
+        QTEST(w->format.rate, "rate");
         QTEST(int(w->daten.size()), "bytes");
+    }
+
+    // The sound module is taken only from where it is named or from the
+    // program's own places, and only when it really is the module.
+    void tonmodul_data() {
+        QTest::addColumn<QString>("datei");  // relative: inside a fresh folder
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("geladen");
+        QTest::newRow("das modul") << QStringLiteral(KEGELHATZ_TONMODUL) << QByteArray() << true;
+        QTest::newRow("fehlt") << QStringLiteral("kegelhatz_ton.so") << QByteArray() << false;
+        QTest::newRow("keine bibliothek") << QStringLiteral("kegelhatz_ton.so")
+                                          << QByteArray(
+                                                 "\x7f"
+                                                 "ELF kaputt")
+                                          << false;
+    }
+    void tonmodul() {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, inhalt);
+        QTemporaryDir dir;
+        const QString pfad = QDir::isAbsolutePath(datei) ? datei : dir.filePath(datei);
+        if (!inhalt.isEmpty()) schreibeDatei(pfad, inhalt);
+        setzeTonmodul(pfad);
+        QCOMPARE(tonmodulPfade(), QStringList{pfad});
+        QTEST(neueTonausgabe() != nullptr, "geladen");
+        setzeTonmodul({});
+    }
+
+    void tonmodulNebenDemProgramm() {
+        const QString programm = QCoreApplication::applicationDirPath();
+        const QString name = QFileInfo(QStringLiteral(KEGELHATZ_TONMODUL)).fileName();
+        QCOMPARE(
+            tonmodulPfade(),
+            (QStringList{QDir::cleanPath(programm + QLatin1Char('/') + name),
+                         QDir::cleanPath(programm + QStringLiteral("/../lib/kegelhatz/") + name)}));
     }
 
     void wellenspieler_data() {
