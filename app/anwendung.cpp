@@ -1,6 +1,8 @@
 #include "anwendung.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include "startmenu.h"
 #include "statistik.h"
@@ -18,21 +20,8 @@ bool benenne() {
 
 }  // namespace
 
-Anwendung::Anwendung()
-    : benannt_(benenne()),
-      form2_(std::make_unique<TForm2>()),
-      form1_(std::make_unique<TForm1>()),
-      form3_(std::make_unique<TForm3>()) {
-    form2_->setzeSpielfenster(form1_.get());
-    form3_->setzeStartfenster(form2_.get());
-    form3_->setzeQuelle(&form1_->spiel().stat, &form1_->spiel().wurfzahl);
-
-    connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
-        if (statistik)
-            form3_->show();
-        else
-            form2_->show();
-    });
+Anwendung::Anwendung() : benannt_(benenne()), form2_(std::make_unique<TForm2>()) {
+    form2_->setzeSpielfenster([this] { return &form1(); });
     // The start window is the main window: closing it ends the program.
     // Other windows closing never do, also not a message box that closes
     // while no window is visible.
@@ -44,8 +33,44 @@ Anwendung::Anwendung()
 
 Anwendung::~Anwendung() = default;
 
+TForm1& Anwendung::form1() {
+    erzeugeSpielfenster();
+    return *form1_;
+}
+
+TForm3& Anwendung::form3() {
+    erzeugeSpielfenster();
+    return *form3_;
+}
+
+void Anwendung::erzeugeSpielfenster() {
+    if (form1_) return;
+    form1_ = std::make_unique<TForm1>();
+    form3_ = std::make_unique<TForm3>();
+    form3_->setzeStartfenster(form2_.get());
+    form3_->setzeQuelle(&form1_->spiel().stat, &form1_->spiel().wurfzahl);
+    connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
+        if (statistik)
+            form3_->show();
+        else
+            form2_->show();
+    });
+}
+
 void Anwendung::starte() {
+    // The other windows are made once the start window has been painted,
+    // not before: the player sees it sooner. Anything that needs them
+    // earlier makes them on the spot.
+    form2_->installEventFilter(this);
     form2_->show();
+}
+
+bool Anwendung::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == form2_.get() && e->type() == QEvent::Paint) {
+        form2_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { erzeugeSpielfenster(); });
+    }
+    return QObject::eventFilter(objekt, e);
 }
 
 }  // namespace kegelhatz

@@ -1,5 +1,5 @@
-// The program's three windows, created once in their fixed order and wired
-// together: the start window, the game window and the statistics window.
+// The program's three windows, each created once and wired together: the
+// start window first, the game window and the statistics window just after.
 #pragma once
 
 #include <QObject>
@@ -19,8 +19,10 @@ public:
     ~Anwendung() override;
 
     TForm2& form2() { return *form2_; }
-    TForm1& form1() { return *form1_; }
-    TForm3& form3() { return *form3_; }
+    // The game and statistics windows are made when first needed, at the
+    // latest just after the start window has shown.
+    TForm1& form1();
+    TForm3& form3();
 
     // Shows the start window, the only window visible at first.
     void starte();
@@ -29,7 +31,12 @@ signals:
     // The start window has been closed: the program ends.
     void beendet();
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
 private:
+    void erzeugeSpielfenster();
+
     bool benannt_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;

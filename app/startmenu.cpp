@@ -91,17 +91,18 @@ void TForm2::okClick() {
         dialoge().meldung(this, QStringLiteral("Mindestens ein Mitspieler muss teilnehmen."));
         return;
     }
-    if (!form1_) return;
+    TForm1* form1 = spielfenster();
+    if (!form1) return;
     hide();
     // A game that cannot be set up (a missing image) leaves the player in
     // the start window, with the reason already shown.
-    if (!form1_->init(s)) {
+    if (!form1->init(s)) {
         show();
         return;
     }
-    form1_->show();
-    form1_->raise();
-    form1_->activateWindow();
+    form1->show();
+    form1->raise();
+    form1->activateWindow();
 }
 
 void TForm2::cancelClick() {
@@ -109,7 +110,7 @@ void TForm2::cancelClick() {
 }
 
 void TForm2::FormActivate() {
-    if (form1_) form1_->spiel().zufall().neuSaeen();
+    if (TForm1* form1 = spielfenster()) form1->spiel().zufall().neuSaeen();
 }
 
 void TForm2::changeEvent(QEvent* e) {

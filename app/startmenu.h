@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "spiel.h"
 
@@ -23,8 +24,9 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // The game window that "ok" sets up and shows.
-    void setzeSpielfenster(TForm1* form1) { form1_ = form1; }
+    // Where the game window that "ok" sets up and shows comes from; it is
+    // asked for only when needed, so it may be made after this window shows.
+    void setzeSpielfenster(std::function<TForm1*()> holen) { spielfenster_ = std::move(holen); }
 
     // The four seats as entered.
     std::array<Sitz, 4> sitze() const;
@@ -43,7 +45,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    TForm1* form1_ = nullptr;
+    TForm1* spielfenster() const { return spielfenster_ ? spielfenster_() : nullptr; }
+
+    std::function<TForm1*()> spielfenster_;
     std::array<QLineEdit*, 4> namen_{};
     std::array<RadioGroup*, 4> arten_{};
     QPushButton* ok_ = nullptr;
