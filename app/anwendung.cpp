@@ -1,9 +1,11 @@
 #include "anwendung.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
+#include "schrift.h"
 #include "startmenu.h"
 #include "statistik.h"
 #include "tform1.h"
@@ -12,15 +14,18 @@ namespace kegelhatz {
 
 namespace {
 
-// The title the program goes by, set before its first window exists.
-bool benenne() {
+// The title the program goes by and the font of its message boxes, set
+// before its first window exists. The boxes take the windows' own font; it
+// also spares the start window loading the system font it never shows.
+bool einrichten() {
     QCoreApplication::setApplicationName(QStringLiteral("Kegelhatz"));
+    QApplication::setFont(schrift(11));
     return true;
 }
 
 }  // namespace
 
-Anwendung::Anwendung() : benannt_(benenne()), form2_(std::make_unique<TForm2>()) {
+Anwendung::Anwendung() : eingerichtet_(einrichten()), form2_(std::make_unique<TForm2>()) {
     form2_->setzeSpielfenster([this] { return &form1(); });
     // The start window is the main window: closing it ends the program.
     // Other windows closing never do, also not a message box that closes
@@ -68,7 +73,10 @@ void Anwendung::starte() {
 bool Anwendung::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == form2_.get() && e->type() == QEvent::Paint) {
         form2_->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { erzeugeSpielfenster(); });
+        QTimer::singleShot(0, this, [this] {
+            erzeugeSpielfenster();
+            emit startfensterGemalt();
+        });
     }
     return QObject::eventFilter(objekt, e);
 }

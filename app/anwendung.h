@@ -28,6 +28,8 @@ public:
     void starte();
 
 signals:
+    // The start window has been painted for the first time.
+    void startfensterGemalt();
     // The start window has been closed: the program ends.
     void beendet();
 
@@ -37,7 +39,7 @@ protected:
 private:
     void erzeugeSpielfenster();
 
-    bool benannt_;
+    bool eingerichtet_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;

@@ -12,12 +12,15 @@ int main(int argc, char* argv[]) {
     // window is visible, and closing it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QIcon symbol;
-    for (int n : {16, 32, 48, 64})
-        symbol.addFile(QStringLiteral(":/kegelhatz/kegelhatz-%1.png").arg(n), QSize(n, n));
-    QApplication::setWindowIcon(symbol);
-
     kegelhatz::Anwendung anwendung;
+    // The windows' icon follows the start window's first picture: reading
+    // its images is time the player would otherwise wait for that window.
+    QObject::connect(&anwendung, &kegelhatz::Anwendung::startfensterGemalt, [] {
+        QIcon symbol;
+        for (int n : {16, 32, 48, 64})
+            symbol.addFile(QStringLiteral(":/kegelhatz/kegelhatz-%1.png").arg(n), QSize(n, n));
+        QApplication::setWindowIcon(symbol);
+    });
     anwendung.starte();
     return QApplication::exec();
 }

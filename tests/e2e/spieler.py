@@ -137,6 +137,19 @@ class Sitzung:
         werte = dict(z.split("=", 1) for z in aus.split() if "=" in z)
         return int(werte["X"]), int(werte["Y"])
 
+    def symbole(self, fenster):
+        """The window's icons from _NET_WM_ICON: {(w, h): [ARGB, ...]}."""
+        r = subprocess.run(["xprop", "-id", fenster, "-notype", "32c", "_NET_WM_ICON"],
+                           capture_output=True, text=True, env=self.env, timeout=20)
+        _, _, werte = r.stdout.partition("=")
+        zahlen = [int(z) for z in werte.replace(",", " ").split() if z.isdigit()]
+        symbole, i = {}, 0
+        while i + 2 <= len(zahlen):
+            b, h = zahlen[i], zahlen[i + 1]
+            symbole[(b, h)] = zahlen[i + 2:i + 2 + b * h]
+            i += 2 + b * h
+        return symbole
+
     def klicke(self, p):
         self.xdo("mousemove", str(p[0]), str(p[1]), "click", "1")
 
@@ -192,6 +205,16 @@ def spiele(sitzung, bilder, ausgabe):
     start = sitzung.warte_fenster(START_TITLE)
     if sitzung.ort(start) != START_AT:
         raise Fehler("Startfenster bei %s statt %s" % (sitzung.ort(start), START_AT))
+    # The icon comes just after the window's first picture: the red piece,
+    # in the four sizes.
+    symbole = sitzung.warte(lambda: sitzung.symbole(start) or None, "das Fenstersymbol")
+    if sorted(symbole) != [(16, 16), (32, 32), (48, 48), (64, 64)]:
+        raise Fehler("Fenstersymbol in den Größen %s" % sorted(symbole))
+    kanal = lambda argb, n: (argb >> (16 - 8 * n)) & 0xFF
+    deckend = [p for p in symbole[(32, 32)] if p >> 24 == 0xFF]
+    r, g, b = (sum(kanal(p, n) for p in deckend) for n in range(3))
+    if not deckend or r < 2 * max(g, b):
+        raise Fehler("das Fenstersymbol ist nicht die rote Figur (R %d, G %d, B %d)" % (r, g, b))
     # Yellow, green and blue do not play: the third item of their groups.
     for oben in (49, 75, 102):
         sitzung.klicke(auf_schirm(START_AT, (206 + 211 * 5 // 6, oben + 15)))

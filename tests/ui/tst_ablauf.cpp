@@ -249,6 +249,33 @@ private slots:
         QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
     }
 
+    // The game and statistics windows come after the start window's first
+    // picture, unasked; "ok" pressed before that makes them on the spot.
+    void spielfensterNachDemStartfenster() {
+        const auto anzahl = [](const char* name) {
+            const QWidgetList fenster = QApplication::topLevelWidgets();
+            return std::count_if(fenster.begin(), fenster.end(), [name](QWidget* w) {
+                return w->objectName() == QLatin1String(name);
+            });
+        };
+        const auto spiel = anzahl("Form1"), statistik = anzahl("Form3");
+        {
+            Anwendung zweite;
+            QSignalSpy gemalt(&zweite, &Anwendung::startfensterGemalt);
+            zweite.starte();
+            QCOMPARE(anzahl("Form1"), spiel);
+            QVERIFY(gemalt.wait());
+            QCOMPARE(gemalt.size(), 1);
+            QCOMPARE(anzahl("Form1"), spiel + 1);
+            QCOMPARE(anzahl("Form3"), statistik + 1);
+        }
+        Anwendung dritte;
+        dritte.starte();
+        klicke(dritte.form2(), "ok");
+        QVERIFY(dritte.form1().isVisible());
+        QCOMPARE(anzahl("Form1"), spiel + 1);
+    }
+
     // Switching back to the start window reseeds the game's dice.
     void startfensterSaeht() {
         QWidget anderes;
