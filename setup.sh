@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-liberation fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils sox
-  binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev
+  binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
 )
 
 missing=()

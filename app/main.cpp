@@ -1,11 +1,18 @@
 // Kegelhatz: a board game for one to four players.
 #include <QApplication>
 #include <QIcon>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "anwendung.h"
 
 int main(int argc, char* argv[]) {
+    // Reading the font configuration is the largest single part of showing
+    // the first text. It needs nothing of Qt, so it runs while Qt connects to
+    // the display; Qt then finds it done.
+    std::thread schriftenVorbereiten([] { FcInit(); });
     QApplication app(argc, argv);
+    schriftenVorbereiten.join();
     QApplication::setApplicationVersion(QStringLiteral("3.2.0"));
     // The program ends when the start window closes, not when the last
     // window does: the starting player's announcement is shown while no
