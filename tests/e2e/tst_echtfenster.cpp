@@ -93,10 +93,6 @@ class TstEchtfenster : public QObject {
     Skriptzufall zufall_;
     Uhrzufall gesaet_{5};
 
-    template <class T>
-    T* in(QWidget& fenster, const char* name) {
-        return fenster.findChild<T*>(QLatin1String(name));
-    }
     Spiel& spiel() { return app_->form1().spiel(); }
 
     // Screen centre of a control.

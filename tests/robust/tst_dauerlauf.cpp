@@ -22,6 +22,7 @@
 
 #include "anwendung.h"
 #include "dialoge.h"
+#include "hilfen.h"
 #include "invarianten.h"
 #include "radiogroup.h"
 #include "shape.h"
@@ -109,10 +110,6 @@ class TstDauerlauf : public QObject {
     uint32_t zahl(uint32_t n) { return n == 0 ? 0 : uint32_t(rng_() % n); }
     bool chance(int prozent) { return int(zahl(100)) < prozent; }
 
-    template <class T>
-    T* in(QWidget& w, const QString& name) {
-        return w.findChild<T*>(name);
-    }
     Spiel& spiel() { return app_->form1().spiel(); }
     void notiere(const QString& was) {
         verlauf_ << was;

@@ -61,15 +61,6 @@ class TstDefekteDateien : public QObject {
     std::unique_ptr<Anwendung> app_;
     Skriptzufall zufall_;
 
-    template <class T>
-    T* in(QWidget& w, const char* name) {
-        return w.findChild<T*>(QLatin1String(name));
-    }
-    void klicke(QWidget& w, const char* name) {
-        auto* k = in<QPushButton>(w, name);
-        QVERIFY2(k && k->isVisible() && k->isEnabled(), name);
-        QTest::mouseClick(k, Qt::LeftButton);
-    }
     // The program, created after the files were prepared: the game window
     // opens its first sound while it is created.
     void starte(const char* arten) {

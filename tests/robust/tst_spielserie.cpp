@@ -27,14 +27,6 @@ using namespace kegelhatz::test;
 class TstSpielserie : public QObject {
     Q_OBJECT
 
-    template <class T>
-    static T* in(QWidget& w, const char* name) {
-        return w.findChild<T*>(QLatin1String(name));
-    }
-    static void klicke(QWidget& w, const char* name) {
-        QTest::mouseClick(in<QPushButton>(w, name), Qt::LeftButton);
-    }
-
     // One game: seats from the game's number, a few throws, then one of the
     // ways a game ends.
     static void einSpiel(Anwendung& app, int n) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
+#include <QtTest>
 
 #include "dateisuche.h"
 
@@ -111,6 +113,12 @@ std::array<Sitz, 4> sitze(const char* arten, const char* name1) {
         s[size_t(i)].art = a == 'M' ? mensch : a == 'C' ? computer : keiner;
     }
     return s;
+}
+
+void klicke(QWidget& fenster, const char* name) {
+    auto* k = in<QPushButton>(fenster, QLatin1String(name));
+    QVERIFY2(k && k->isVisible() && k->isEnabled(), name);
+    QTest::mouseClick(k, Qt::LeftButton);
 }
 
 }  // namespace kegelhatz::test

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <deque>
 #include <initializer_list>
 #include <vector>
@@ -14,8 +15,6 @@
 #include "anzeige.h"
 #include "dialoge.h"
 #include "spiel.h"
-
-class QWidget;
 
 namespace kegelhatz::test {
 
@@ -79,6 +78,16 @@ private:
 // 2 home slot pos), keeping board, slots and the game's own bookkeeping in
 // step, as a move would leave them.
 void stelle(Spiel& s, uint8_t p, uint8_t k, uint8_t ort, uint8_t pos);
+
+// The child of a window with that object name; nullptr when there is none.
+template <class T>
+T* in(QWidget& fenster, const QString& name) {
+    return fenster.findChild<T*>(name);
+}
+
+// Clicks the named push button of a window, which must be there, shown and
+// enabled.
+void klicke(QWidget& fenster, const char* name);
 
 // Four seats: kinds as a string of M (human), C (computer) and - (none).
 std::array<Sitz, 4> sitze(const char* arten, const char* name1 = "ROT");

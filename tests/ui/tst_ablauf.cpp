@@ -29,10 +29,6 @@ class TstAblauf : public QObject {
     std::unique_ptr<Anwendung> app_;
     Skriptzufall zufall_;
 
-    template <class T>
-    T* in(QWidget& fenster, const char* name) {
-        return fenster.findChild<T*>(QLatin1String(name));
-    }
     QPushButton* knopf(QWidget& fenster, const char* name) {
         return in<QPushButton>(fenster, name);
     }
@@ -47,11 +43,6 @@ class TstAblauf : public QObject {
         return in<Zeichenflaeche>(app_->form1(), "DrawGrid1")
             ->bild()
             .pixelColor(36 * spalte + 18, 36 * zeile + 18);
-    }
-    void klicke(QWidget& fenster, const char* name) {
-        QPushButton* k = knopf(fenster, name);
-        QVERIFY2(k && k->isVisible() && k->isEnabled(), name);
-        QTest::mouseClick(k, Qt::LeftButton);
     }
 
 private slots:
