@@ -17,23 +17,13 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xanzeige  # noqa: E402
+
 START_TITLE = "Kegelhatz  *  Version 3.1"
 # What the game may cost compared with the bare window.
 MAX_RATIO = 1.5
 MAX_EXTRA_MB = 15.0
-
-
-def start_xvfb():
-    r, w = os.pipe()
-    proc = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"],
-        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    with os.fdopen(r, "rb") as f:
-        number = f.readline().decode().strip()
-    if not number:
-        sys.exit("messen: Xvfb meldete keine Anzeige")
-    return proc, ":" + number
 
 
 def measure(startmesser, title, program, env, cwd):
@@ -63,7 +53,10 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit("messen: %s fehlt (Release-Bau mit Benchmarks nötig)" % path)
 
-    xvfb, display = start_xvfb()
+    try:
+        xvfb, display = xanzeige.starte_xvfb("1280x1024x24")
+    except RuntimeError as e:
+        sys.exit("messen: Xvfb: %s" % e)
     results = {name: ([], []) for name, _, _ in programs}
     try:
         with tempfile.TemporaryDirectory() as tmp:
@@ -87,8 +80,7 @@ def main():
                     results[name][0].append(ms)
                     results[name][1].append(mb)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        xanzeige.beende(xvfb)
 
     print("Start bis sichtbares Fenster und Spitzenspeicher (VmHWM), %d Läufe je Programm"
           % args.laeufe)

@@ -22,6 +22,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xanzeige  # noqa: E402
+from xanzeige import beende as ende  # noqa: E402
+
 SKIP = 77
 SENKE = "kegeltest"
 
@@ -31,40 +35,13 @@ def skip(msg):
     sys.exit(SKIP)
 
 
-def ende(proc, sekunden=5):
-    if proc is None or proc.poll() is not None:
-        return
-    proc.terminate()
-    try:
-        proc.wait(sekunden)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
-
-
 def starte_xvfb():
     if not shutil.which("Xvfb"):
         skip("Xvfb ist nicht installiert (./setup.sh installiert es)")
-    r, w = os.pipe()
-    # -noreset: the server stays when the last client goes, between the
-    # test's own windows and xdotool's connections.
-    proc = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-noreset",
-         "-screen", "0", "1024x768x24"],
-        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    os.close(w)
-    nummer = b""
-    with os.fdopen(r, "rb") as f:
-        while not nummer.endswith(b"\n"):
-            b = f.read(1)
-            if not b:
-                break
-            nummer += b
-    if not nummer.strip():
-        fehler = proc.stderr.read().decode(errors="replace") if proc.poll() is not None else ""
-        ende(proc)
-        skip("Xvfb ließ sich nicht starten: " + fehler.strip()[-400:])
-    return proc, ":" + nummer.decode().strip()
+    try:
+        return xanzeige.starte_xvfb("1024x768x24")
+    except RuntimeError as e:
+        skip("Xvfb ließ sich nicht starten: %s" % e)
 
 
 def starte_pulse(ordner):

@@ -26,6 +26,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xanzeige  # noqa: E402
+
 SKIP = 77
 START_TITLE = "Kegelhatz  *  Version 3.1"
 GAME_TITLE = "Kegelhatz.  *    Version 3.1"
@@ -151,26 +154,13 @@ class Display:
     """An Xvfb of our own, on a display number the server picks itself."""
 
     def __init__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"],
-            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        number = b""
-        with os.fdopen(r, "rb") as f:
-            while not number.endswith(b"\n"):
-                chunk = f.read(1)
-                if not chunk:
-                    fatal("Xvfb hat keine Anzeige gemeldet")
-                number += chunk
-        self.name = ":" + number.decode().strip()
+        try:
+            self.proc, self.name = xanzeige.starte_xvfb("1280x1024x24")
+        except RuntimeError as e:
+            fatal("Xvfb: %s" % e)
 
     def close(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(5)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
+        xanzeige.beende(self.proc)
 
 
 class Session:
