@@ -2,11 +2,9 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
-#include <array>
-#include <cstring>
 
 #include "dateisuche.h"
+#include "kopfblock.h"
 
 namespace kegelhatz {
 
@@ -41,12 +39,9 @@ bool bmpVollstaendig(const QString& pfad) {
     if (!f.open(QIODevice::ReadOnly)) return true;
     const QByteArray k = f.read(30 + 4);
     if (k.size() < 26) return true;
-    // Read from a fixed block: the fields are then in bounds by type, not
-    // only by the size checks.
-    std::array<uchar, 34> kopf{};
-    std::memcpy(kopf.data(), k.constData(), size_t(k.size()));
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(kopf.data() + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(kopf.data() + at); };
+    const Kopfblock<34> kopf(k);
+    const auto u16 = [&](int at) { return kopf.u16(at); };
+    const auto u32 = [&](int at) { return kopf.u32(at); };
     const qint64 anfang = u32(10);
     qint64 breite = 0, hoehe = 0, bits = 0, kompression = 0;
     if (u32(14) == 12) {

@@ -5,11 +5,9 @@
 #include <QFile>
 #include <QLibrary>
 #include <QtEndian>
-#include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "dateisuche.h"
+#include "kopfblock.h"
 
 namespace kegelhatz {
 
@@ -22,15 +20,11 @@ struct Formatfelder {
 };
 
 Formatfelder lesen(const QByteArray& chunk) {
-    // Copied into a zeroed block of the largest form first, so that a short
-    // chunk reads as zeros rather than past its end.
-    std::array<uchar, 40> roh{};
-    std::memcpy(roh.data(), chunk.constData(), std::min<size_t>(roh.size(), size_t(chunk.size())));
-    Formatfelder f{
-        qFromLittleEndian<quint16>(roh.data()), qFromLittleEndian<quint16>(roh.data() + 2),
-        qFromLittleEndian<quint16>(roh.data() + 14), qFromLittleEndian<quint32>(roh.data() + 4)};
+    // A block of the largest (extensible) form: a short chunk reads as zeros.
+    const Kopfblock<40> roh(chunk);
+    Formatfelder f{roh.u16(0), roh.u16(2), roh.u16(14), roh.u32(4)};
     // The extensible form names the real kind in its sub-format.
-    if (f.art == 0xFFFE) f.art = qFromLittleEndian<quint16>(roh.data() + 24);
+    if (f.art == 0xFFFE) f.art = roh.u16(24);
     return f;
 }
 
