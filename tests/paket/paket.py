@@ -2,7 +2,9 @@
 """The Debian package holds a working game.
 
 Builds the .deb from the build folder with CPack, checks its control fields
-and files, unpacks it into a scratch root and starts the unpacked program
+and files, has lintian judge it (any error or warning fails; overrides ship
+in the package with their reasons), unpacks it into a scratch root and
+starts the unpacked program
 from an unrelated folder on an X server of its own: the start window must
 appear, "ok" must lead through the starting player's announcement into the
 game window (which needs the images, so the program found its assets from
@@ -17,6 +19,7 @@ import argparse
 import configparser
 import filecmp
 import glob
+import gzip
 import os
 import re
 import shutil
@@ -96,11 +99,40 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def lintian(deb):
+    """lintian's verdict: every error and warning is a fault of the package."""
+    tool = shutil.which("lintian")
+    if not tool:
+        fatal("lintian fehlt (setup.sh installiert es)")
+    r = subprocess.run([tool, "--display-info", "--show-overrides", "--fail-on", "error,warning", deb],
+                       capture_output=True, text=True)
+    tags = [line for line in r.stdout.splitlines() if re.match(r"^[EWINPO]: ", line)]
+    bad = [line for line in tags if line[0] in "EW"]
+    print("lintian: %d Fehler/Warnungen, %d Hinweise" % (len(bad), len(tags) - len(bad)))
+    for line in tags:
+        print("  " + line)
+    check(not bad and r.returncode == 0,
+          "lintian beanstandet das Paket (Rückgabe %d):\n    %s%s"
+          % (r.returncode, "\n    ".join(bad), r.stderr))
+
+
 def check_files(root, assets, version, icon_sizes):
     usr = os.path.join(root, "usr")
-    program = os.path.join(usr, "bin", "kegelhatz")
-    check(os.path.isfile(program) and os.access(program, os.X_OK),
-          "usr/bin/kegelhatz fehlt oder ist nicht ausführbar")
+    # Debian keeps games in /usr/games.
+    for name in ("kegelhatz", "kegelhatz-sim"):
+        program = os.path.join(usr, "games", name)
+        check(os.path.isfile(program) and os.access(program, os.X_OK),
+              "usr/games/%s fehlt oder ist nicht ausführbar" % name)
+        page = os.path.join(usr, "share", "man", "man6", name + ".6.gz")
+        if check(os.path.isfile(page), "Handbuchseite %s fehlt" % page):
+            with gzip.open(page, "rt", encoding="utf-8") as f:
+                text = f.read()
+            check(re.search(r'^\.TH "%s" "6" .*"Kegelhatz %s"' % (re.escape(name), re.escape(version)),
+                            text, re.M),
+                  "%s: Kopfzeile ohne Abschnitt 6 oder Version %s" % (page, version))
+    for name in ("copyright", "changelog.gz"):
+        check(os.path.isfile(os.path.join(usr, "share", "doc", "kegelhatz", name)),
+              "usr/share/doc/kegelhatz/%s fehlt" % name)
     # The sound module, where the program looks for it beside its bin folder.
     check(os.path.isfile(os.path.join(usr, "lib", "kegelhatz", "kegelhatz_ton.so")),
           "usr/lib/kegelhatz/kegelhatz_ton.so fehlt")
@@ -128,15 +160,15 @@ def check_files(root, assets, version, icon_sizes):
           "X-Kegelhatz-Version: %r statt %r" % (d.get("X-Kegelhatz-Version"), version))
     check("BoardGame" in d.get("Categories", "").split(";"), "Categories: %r" % d.get("Categories"))
     exe = d.get("Exec", "").split(" ")[0]
-    check(exe and os.path.isfile(os.path.join(usr, "bin", exe)),
-          "Exec=%r ist kein Programm in usr/bin" % exe)
+    check(exe and os.path.isfile(os.path.join(usr, "games", exe)),
+          "Exec=%r ist kein Programm in usr/games" % exe)
     icon = d.get("Icon", "")
     for n in icon_sizes:
         path = os.path.join(usr, "share", "icons", "hicolor", "%dx%d" % (n, n), "apps", icon + ".png")
         check(os.path.isfile(path) and png_size(path) == (n, n),
               "Symbol %dx%d fehlt oder hat eine falsche Größe: %s" % (n, n, path))
     validate = shutil.which("desktop-file-validate")
-    if validate:
+    if check(validate, "desktop-file-validate fehlt (setup.sh installiert es)"):
         r = subprocess.run([validate, desktop], capture_output=True, text=True)
         check(r.returncode == 0 and not r.stdout.strip(),
               "desktop-file-validate: %s%s" % (r.stdout, r.stderr))
@@ -198,7 +230,7 @@ class Session:
 
 
 def start_program(root, workdir, display):
-    program = os.path.join(root, "usr", "bin", "kegelhatz")
+    program = os.path.join(root, "usr", "games", "kegelhatz")
     s = Session(display)
     env = dict(s.env, QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(workdir, "..", "programm.log"), "w+")
@@ -248,6 +280,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="kegelhatz-paket-") as tmp:
         deb = build_deb(args.cpack, args.build, os.path.join(tmp, "out"))
         check_control(deb, args.version)
+        lintian(deb)
         root = os.path.join(tmp, "root")
         run(["dpkg-deb", "-x", deb, root])
         check_files(root, args.assets, args.version, icon_sizes)
