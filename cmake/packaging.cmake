@@ -24,13 +24,6 @@ if(WIN32)
   set_target_properties(kegelhatz PROPERTIES WIN32_EXECUTABLE ON)
 endif()
 
-# ---- Desktop entry and icons ----
-# (The program and its images and sounds are installed by app/, next to the
-# target: bin/kegelhatz and share/kegelhatz/assets.)
-configure_file(${_kegelhatz_packaging}/kegelhatz.desktop.in
-               ${PROJECT_BINARY_DIR}/packaging/kegelhatz.desktop @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/kegelhatz.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 set(KEGELHATZ_ICON_SIZES 16 32 48 64 128 256)
 foreach(n IN LISTS KEGELHATZ_ICON_SIZES)
   install(FILES ${_kegelhatz_packaging}/icons/kegelhatz-${n}.png
@@ -59,6 +52,23 @@ if(NOT _kegelhatz_cl_Version STREQUAL PROJECT_VERSION)
                       "the project is ${PROJECT_VERSION}: add an entry for this version")
 endif()
 set(KEGELHATZ_RELEASE_EPOCH ${_kegelhatz_cl_Timestamp})
+
+# ---- Desktop entry, software-centre entry and icons ----
+# (The program and its images and sounds are installed by app/, next to the
+# target: games/kegelhatz and share/kegelhatz/assets.) The desktop entry is
+# named after the software-centre id, which ties the two together.
+set(KEGELHATZ_APP_ID de.kegelhatz.kegelhatz)
+set(ENV{SOURCE_DATE_EPOCH} ${KEGELHATZ_RELEASE_EPOCH})
+string(TIMESTAMP KEGELHATZ_RELEASE_DATE "%Y-%m-%d" UTC)
+unset(ENV{SOURCE_DATE_EPOCH})
+configure_file(${_kegelhatz_packaging}/kegelhatz.desktop.in
+               ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.desktop @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${_kegelhatz_packaging}/kegelhatz.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 find_program(KEGELHATZ_GZIP gzip REQUIRED)
 set(_kegelhatz_doc ${PROJECT_BINARY_DIR}/packaging/doc)
@@ -150,6 +160,7 @@ if(NOT KEGELHATZ_SANITIZE)
             --build ${PROJECT_BINARY_DIR}
             --assets ${PROJECT_SOURCE_DIR}/assets
             --version ${PROJECT_VERSION}
+            --app-id ${KEGELHATZ_APP_ID}
             --icon-sizes "${KEGELHATZ_ICON_SIZES}")
   set_tests_properties(paket PROPERTIES SKIP_RETURN_CODE 77 LABELS paket TIMEOUT 300)
 endif()

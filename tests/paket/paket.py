@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import xanzeige  # noqa: E402
@@ -116,7 +117,41 @@ def lintian(deb):
           % (r.returncode, "\n    ".join(bad), r.stderr))
 
 
-def check_files(root, assets, version, icon_sizes):
+def validate(cmd, what):
+    """A validator that must pass without a word beyond its verdict."""
+    if not check(shutil.which(cmd[0]), "%s fehlt (setup.sh installiert es)" % cmd[0]):
+        return
+    r = subprocess.run(cmd, capture_output=True, text=True)
+    complaints = [line for line in (r.stdout + r.stderr).splitlines()
+                  if line.strip() and not line.startswith("\u2714")]
+    check(r.returncode == 0 and not complaints,
+          "%s zu %s (Rückgabe %d):\n%s%s" % (cmd[0], what, r.returncode, r.stdout, r.stderr))
+
+
+def check_metainfo(usr, app_id, version):
+    """The software-centre entry names this package's program and desktop entry."""
+    path = os.path.join(usr, "share", "metainfo", app_id + ".metainfo.xml")
+    if not check(os.path.isfile(path), "share/metainfo/%s.metainfo.xml fehlt" % app_id):
+        return
+    validate(["appstreamcli", "validate", "--no-net", "--pedantic", path], path)
+    c = ET.parse(path).getroot()
+    check(c.get("type") == "desktop-application", "component type=%r" % c.get("type"))
+    check(c.findtext("id") == app_id, "id %r statt %r" % (c.findtext("id"), app_id))
+    check(c.findtext("name") == "Kegelhatz", "name %r" % c.findtext("name"))
+    launch = c.findtext("launchable[@type='desktop-id']")
+    check(launch == app_id + ".desktop" and
+          os.path.isfile(os.path.join(usr, "share", "applications", launch or "")),
+          "launchable %r ist kein Desktop-Eintrag des Pakets" % launch)
+    for binary in c.findall("provides/binary"):
+        check(os.path.isfile(os.path.join(usr, "games", binary.text)),
+              "provides nennt %r, das nicht in usr/games liegt" % binary.text)
+    check(c.find("provides/binary[.='kegelhatz']") is not None, "provides ohne kegelhatz")
+    check(c.find("content_rating") is not None, "keine content_rating")
+    releases = [r.get("version") for r in c.findall("releases/release")]
+    check(releases[:1] == [version], "neueste Ausgabe %r statt %s" % (releases[:1], version))
+
+
+def check_files(root, assets, version, icon_sizes, app_id):
     usr = os.path.join(root, "usr")
     # Debian keeps games in /usr/games.
     for name in ("kegelhatz", "kegelhatz-sim"):
@@ -147,8 +182,10 @@ def check_files(root, assets, version, icon_sizes):
         check(filecmp.cmp(os.path.join(assets, name), os.path.join(shipped, name), shallow=False),
               "%s weicht von assets/ ab" % name)
 
-    desktop = os.path.join(usr, "share", "applications", "kegelhatz.desktop")
-    if not check(os.path.isfile(desktop), "share/applications/kegelhatz.desktop fehlt"):
+    check_metainfo(usr, app_id, version)
+
+    desktop = os.path.join(usr, "share", "applications", app_id + ".desktop")
+    if not check(os.path.isfile(desktop), "share/applications/%s.desktop fehlt" % app_id):
         return
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
@@ -167,11 +204,7 @@ def check_files(root, assets, version, icon_sizes):
         path = os.path.join(usr, "share", "icons", "hicolor", "%dx%d" % (n, n), "apps", icon + ".png")
         check(os.path.isfile(path) and png_size(path) == (n, n),
               "Symbol %dx%d fehlt oder hat eine falsche Größe: %s" % (n, n, path))
-    validate = shutil.which("desktop-file-validate")
-    if check(validate, "desktop-file-validate fehlt (setup.sh installiert es)"):
-        r = subprocess.run([validate, desktop], capture_output=True, text=True)
-        check(r.returncode == 0 and not r.stdout.strip(),
-              "desktop-file-validate: %s%s" % (r.stdout, r.stderr))
+    validate(["desktop-file-validate", desktop], desktop)
 
 
 # ---------------------------------------------------------------- start
@@ -273,6 +306,7 @@ def main():
     ap.add_argument("--build", required=True)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--version", required=True)
+    ap.add_argument("--app-id", required=True)
     ap.add_argument("--icon-sizes", required=True)
     args = ap.parse_args()
     icon_sizes = [int(n) for n in args.icon_sizes.split(";")]
@@ -283,7 +317,7 @@ def main():
         lintian(deb)
         root = os.path.join(tmp, "root")
         run(["dpkg-deb", "-x", deb, root])
-        check_files(root, args.assets, args.version, icon_sizes)
+        check_files(root, args.assets, args.version, icon_sizes, args.app_id)
         if errors:
             fatal("\n  ".join(["das Paket ist nicht in Ordnung:"] + errors))
         print("Paket in Ordnung: " + os.path.basename(deb))
