@@ -18,9 +18,10 @@ set(_kegelhatz_packaging ${PROJECT_SOURCE_DIR}/packaging)
 if(WIN32)
   enable_language(RC)
   target_sources(kegelhatz PRIVATE ${_kegelhatz_packaging}/kegelhatz.rc)
-  # The script names its icon relative to its own folder.
+  # The script names its icon relative to its own folder and reads the
+  # version from the configured header.
   set_source_files_properties(${_kegelhatz_packaging}/kegelhatz.rc PROPERTIES
-    INCLUDE_DIRECTORIES ${_kegelhatz_packaging})
+    INCLUDE_DIRECTORIES "${_kegelhatz_packaging};${PROJECT_BINARY_DIR}/version")
   set_target_properties(kegelhatz PROPERTIES WIN32_EXECUTABLE ON)
 endif()
 
@@ -145,6 +146,7 @@ add_test(NAME versionsressource
   COMMAND ${Python3_EXECUTABLE} ${_kegelhatz_paket_tests}/versionsressource.py
           --windres "${KEGELHATZ_WINDRES}"
           --rc ${_kegelhatz_packaging}/kegelhatz.rc
+          --include ${PROJECT_BINARY_DIR}/version
           --dateiversion 3.1.0.0
           --produktversion ${PROJECT_VERSION}.0
           --beschreibung brettspiel)
