@@ -4,10 +4,6 @@
 if(KEGELHATZ_ENGINE_ONLY)
   return()
 endif()
-if(NOT TARGET kegelhatz)
-  message(STATUS "kegelhatz: no program target, so no install rules, resource or package")
-  return()
-endif()
 
 include(GNUInstallDirs)
 set(_kegelhatz_packaging ${PROJECT_SOURCE_DIR}/packaging)
@@ -128,11 +124,10 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-abhaengigkeiten.cmak
 include(CPack)
 
 # ---- Tests of what gets shipped ----
-find_package(Python3 COMPONENTS Interpreter)
-if(NOT Python3_FOUND)
-  message(STATUS "kegelhatz: no Python, so no package and resource tests")
+if(NOT BUILD_TESTING)
   return()
 endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_kegelhatz_paket_tests ${PROJECT_SOURCE_DIR}/tests/paket)
 
 # The committed icons are what the generator draws from today's piece.
