@@ -12,6 +12,7 @@ PACKAGES=(
   pulseaudio pulseaudio-utils sox
   binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
   lintian scdoc appstream
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 missing=()

@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#ifdef KEGELHATZ_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #include <thread>
+#endif
 
 #include "anwendung.h"
 #include "befehlszeile.h"
@@ -30,9 +32,13 @@ int main(int argc, char* argv[]) {
     // Reading the font configuration is the largest single part of showing
     // the first text. It needs nothing of Qt, so it runs while Qt connects to
     // the display; Qt then finds it done.
+#ifdef KEGELHATZ_FONTCONFIG
     std::thread schriftenVorbereiten([] { FcInit(); });
     QApplication app(argc, argv);
     schriftenVorbereiten.join();
+#else
+    QApplication app(argc, argv);
+#endif
     QApplication::setApplicationVersion(QStringLiteral(KEGELHATZ_VERSION));
     // The program ends when the start window closes, not when the last
     // window does: the starting player's announcement is shown while no

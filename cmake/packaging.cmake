@@ -20,6 +20,10 @@ if(WIN32)
     INCLUDE_DIRECTORIES "${_kegelhatz_packaging};${PROJECT_BINARY_DIR}/version")
   set_target_properties(kegelhatz PROPERTIES WIN32_EXECUTABLE ON)
 endif()
+# Everything below is for the Linux desktop and the Debian package.
+if(WIN32)
+  return()
+endif()
 
 set(KEGELHATZ_ICON_SIZES 16 32 48 64 128 256)
 foreach(n IN LISTS KEGELHATZ_ICON_SIZES)
