@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils sox
   binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
-  lintian scdoc appstream
+  lintian scdoc appstream qt6-translations-l10n
   g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
