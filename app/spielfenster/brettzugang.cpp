@@ -107,6 +107,38 @@ public:
     }
 };
 
+// An item of a radio group. Qt's own interface toggles a radio button for a
+// screen reader's action, which checks it without the click the game's
+// handlers answer to ("halb" would show, but the game would not know); here
+// the action is the click a key or the mouse makes.
+class Gruppenknopf : public QAccessibleWidget {
+public:
+    explicit Gruppenknopf(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return knopf()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = knopf()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{toggleAction(), pressAction()} : QStringList();
+    }
+    void doAction(const QString& name) override {
+        if (!widget()->isEnabled()) return;
+        if (name == toggleAction() || name == pressAction()) knopf()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QRadioButton* knopf() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // A message box is an alert, named by its message.
 class Meldungsbox : public QAccessibleWidget {
 public:
@@ -126,9 +158,14 @@ QAccessibleInterface* fabrik(const QString&, QObject* o) {
         if (w->objectName() == QLatin1String("DrawGrid1") && fensterVon(w)) return new Brett(w);
         return new QAccessibleWidget(w, QAccessible::Graphic);
     }
-    if (qobject_cast<Shape*>(w) && w->objectName() == QLatin1String("klotz") && fensterVon(w))
-        return new Regler(w);
+    if (qobject_cast<Shape*>(w)) {
+        if (w->objectName() == QLatin1String("klotz") && fensterVon(w)) return new Regler(w);
+        // Frames, the rail and the dividing bar only decorate.
+        return new QAccessibleWidget(w, QAccessible::Separator);
+    }
     if (qobject_cast<RadioGroup*>(w)) return new Gruppe(w);
+    if (qobject_cast<QRadioButton*>(w) && qobject_cast<RadioGroup*>(w->parentWidget()))
+        return new Gruppenknopf(w);
     if (qobject_cast<QMessageBox*>(w)) return new Meldungsbox(w);
     // The three windows are plain widgets; they are windows to a reader.
     static const QStringList fenster = {QStringLiteral("Form1"), QStringLiteral("Form2"),
@@ -173,6 +210,11 @@ void Zugang::benenne() {
     beschreibe(f.drawGrid2_, QStringLiteral("Kegel des Spielers am Zug"));
     beschreibe(f.drawGrid3_, QStringLiteral("Würfel"));
     kegelhatz::benenne(f.drawGrid1_, brettname);
+    kegelhatz::benenne(f.shape5_, QStringLiteral("Rahmen des Spielbretts"));
+    kegelhatz::benenne(f.shape4_, QStringLiteral("Rahmen des Kegels am Zug"));
+    kegelhatz::benenne(f.shape3_, QStringLiteral("Trennlinie"));
+    kegelhatz::benenne(f.spur_, QStringLiteral("Schiene des Tempo-Reglers"));
+    kegelhatz::benenne(rahmen_, QStringLiteral("Tastaturcursor"));
     melde();
 }
 

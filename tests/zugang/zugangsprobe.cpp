@@ -73,6 +73,8 @@ QJsonObject zustand(Anwendung& a) {
     o[QStringLiteral("fokus")] = fokus ? fokus->objectName() : QString();
     o[QStringLiteral("cursor")] = f.zugang().cursorFigur();
     o[QStringLiteral("cursorSichtbar")] = f.zugang().cursorRahmen()->isVisible();
+    const QPoint ort = f.zugang().cursorRahmen()->mapToGlobal(QPoint(0, 0));
+    o[QStringLiteral("cursorOrt")] = QJsonArray{ort.x(), ort.y()};
     o[QStringLiteral("tempo")] = f.zugang().tempo();
     if (auto* klotz = f.findChild<Shape*>(QStringLiteral("klotz"))) {
         o[QStringLiteral("klotzfarbe")] = klotz->fuellfarbe().name();
