@@ -200,6 +200,8 @@ void Zugang::einrichten() {
 
 void Zugang::benenne() {
     TForm1& f = form_;
+    beschreibe(&f, QStringLiteral("Tasten: 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett "
+                                  "auch Pfeiltasten und Leertaste; + und − ändern das Tempo"));
     beschreibe(f.stopbutton_, QStringLiteral("Beendet das Spiel"));
     beschreibe(f.wuerfeln_, QStringLiteral("Würfelt für den Spieler am Zug"));
     beschreibe(f.auto_, QStringLiteral(

@@ -80,7 +80,11 @@ TForm1::TForm1(QWidget* parent)
     mediaPlayer1_->oeffnen();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The keyboard and screen reader helper watches the controls: it goes
+    // before they do, or their destruction would reach a half-gone window.
+    delete zugang_;
+}
 
 void TForm1::baueOberflaeche() {
     const QColor knopftext = palette().color(QPalette::ButtonText);

@@ -33,7 +33,7 @@ import tempfile
 import time
 
 try:
-    import pyatspi  # noqa: F401
+    import pyatspi
 except ImportError:
     # Debian's python3-pyatspi belongs to the system's interpreter.
     if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
@@ -41,7 +41,6 @@ except ImportError:
     print("ÜBERSPRUNGEN: python3-pyatspi fehlt (./setup.sh installiert es)")
     sys.exit(77)
 
-import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 START_TITEL = "Kegelhatz  *  Version 3.1"
@@ -188,6 +187,13 @@ class Programm:
             raise Fehler("das Programm antwortet nicht")
         return json.loads(self.proc.stdout.readline())
 
+    def warte_zustand(self, bedingung, was, sekunden=15):
+        """The game's records once they satisfy the condition."""
+        def erfuellt():
+            z = self.zustand()
+            return z if bedingung(z) else None
+        return self.warte(erfuellt, was, sekunden)
+
     def warte(self, bedingung, was, sekunden=15):
         ende = time.monotonic() + sekunden
         letzter = None
@@ -278,11 +284,30 @@ def aktion(obj):
     a.doAction(0)
 
 
+# The controls of each window as a screen reader finds them: role and name.
+STARTFENSTER = [("label", "Name"), ("label", "Mensch   Computer   kein Spieler"),
+                ("label", "ROT :"), ("label", "GELB :"), ("label", "GRÜN :"), ("label", "BLAU :"),
+                ("push button", "ok"), ("push button", "Ende")] + \
+    [("text", "Name " + f) for f in FARBE.values()] + \
+    [("panel", "Spieler " + f) for f in FARBE.values()]
+SPIELFENSTER = [("canvas", "Spielbrett"), ("panel", "autom."), ("panel", "Ton"),
+                ("radio button", "aus"), ("radio button", "halb"), ("radio button", "voll"),
+                ("radio button", "an"), ("label", "Am Zug ist"), ("label", "eine"),
+                ("push button", "würfeln"), ("push button", "Spielende"),
+                ("separator", "Rahmen des Spielbretts"), ("separator", "Rahmen des Kegels am Zug"),
+                ("separator", "Trennlinie"), ("separator", "Schiene des Tempo-Reglers"),
+                ("slider", "Tempo 60 von 100")]
+STATISTIKFENSTER = [("table", "Statistik des Spiels"), ("push button", "weiter"),
+                    ("label", "ROT :"), ("label", "GELB :"), ("label", "GRÜN :"), ("label", "BLAU :")]
+
+
 def pruefe_baum(fenster, erwartet):
-    """Every control has a role and a German name; the named ones are there.
-    Labels that show nothing say nothing, the die before the first throw
-    neither."""
+    """The window is a frame; every control in it has a role and a German
+    name, and the expected ones are there. Labels that show nothing say
+    nothing, and neither does the die before the first throw."""
     frisch(fenster)
+    if fenster.getRoleName() != "frame":
+        raise Fehler("%r ist ein %s, kein Fenster" % (fenster.name, fenster.getRoleName()))
     stumm = {"label", "image", "filler"}
     namenlos = []
     for o in alle(fenster):
@@ -402,8 +427,7 @@ class Partie:
             self.tasten(str(k))
         else:
             self.fokus("DrawGrid1")
-            z2 = self.prog.warte(lambda: (lambda s: s if s["cursorSichtbar"] else None)(self.prog.zustand()),
-                                 "der Cursor auf dem Brett")
+            z2 = self.prog.warte_zustand(lambda s: s["cursorSichtbar"], "der Cursor auf dem Brett")
             for _ in range(len(wahl)):
                 if z2["cursor"] == k:
                     break
@@ -411,14 +435,13 @@ class Partie:
                 z2 = self.prog.zustand()
             if z2["cursor"] != k:
                 raise Fehler("der Cursor erreicht Kegel %d nicht" % k)
-            b = finde(spiel, "canvas")
-            self.prog.warte(lambda: (frisch(b), b.name == "Spielbrett, " + ansage)[1],
+            self.prog.warte(lambda: finde(spiel, "canvas").name == "Spielbrett, " + ansage,
                             "der Name des Bretts mit der Auswahl")
             if not self.schirm_geprueft:
                 self.pruefe_cursor_auf_schirm(z, k)
             self.tasten("space")
-        nach = self.prog.warte(lambda: (lambda s: s if s["tipsetzen"] != "SETZEN" or s["meldung"] else None)(self.prog.zustand()),
-                               "der Zug von Kegel %d" % k)
+        nach = self.prog.warte_zustand(lambda s: s["tipsetzen"] != "SETZEN" or s["meldung"],
+                                       "der Zug von Kegel %d" % k)
         ort, pos, _ = figur(nach, p, k)
         if nach["gesetzt"] != k or (art == "feld" and (ort, pos) != (1, wo)) or (art == "ziel" and (ort, pos) != (2, wo)):
             raise Fehler("angesagt: %s; Kegel %d steht auf %s" % (ansage, k, (ort, pos)))
@@ -435,7 +458,7 @@ class Partie:
         rahmen = self.prog.zustand()
         subprocess.run(["import", "-window", "root", mit], env=self.tasten.env, check=True, timeout=20)
         self.tasten("shift+Tab")
-        self.prog.warte(lambda: not self.prog.zustand()["cursorSichtbar"], "der Cursor weg")
+        self.prog.warte_zustand(lambda s: not s["cursorSichtbar"], "der Cursor weg")
         time.sleep(0.2)
         subprocess.run(["import", "-window", "root", ohne], env=self.tasten.env, check=True, timeout=20)
         x, y = rahmen["cursorOrt"]
@@ -450,7 +473,7 @@ class Partie:
             raise Fehler("der Rahmen verdeckt das Bild der Zelle")
         self.schirm_geprueft = True
         self.fokus("DrawGrid1")
-        self.prog.warte(lambda: self.prog.zustand()["cursor"] == k, "der Cursor zurück auf Kegel %d" % k)
+        self.prog.warte_zustand(lambda s: s["cursor"] == k, "der Cursor zurück auf Kegel %d" % k)
 
 
 def pixel(datei, x, y, b, h, env):
@@ -465,20 +488,19 @@ def pixel(datei, x, y, b, h, env):
 def spiele(prog, tasten, bilder):
     prog.anwendung()
     start = prog.fenster(START_TITEL)
-    if start.getRoleName() != "frame":
-        raise Fehler("das Startfenster ist ein %s" % start.getRoleName())
-    erwartet_start = [("text", "Name " + f) for f in FARBE.values()] + \
-        [("panel", "Spieler " + f) for f in FARBE.values()] + \
-        [("radio button", "Mensch"), ("radio button", "Computer"), ("radio button", "kein Spieler"),
-         ("push button", "ok"), ("push button", "Ende"), ("label", "ROT :")]
-    pruefe_baum(start, erwartet_start)
+    pruefe_baum(start, STARTFENSTER)
+    for f in FARBE.values():
+        gruppe = finde(start, "panel", "Spieler " + f)
+        arten = [gruppe.getChildAtIndex(i).name for i in range(gruppe.childCount)]
+        if arten != ["Mensch", "Computer", "kein Spieler"]:
+            raise Fehler("die Gruppe für %s nennt %s" % (f, arten))
 
     # Yellow is the computer, green and blue do not play: accessible actions.
     for farbe, art in (("Gelb", "Computer"), ("Grün", "kein Spieler"), ("Blau", "kein Spieler")):
         gruppe = finde(start, "panel", "Spieler " + farbe)
         knopf = finde(gruppe, "radio button", art)
         aktion(knopf)
-        prog.warte(lambda: (frisch(knopf), knopf.getState().contains(pyatspi.STATE_CHECKED))[1],
+        prog.warte(lambda: finde(gruppe, "radio button", art).getState().contains(pyatspi.STATE_CHECKED),
                    "%s für %s gewählt" % (art, farbe))
 
     tasten.fokus_auf(START_TITEL)
@@ -486,32 +508,28 @@ def spiele(prog, tasten, bilder):
     tasten("Return")
 
     # The starting player's announcement is an alert named by its text.
-    z = prog.warte(lambda: (lambda s: s if s["meldung"] else None)(prog.zustand()), "die Ansage")
+    z = prog.warte_zustand(lambda s: s["meldung"], "die Ansage")
     if not z["meldung"].endswith("und beginnt."):
         raise Fehler("Ansage %r" % z["meldung"])
-    box = prog.meldung(z["meldung"])
+    prog.meldung(z["meldung"])
     tasten.fokus_auf("Kegelhatz")
-    prog.warte(lambda: (frisch(box), box.getState().contains(pyatspi.STATE_ACTIVE))[1] or True, "die Ansage aktiv")
     tasten("Return")
 
     spiel = prog.fenster(SPIEL_TITEL)
     tasten.fokus_auf(SPIEL_TITEL)
     prog.warte(lambda: prog.zustand()["fokus"] == "wuerfeln", "der Fokus auf \"würfeln\"")
-    pruefe_baum(spiel, [("push button", "würfeln"), ("push button", "Spielende"),
-                        ("panel", "autom."), ("panel", "Ton"), ("radio button", "halb"),
-                        ("canvas", "Spielbrett"), ("label", "Am Zug ist")])
-    z = prog.zustand()
+    pruefe_baum(spiel, SPIELFENSTER)
     if finde(spiel, "image", beschreibung="Würfel").name != "":
         raise Fehler("der Würfel sagt vor dem ersten Wurf etwas")
 
     # The slider: "halb" by accessible action, then "+" and "-".
     aktion(finde(finde(spiel, "panel", "autom."), "radio button", "halb"))
-    regler = prog.warte(lambda: (lambda r: r if sichtbar(r) else None)(finde(spiel, "slider")), "der Regler")
+    prog.warte(lambda: sichtbar(finde(spiel, "slider")), "der Regler")
     for taste, soll in (("plus", 65), ("plus", 70), ("minus", 65), ("minus", 60)):
         tasten(taste)
         prog.warte(lambda: prog.zustand()["tempo"] == soll, "Tempo %d" % soll)
-        prog.warte(lambda: (frisch(regler), regler.name == "Tempo %d von 100" % soll
-                            and regler.queryValue().currentValue == soll)[1],
+        prog.warte(lambda: finde(spiel, "slider").name == "Tempo %d von 100" % soll
+                   and finde(spiel, "slider").queryValue().currentValue == soll,
                    "der Regler liest Tempo %d" % soll)
     aktion(finde(finde(spiel, "panel", "autom."), "radio button", "aus"))
     prog.warte(lambda: not sichtbar(finde(spiel, "slider")), "der Regler verschwindet")
@@ -550,7 +568,7 @@ def spiele(prog, tasten, bilder):
     print("%d Würfe, %d Wahlen, Texte %d-mal gelesen" % (z["wurfzahl"], partie.wahlen, partie.gelesen))
 
     stat = prog.fenster(STAT_TITEL)
-    pruefe_baum(stat, [("table", "Statistik des Spiels"), ("push button", "weiter"), ("label", "ROT :")])
+    pruefe_baum(stat, STATISTIKFENSTER)
     tabelle = finde(stat, "table", "Statistik des Spiels").queryTable()
     kopf = [tabelle.getAccessibleAt(0, c).name for c in range(5)]
     if kopf != ["Name", "Platz", "Gegner raus", "selbst raus", "Sechser"]:
