@@ -170,7 +170,14 @@ private slots:
         const QString vorher = abbild(taste.spiel());
 
         const QPoint z = zelleVon(klick.spiel(), uint8_t(figur)) + QPoint(18, 18);
-        if (zieht) QTest::mouseClick(klick.brett(), Qt::LeftButton, {}, z);
+        if (zieht) {
+            // A mouse player never sees the keyboard cursor: a press on the
+            // board leaves the focus where it was.
+            QTest::mousePress(klick.brett(), Qt::LeftButton, {}, z);
+            QVERIFY(!klick.brett()->hasFocus());
+            QVERIFY(!klick.form.zugang().cursorRahmen()->isVisible());
+            QTest::mouseRelease(klick.brett(), Qt::LeftButton, {}, z);
+        }
         QTest::keyClick(taste.in<QPushButton>("wuerfeln"), Qt::Key_0 + figur);
 
         QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
