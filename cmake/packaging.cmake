@@ -19,18 +19,9 @@ if(WIN32)
   set_source_files_properties(${_kegelhatz_packaging}/kegelhatz.rc PROPERTIES
     INCLUDE_DIRECTORIES "${_kegelhatz_packaging};${PROJECT_BINARY_DIR}/version")
   set_target_properties(kegelhatz PROPERTIES WIN32_EXECUTABLE ON)
-endif()
-# Everything below is for the Linux desktop and the Debian package.
-if(WIN32)
+  # Everything below is for the Linux desktop and the Debian package.
   return()
 endif()
-
-set(KEGELHATZ_ICON_SIZES 16 32 48 64 128 256)
-foreach(n IN LISTS KEGELHATZ_ICON_SIZES)
-  install(FILES ${_kegelhatz_packaging}/icons/kegelhatz-${n}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${n}x${n}/apps
-          RENAME kegelhatz.png)
-endforeach()
 
 # ---- The simulator, the manual pages, changelog and copyright ----
 install(TARGETS kegelhatz-sim RUNTIME DESTINATION games)
@@ -70,6 +61,12 @@ configure_file(${_kegelhatz_packaging}/kegelhatz.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(KEGELHATZ_ICON_SIZES 16 32 48 64 128 256)
+foreach(n IN LISTS KEGELHATZ_ICON_SIZES)
+  install(FILES ${_kegelhatz_packaging}/icons/kegelhatz-${n}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${n}x${n}/apps
+          RENAME kegelhatz.png)
+endforeach()
 
 find_program(KEGELHATZ_GZIP gzip REQUIRED)
 set(_kegelhatz_doc ${PROJECT_BINARY_DIR}/packaging/doc)
