@@ -11,6 +11,7 @@
 
 #include "anwendung.h"
 #include "hilfen.h"
+#include "namen.h"
 #include "radiogroup.h"
 #include "spielordner.h"
 #include "startmenu.h"
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(app_->form1().isVisible());
         QVERIFY(!app_->form2().isVisible());
         QCOMPARE(app_->form1().spiel().ende, 0);
-        QCOMPARE(app_->form1().spiel().spieler[2].name, std::string("Zweite"));
+        QCOMPARE(app_->form1().spiel().spieler[2].name, isoliert(QStringLiteral("Zweite")).toStdString());
         QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
         for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->form1().bildVon(id).isNull());
     }
@@ -286,7 +287,8 @@ private slots:
         QCOMPARE(s.spieler[2].figur[1].ort, imHaus);
         QCOMPARE(s.stat[1].gegnerraus, 1);
         QCOMPARE(s.stat[2].selbstraus, 1);
-        QCOMPARE(in<QLabel>(app_->form1(), "info")->text(), QStringLiteral("GELB\ngeworfen."));
+        QCOMPARE(in<QLabel>(app_->form1(), "info")->text(),
+                 isoliert(QStringLiteral("GELB")) + "\ngeworfen.");
         // The capture went for its file, and nobody was bothered about it.
         QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(), datei);
         QCOMPARE(dialoge_->eintraege.size(), size_t(1));  // the announcement only
