@@ -17,3 +17,9 @@ if [ "${KEGELHATZ_SKIP_SANITIZERS:-0}" != "1" ]; then
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-san --output-on-failure -j "$JOBS"
 fi
+
+# Fuzzing: each libFuzzer target for a short, bounded time (clang, its own
+# build in build-fuzz/). tests/fuzz/fuzz.sh SECONDS runs them for longer.
+if [ "${KEGELHATZ_SKIP_SANITIZERS:-0}" != "1" ] && [ "${KEGELHATZ_SKIP_FUZZ:-0}" != "1" ]; then
+  JOBS="$JOBS" tests/fuzz/fuzz.sh "${KEGELHATZ_FUZZ_SEKUNDEN:-20}"
+fi

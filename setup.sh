@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils sox
   binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -157,6 +157,27 @@ private slots:
         QCOMPARE(w->daten.size(), groessteWellendatei - kopf.size() - 8);
     }
 
+    // Sounds read ahead are kept: opening one later touches no file, so a
+    // capture never waits for the disk, and a file changed meanwhile
+    // changes nothing.
+    void vorgeleseneToene() {
+        const QByteArray gut = wellenfaelle().front().datei;
+        const QString pfad = schreibe(QStringLiteral("raus4.wav"), gut);
+        QVERIFY(!pfad.isEmpty());
+        Wellenspieler spieler;
+        spieler.vorladen({pfad, ordner_.filePath(QStringLiteral("raus5.wav"))});
+        QVERIFY(QFile::remove(pfad));
+        QVERIFY(QDir().mkdir(pfad));  // worse than missing
+        spieler.setDateiname(pfad);
+        QVERIFY(spieler.oeffnen());
+        // A name that had no usable file stays without sound, even once
+        // the file appears.
+        QVERIFY(!schreibe(QStringLiteral("raus5.wav"), gut).isEmpty());
+        spieler.setDateiname(ordner_.filePath(QStringLiteral("raus5.wav")));
+        QVERIFY(!spieler.oeffnen());
+        QDir().rmdir(pfad);
+    }
+
     // What else may stand under a picture's name, each with its own reason.
     void dateiarten_data() {
         QTest::addColumn<QString>("art");
