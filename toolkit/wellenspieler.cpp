@@ -47,6 +47,12 @@ std::optional<Wellenformat::Art> probenart(const Formatfelder& f) {
     return std::nullopt;
 }
 
+// A chunk id as the number its four bytes read as.
+constexpr quint32 kennung(const char (&id)[5]) {
+    return quint32(uchar(id[0])) | quint32(uchar(id[1])) << 8 | quint32(uchar(id[2])) << 16 |
+           quint32(uchar(id[3])) << 24;
+}
+
 }  // namespace
 
 std::optional<Welle> leseWelle(const QByteArray& datei) {
@@ -63,15 +69,15 @@ std::optional<Welle> leseWelle(const QByteArray& datei) {
         const qint64 laenge = b.u32(at + 4);
         const qint64 inhalt = at + 8;
         if (!b.hat(inhalt, laenge)) return std::nullopt;
-        const QByteArrayView id(datei.constData() + at, 4);
-        if (id == "data") {
+        const quint32 id = b.u32(at);
+        if (id == kennung("data")) {
             if (!format || laenge == 0) return std::nullopt;
             // Whole frames only: a device is handed no half sample.
             const qint64 ganz = laenge - laenge % format->bytesProFrame();
             if (ganz == 0) return std::nullopt;
             return Welle{*format, datei.mid(inhalt, ganz)};
         }
-        if (id == "fmt ") {
+        if (id == kennung("fmt ")) {
             if (laenge < 16) return std::nullopt;
             const Formatfelder fmt = lesen(b, inhalt, laenge);
             const std::optional<Wellenformat::Art> art = probenart(fmt);
