@@ -25,13 +25,19 @@ QByteArray bytes(std::initializer_list<int> z) {
 
 // A 2×2 picture of four known colours, top row red and green, bottom row
 // blue and white.
-QImage vierFarben() {
-    QImage b(2, 2, QImage::Format_RGB32);
-    b.setPixel(0, 0, qRgb(255, 0, 0));
-    b.setPixel(1, 0, qRgb(0, 255, 0));
-    b.setPixel(0, 1, qRgb(0, 0, 255));
-    b.setPixel(1, 1, qRgb(255, 255, 255));
+constexpr QRgb rot = 0xFFFF0000, gruen = 0xFF00FF00, blau = 0xFF0000FF, weiss = 0xFFFFFFFF,
+               schwarz = 0xFF000000;
+
+// A picture of w columns, its pixels given row by row from the top.
+QImage bild(int w, int h, std::initializer_list<QRgb> pixel) {
+    QImage b(w, h, QImage::Format_RGB32);
+    int i = 0;
+    for (QRgb p : pixel) b.setPixel(i % w, i / w, p), ++i;
     return b;
+}
+
+QImage vierFarben() {
+    return bild(2, 2, {rot, gruen, blau, weiss});
 }
 
 // Its rows as 24-bit BGR, bottom row first, each padded to 4 bytes.
@@ -147,14 +153,7 @@ std::vector<Bildfall> bildfaelle() {
     p1.bits = 1;
     p1.palette = bytes({0, 0, 0, 0, 255, 255, 255, 0});
     p1.pixel = bytes({0x40, 0, 0, 0, 0x80, 0, 0, 0});
-    {
-        QImage e(2, 2, QImage::Format_RGB32);
-        e.setPixel(0, 0, qRgb(255, 255, 255));
-        e.setPixel(1, 0, qRgb(0, 0, 0));
-        e.setPixel(0, 1, qRgb(0, 0, 0));
-        e.setPixel(1, 1, qRgb(255, 255, 255));
-        gut("1 Bit", p1, e);
-    }
+    gut("1 Bit", p1, bild(2, 2, {weiss, schwarz, schwarz, weiss}));
     Bmp r8 = p8;
     r8.kompression = 1;
     r8.pixel = bytes({1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1});  // runs, end of line, runs, end
@@ -164,10 +163,7 @@ std::vector<Bildfall> bildfaelle() {
         a.breite = 3;
         a.hoehe = 1;
         a.pixel = bytes({0, 3, 0, 1, 2, 0, 0, 1});  // three pixels one by one, padded
-        QImage e(3, 1, QImage::Format_RGB32);
-        e.setPixel(0, 0, qRgb(255, 0, 0));
-        e.setPixel(1, 0, qRgb(0, 255, 0));
-        e.setPixel(2, 0, qRgb(0, 0, 255));
+        const QImage e = bild(3, 1, {rot, gruen, blau});
         gut("RLE8 absolut", a, e);
         Bmp v = p4;
         v.kompression = 2;
@@ -183,12 +179,7 @@ std::vector<Bildfall> bildfaelle() {
     Bmp r8luecke = r8;
     // Only the bottom-left pixel is painted; the rest keeps palette colour 0.
     r8luecke.pixel = bytes({1, 2, 0, 2, 5, 7, 0, 1});
-    {
-        QImage e(2, 2, QImage::Format_RGB32);
-        e.fill(qRgb(255, 0, 0));
-        e.setPixel(0, 1, qRgb(0, 0, 255));
-        gut("RLE8 mit Sprung hinaus", r8luecke, e);
-    }
+    gut("RLE8 mit Sprung hinaus", r8luecke, bild(2, 2, {rot, rot, blau, rot}));
     Bmp b565;
     b565.bits = 16;
     b565.kompression = 3;
