@@ -1,13 +1,13 @@
 #include "bmpleser.h"
 
-#include "kopfblock.h"
-
 #include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
+
+#include "kopfblock.h"
 
 namespace kegelhatz {
 
@@ -87,11 +87,16 @@ QString fremdesFormat(const Kopfblock& b) {
         return std::equal(z.begin(), z.end(), b.zeiger(0));
     };
     const char* art = nullptr;
-    if (beginnt({'G', 'I', 'F', '8'})) art = "ein GIF-Bild";
-    else if (beginnt({0x89, 'P', 'N', 'G'})) art = "ein PNG-Bild";
-    else if (beginnt({0xFF, 0xD8, 0xFF})) art = "ein JPEG-Bild";
-    else if (beginnt({'I', 'I', '*', 0}) || beginnt({'M', 'M', 0, '*'})) art = "ein TIFF-Bild";
-    else if (beginnt({'R', 'I', 'F', 'F'})) art = "eine RIFF-Datei (Ton oder WebP)";
+    if (beginnt({'G', 'I', 'F', '8'}))
+        art = "ein GIF-Bild";
+    else if (beginnt({0x89, 'P', 'N', 'G'}))
+        art = "ein PNG-Bild";
+    else if (beginnt({0xFF, 0xD8, 0xFF}))
+        art = "ein JPEG-Bild";
+    else if (beginnt({'I', 'I', '*', 0}) || beginnt({'M', 'M', 0, '*'}))
+        art = "ein TIFF-Bild";
+    else if (beginnt({'R', 'I', 'F', 'F'}))
+        art = "eine RIFF-Datei (Ton oder WebP)";
     if (art)
         return QStringLiteral("Die Datei ist keine Windows-Bitmap, sondern %1.")
             .arg(QString::fromUtf8(art));
@@ -111,8 +116,8 @@ QImage Leser::kopfLesen() {
     qint64 kopfEnde = kopfAnfang + kopfGroesse;  // both below 2^33: no overflow
     if (kopfGroesse != 12 && kopfGroesse != 40 && kopfGroesse != 52 && kopfGroesse != 56 &&
         kopfGroesse != 108 && kopfGroesse != 124)
-        return fehler(QStringLiteral("Der Bildkopf hat eine unbekannte Form (%1 Bytes).")
-                          .arg(kopfGroesse));
+        return fehler(
+            QStringLiteral("Der Bildkopf hat eine unbekannte Form (%1 Bytes).").arg(kopfGroesse));
     if (!b_.hat(kopfAnfang, kopfGroesse)) return unvollstaendig();
     k_.datenAnfang = b_.u32(10);
 
@@ -136,15 +141,15 @@ QImage Leser::kopfLesen() {
         if (k_.bits != 1 && k_.bits != 4 && k_.bits != 8 && k_.bits != 16 && k_.bits != 24 &&
             k_.bits != 32)
             return fehler(QStringLiteral("Die Farbtiefe %1 wird nicht unterstützt.").arg(k_.bits));
-        const bool passt = k_.kompression == biRgb ||
-                           (k_.kompression == biRle8 && k_.bits == 8) ||
+        const bool passt = k_.kompression == biRgb || (k_.kompression == biRle8 && k_.bits == 8) ||
                            (k_.kompression == biRle4 && k_.bits == 4) ||
                            ((k_.kompression == biBitfields || k_.kompression == biAlphaBitfields) &&
                             (k_.bits == 16 || k_.bits == 32));
         if (!passt)
-            return fehler(QStringLiteral("Die Kompressionsart %1 wird bei %2 Bit nicht unterstützt.")
-                              .arg(k_.kompression)
-                              .arg(k_.bits));
+            return fehler(
+                QStringLiteral("Die Kompressionsart %1 wird bei %2 Bit nicht unterstützt.")
+                    .arg(k_.kompression)
+                    .arg(k_.bits));
         if (k_.kompression == biBitfields || k_.kompression == biAlphaBitfields) {
             // The masks follow a 40-byte header, or are part of a longer one.
             qint64 maskenAnfang = kopfAnfang + 40;
@@ -219,7 +224,8 @@ QImage Leser::unkomprimiert() {
         for (size_t i = 0; i < 4; ++i)
             if (!Kanal::aus(k_.masken[i], kanal[i])) return ungueltig();
 
-    QImage bild(int(k_.breite), int(k_.hoehe), k_.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage bild(int(k_.breite), int(k_.hoehe),
+                k_.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (bild.isNull()) return fehler(QStringLiteral("Das Bild ist zu groß."));
     const int w = int(k_.breite);
     for (qint64 r = 0; r < k_.hoehe; ++r) {

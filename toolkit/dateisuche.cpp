@@ -76,8 +76,9 @@ Befund pruefe(const QString& pfad, QString* grund) {
             // A symlink whose target is gone is something, not nothing.
             if (::lstat(p.constData(), &l) == 0 && S_ISLNK(l.st_mode)) {
                 if (grund)
-                    *grund = QStringLiteral("%1 ist eine Verknüpfung auf eine Datei, die es "
-                                            "nicht gibt.")
+                    *grund = QStringLiteral(
+                                 "%1 ist eine Verknüpfung auf eine Datei, die es "
+                                 "nicht gibt.")
                                  .arg(zitiert(pfad));
                 return Befund::unbrauchbar;
             }
@@ -162,8 +163,8 @@ bool leseDatei(const QString& pfad, qint64 grenze, QByteArray& daten, QString* g
     if (::fstat(fd, &st) != 0) return fehlschlag(fehlerGrund(pfad, errno));
     if (!S_ISREG(st.st_mode)) return fehlschlag(artGrund(pfad, st.st_mode));
     const auto zuGross = [&] {
-        return fehlschlag(QStringLiteral("Die Datei ist zu groß (mehr als %1 MiB).")
-                              .arg(grenze / (1024 * 1024)));
+        return fehlschlag(
+            QStringLiteral("Die Datei ist zu groß (mehr als %1 MiB).").arg(grenze / (1024 * 1024)));
     };
     if (st.st_size > grenze) return zuGross();
     // One byte more than allowed shows a file that grew meanwhile.

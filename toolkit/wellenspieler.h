@@ -5,9 +5,9 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QStringList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 

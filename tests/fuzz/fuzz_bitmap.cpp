@@ -7,7 +7,8 @@
 #include "bmpleser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray datei = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray datei =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString grund;
     const QImage a = kegelhatz::leseBitmap(datei, &grund);
     if (a.isNull()) {

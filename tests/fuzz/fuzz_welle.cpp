@@ -6,7 +6,8 @@
 #include "wellenspieler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray datei = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray datei =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<kegelhatz::Welle> w = kegelhatz::leseWelle(datei);
     if (!w) return 0;
     const int frame = w->format.bytesProFrame();

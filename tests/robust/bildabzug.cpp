@@ -23,8 +23,10 @@ QString abzug(const QByteArray& datei) {
     for (int y = 0; y < bild.height(); ++y)
         h.addData(QByteArrayView(reinterpret_cast<const char*>(bild.constScanLine(y)),
                                  qsizetype(bild.width()) * 4));
-    return QStringLiteral("%1x%2 %3").arg(bild.width()).arg(bild.height()).arg(
-        QString::fromLatin1(h.result().toHex()));
+    return QStringLiteral("%1x%2 %3")
+        .arg(bild.width())
+        .arg(bild.height())
+        .arg(QString::fromLatin1(h.result().toHex()));
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ int saat(const QString& ziel) {
 // pictures, the fuzzers' findings); or --saat FOLDER to write the tables'
 // rows as files there.
 int main(int argc, char** argv) {
-    if (argc == 3 && QByteArrayView(argv[1]) == "--saat") return saat(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArrayView(argv[1]) == "--saat")
+        return saat(QString::fromLocal8Bit(argv[2]));
     QTextStream aus(stdout);
     int n = 0;
     for (const test::Bildfall& f : test::bildfaelle()) {

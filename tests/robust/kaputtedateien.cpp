@@ -202,7 +202,8 @@ std::vector<Bildfall> bildfaelle() {
         gif += QByteArray(20, '\0');
         schlecht("GIF 65535x255", gif, "sondern ein GIF-Bild");
     }
-    schlecht("PNG", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, '\0'), "sondern ein PNG-Bild");
+    schlecht("PNG", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, '\0'),
+             "sondern ein PNG-Bild");
     schlecht("Text", QByteArray("Dies ist keine Bitmap.\n").repeated(4), "keine Windows-Bitmap");
     schlecht("leer", {}, "leer");
     schlecht("nur BM", "BM", unvollstaendig);
@@ -337,19 +338,24 @@ std::vector<Wellenfall> wellenfaelle() {
     const QByteArray probe(64, '\x10');
     std::vector<Wellenfall> f;
     f.push_back({"gut", riff({{"fmt ", 16, fmt}, {"data", 64, probe}}), true});
-    f.push_back({"fremder Chunk davor, ungerade Länge",
-                 riff({{"LIST", 3, QByteArray("abc\0", 4)}, {"fmt ", 16, fmt}, {"data", 64, probe}}),
-                 true});
+    f.push_back(
+        {"fremder Chunk davor, ungerade Länge",
+         riff({{"LIST", 3, QByteArray("abc\0", 4)}, {"fmt ", 16, fmt}, {"data", 64, probe}}),
+         true});
     f.push_back({"Text", QByteArray("keine Welle, nur Text\n").repeated(10), false});
     f.push_back({"leer", {}, false});
     f.push_back({"nur RIFF-Kopf", riff({}), false});
     f.push_back({"RIFF mit Nullen", riff({}) + QByteArray(4096, '\0'), false});
     f.push_back({"data vor fmt", riff({{"data", 64, probe}, {"fmt ", 16, fmt}}), false});
     f.push_back({"fmt zu kurz", riff({{"fmt ", 8, fmt.left(8)}, {"data", 64, probe}}), false});
-    f.push_back({"data behauptet 4 GB", riff({{"fmt ", 16, fmt}, {"data", 0xFFFFFFFF, probe}}), false});
-    f.push_back({"Chunk über das Ende", riff({{"LIST", 0xFFFFFFF0, {}}, {"fmt ", 16, fmt}}), false});
-    f.push_back({"data abgeschnitten", riff({{"fmt ", 16, fmt}, {"data", 64, probe.left(20)}}), false});
-    f.push_back({"halbe Probe", riff({{"fmt ", 16, fmt}, {"data", 1, QByteArray(1, '\0')}}), false});
+    f.push_back(
+        {"data behauptet 4 GB", riff({{"fmt ", 16, fmt}, {"data", 0xFFFFFFFF, probe}}), false});
+    f.push_back(
+        {"Chunk über das Ende", riff({{"LIST", 0xFFFFFFF0, {}}, {"fmt ", 16, fmt}}), false});
+    f.push_back(
+        {"data abgeschnitten", riff({{"fmt ", 16, fmt}, {"data", 64, probe.left(20)}}), false});
+    f.push_back(
+        {"halbe Probe", riff({{"fmt ", 16, fmt}, {"data", 1, QByteArray(1, '\0')}}), false});
     QByteArray achtBit = fmt;
     achtBit[14] = 12;
     f.push_back({"12 Bit", riff({{"fmt ", 16, achtBit}, {"data", 64, probe}}), false});

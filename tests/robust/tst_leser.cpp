@@ -83,8 +83,7 @@ private slots:
         const QImage bild = ladeBild(pfad, &fehler);
         if (grund.isEmpty()) {
             QVERIFY2(!bild.isNull(), qPrintable(fehler));
-            if (!erwartet.isNull())
-                QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), erwartet);
+            if (!erwartet.isNull()) QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), erwartet);
         } else {
             QVERIFY(bild.isNull());
             QVERIFY2(fehler.contains(grund), qPrintable(fehler));
@@ -182,13 +181,20 @@ private slots:
     void dateiarten_data() {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("nichts") << "nichts" << "Die Datei wurde nicht gefunden.";
-        QTest::newRow("Ordner") << "ordner" << "ist ein Ordner.";
-        QTest::newRow("benannte Pipe") << "fifo" << "ist eine benannte Pipe";
-        QTest::newRow("Gerät") << "geraet" << "ist ein Gerät";
-        QTest::newRow("Verknüpfung im Kreis") << "schleife" << "im Kreis";
-        QTest::newRow("Verknüpfung ins Leere") << "leer" << "auf eine Datei, die es nicht gibt";
-        QTest::newRow("keine Berechtigung") << "gesperrt" << "kann nicht gelesen werden (keine Berechtigung).";
+        QTest::newRow("nichts") << "nichts"
+                                << "Die Datei wurde nicht gefunden.";
+        QTest::newRow("Ordner") << "ordner"
+                                << "ist ein Ordner.";
+        QTest::newRow("benannte Pipe") << "fifo"
+                                       << "ist eine benannte Pipe";
+        QTest::newRow("Gerät") << "geraet"
+                               << "ist ein Gerät";
+        QTest::newRow("Verknüpfung im Kreis") << "schleife"
+                                              << "im Kreis";
+        QTest::newRow("Verknüpfung ins Leere") << "leer"
+                                               << "auf eine Datei, die es nicht gibt";
+        QTest::newRow("keine Berechtigung") << "gesperrt"
+                                            << "kann nicht gelesen werden (keine Berechtigung).";
     }
     void dateiarten() {
         QFETCH(QString, art);
@@ -244,10 +250,10 @@ private slots:
         QTest::addColumn<QString>("ersteZwei");
         QTest::newRow("leer") << QString() << 0 << QString();
         QTest::newRow("ASCII") << "ROT" << 3 << "RO";
-        QTest::newRow("Umlaut zusammengesetzt") << QString::fromUtf8("u\u0308be") << 3
-                                                << QString::fromUtf8("u\u0308b");
-        QTest::newRow("Emoji außerhalb der BMP") << QString::fromUtf8("😀😀😀") << 3
-                                                 << QString::fromUtf8("😀😀");
+        QTest::newRow("Umlaut zusammengesetzt")
+            << QString::fromUtf8("u\u0308be") << 3 << QString::fromUtf8("u\u0308b");
+        QTest::newRow("Emoji außerhalb der BMP")
+            << QString::fromUtf8("😀😀😀") << 3 << QString::fromUtf8("😀😀");
         QTest::newRow("Familie mit ZWJ") << QString::fromUtf8("👩‍👩‍👧x") << 2
                                          << QString::fromUtf8("👩‍👩‍👧x");
         QTest::newRow("Hautfarbe") << QString::fromUtf8("👍🏽👍🏽👍🏽") << 3
@@ -266,14 +272,16 @@ private slots:
     void namensfeld_data() {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("bleibt");
-        QTest::newRow("elf Buchstaben") << "ABCDEFGHIJK" << "ABCDEFGHIJ";
-        QTest::newRow("elf Emoji") << QString::fromUtf8("😀").repeated(11)
-                                   << QString::fromUtf8("😀").repeated(10);
-        QTest::newRow("neun und ein Emoji") << QString::fromUtf8("ABCDEFGHI😀")
-                                            << QString::fromUtf8("ABCDEFGHI😀");
+        QTest::newRow("elf Buchstaben") << "ABCDEFGHIJK"
+                                        << "ABCDEFGHIJ";
+        QTest::newRow("elf Emoji")
+            << QString::fromUtf8("😀").repeated(11) << QString::fromUtf8("😀").repeated(10);
+        QTest::newRow("neun und ein Emoji")
+            << QString::fromUtf8("ABCDEFGHI😀") << QString::fromUtf8("ABCDEFGHI😀");
         QTest::newRow("zehn Akzente") << QString::fromUtf8("e\u0301").repeated(12)
                                       << QString::fromUtf8("e\u0301").repeated(10);
-        QTest::newRow("Rechts-nach-links") << QString::fromUtf8("\u202Eabc") << QString::fromUtf8("\u202Eabc");
+        QTest::newRow("Rechts-nach-links")
+            << QString::fromUtf8("\u202Eabc") << QString::fromUtf8("\u202Eabc");
     }
     void namensfeld() {
         QFETCH(QString, eingabe);
