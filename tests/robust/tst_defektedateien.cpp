@@ -123,7 +123,7 @@ private slots:
             {"leer", Schaden::leer, "leer"},
             {"kein Bild", Schaden::keinBild, "keine Windows-Bitmap"},
             // Refused by their headers, before anything is allocated for
-            // them (Qt's reader already refuses the first; ours the second).
+            // them.
             {"100000 x 100000", Schaden::riesig, "zu groß"},
             {"5000 x 5000", Schaden::gross, "zu groß"},
         };
