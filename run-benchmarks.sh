@@ -20,6 +20,10 @@ echo "== Auswertung eines Wurfs"
 "$BUILD/bench/bench_wurf"
 
 echo
+echo "== Feindliche Tondateien lesen: der frühere Leser neben dem jetzigen"
+"$BUILD/bench/bench_leser"
+
+echo
 echo "== Programmstart neben einem leeren Qt-Fenster (eigenes Xvfb)"
 python3 bench/start/messen.py --bau "$BUILD" --laeufe "${LAEUFE:-30}"
 

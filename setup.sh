@@ -14,6 +14,7 @@ PACKAGES=(
   binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
   lintian scdoc appstream qt6-translations-l10n
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

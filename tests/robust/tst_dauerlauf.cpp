@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -419,6 +420,21 @@ class TstDauerlauf : public QObject {
         z_.neinAntworten += !ja;
         notiere(ja ? QStringLiteral("yes") : QStringLiteral("no"));
         return ja;
+    }
+
+public:
+    // Qt Test calls this before anything else. Its watchdog ends any test
+    // function after QTEST_FUNCTION_TIMEOUT (5 minutes by default) as a
+    // fatal error; a soak asked to run longer sets it above its own duration,
+    // with room for the last game and the checks.
+    static void initMain() {
+        const qint64 soll =
+            (qint64(umgebungszahl("KEGELHATZ_SOAK_SEKUNDEN", KEGELHATZ_SOAK_VORGABE)) + 120) * 1000;
+        bool gesetzt = false;
+        const qint64 jetzt = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &gesetzt);
+        if (!gesetzt || jetzt < soll)
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(std::min<qint64>(soll, std::numeric_limits<int>::max())));
     }
 
 private slots:
