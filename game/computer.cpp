@@ -38,6 +38,22 @@ constexpr int gedeckt = 40;
 // fields 1..5, which count as one stretch (a quirk of the old walk).
 constexpr int deckungsstrecke = 5;
 }  // namespace gewicht
+
+// vorausTafel[g][b]: the summed weights of the pieces at distances 8g+1 ..
+// 8g+8 whose bits are set in b.
+struct VorausTafel {
+    int16_t w[3][256];
+    constexpr VorausTafel() : w{} {
+        for (int g = 0; g < 3; ++g)
+            for (int b = 0; b < 256; ++b)
+                for (int i = 0; i < 8; ++i) {
+                    const int d = 8 * g + i + 1;
+                    if (b >> i & 1) w[g][b] = static_cast<int16_t>(w[g][b] + (gewicht::vorausReichweite - d) / 2);
+                }
+    }
+    constexpr const int16_t* operator[](int g) const { return w[g]; }
+};
+constexpr VorausTafel vorausTafel;
 }  // namespace
 
 // What each other playing seat's start field costs to land on and earns to
@@ -55,7 +71,7 @@ Spiel::Startfelder Spiel::startfelder() const {
         const bool zaehlt = (i != amzug) & (spieler[i].art <= computer);
         // Quiet: nobody waiting in the house, or nothing on the track and a
         // home without gaps (it can only hope for a six).
-        const bool ruhig = (imhaus_[i] == 0) | (allout(o) & lueckenlos(o));
+        const bool ruhig = (imHaus_[i] == 0) | (allout(o) & lueckenlos(o));
         const int wert = ruhig ? gewicht::startfeldRuhig : gewicht::startfeldBelebt;
         const int mitSechs = ruhig ? gewicht::startfeldRuhig
                                    : gewicht::startfeldBelebt + gewicht::startfeldSechs;
@@ -95,13 +111,12 @@ int32_t Spiel::bewerte(const TFigur& fig, const Startfelder& sf) const {
     r += nurWenn(fig.ort == imZiel, gepackt ? zielGepackt : zielLuecke);
 
     // Targets ahead: other players' pieces on the 24 fields after `neu` (also
-    // when `neu` is a home slot), weighing 11, 11, 10, 10, ... 0, 0 by
-    // distance; counted in pairs of distances, the last pair weighs 0.
+    // when `neu` is a home slot), weighing (24 - d) / 2 by distance d, so 11,
+    // 11, 10, 10, ... 0, 0. The weights of each group of 8 distances are
+    // summed in advance for every pattern of pieces (the last two weigh 0).
     const uint64_t vorn = felderNach(fremd, neu, vorausReichweite - 2);
-    const uint64_t paare = (vorn & 0x155555) + (vorn >> 1 & 0x155555);
-    int voraus = 0;
-    for (int j = 0; j < vorausReichweite / 2 - 1; ++j)
-        voraus += (vorausReichweite / 2 - 1 - j) * static_cast<int>(paare >> (2 * j) & 3);
+    const int voraus = vorausTafel[0][vorn & 0xFF] + vorausTafel[1][vorn >> 8 & 0xFF] +
+                       vorausTafel[2][vorn >> 16 & 0xFF];
     r += voraus + nurWenn(voraus > 0, vorausZuschlag);
 
     // Opponents passed: other players' pieces from the field after `pos` up to

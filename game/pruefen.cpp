@@ -38,6 +38,7 @@ std::optional<std::string> Spiel::pruefe() const {
         uint64_t maske = 0;
         unsigned zielmaske = 0;
         int haus = 0, ziel = 0;
+        unsigned hausBits = 0, zielBits = 0;
         for (int k = 1; k <= 4; ++k) {
             const TFigur& f = sp.figur[k];
             if (sp.haus[k].belegt != (f.ort == imHaus ? 1 : 0))
@@ -46,6 +47,7 @@ std::optional<std::string> Spiel::pruefe() const {
             switch (f.ort) {
                 case imHaus:
                     ++haus;
+                    hausBits |= 1u << k;
                     if (f.pos != 0) return text("Figur im Haus hat eine Position", p, k);
                     break;
                 case aufBahn:
@@ -58,6 +60,7 @@ std::optional<std::string> Spiel::pruefe() const {
                     break;
                 case imZiel:
                     ++ziel;
+                    zielBits |= 1u << k;
                     if (f.pos < 1 || f.pos > 4) return text("Figur jenseits des Ziels", p, k);
                     if (sp.ziel[f.pos].belegt != k) return text("Zielplatz hält etwas anderes", p, k);
                     if (f.weg != 0) return text("Figur im Ziel hat einen Weg", p, k);
@@ -77,8 +80,8 @@ std::optional<std::string> Spiel::pruefe() const {
         // What the engine keeps for speed must be what the records give.
         if (maske_[p] != maske) return text("Feldmaske weicht vom Brett ab", p);
         if (zielmaske_[p] != zielmaske) return text("Zielmaske weicht von den Zielplätzen ab", p);
-        if (imhaus_[p] != haus) return text("Zahl der Figuren im Haus weicht ab", p);
-        if (imziel_[p] != ziel) return text("Zahl der Figuren im Ziel weicht ab", p);
+        if (imHaus_[p] != hausBits) return text("Figuren im Haus weichen ab", p);
+        if (imZiel_[p] != zielBits) return text("Figuren im Ziel weichen ab", p);
         if (sp.wert < -20 || sp.wert > 200) return text("Positionswert außerhalb -20..200", p);
 
         // Places and seats: a placed player has finished; a seat that never

@@ -56,7 +56,7 @@ Uhrzufall& standardzufall() {
 Spiel::Spiel(Anzeige* anzeige, Zufall& zufall)
     : anzeige_(anzeige), zufall_(&zufall), wurfquelle_(&zufall) {
     // Every piece starts in its house, and the records say so.
-    imhaus_.fill(4);
+    imHaus_.fill(0b11110);
     for (TSpieler& s : spieler)
         for (TPlatz& h : s.haus) h.belegt = 1;
 }

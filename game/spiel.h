@@ -158,9 +158,9 @@ public:
     static bool spielbar(const std::array<Sitz, 4>& sitze);
 
     // --- legal moves ---
-    uint8_t countreserve(uint8_t p) const { return imhaus_[p]; }
-    uint8_t countsave(uint8_t p) const { return imziel_[p]; }
-    bool allout(uint8_t p) const { return imhaus_[p] + imziel_[p] == 4; }
+    uint8_t countreserve(uint8_t p) const;
+    uint8_t countsave(uint8_t p) const;
+    bool allout(uint8_t p) const { return (imHaus_[p] | imZiel_[p]) == 0b11110; }
     bool lueckenlos(uint8_t p) const;
     bool moveable(uint8_t k);
     void setmoveable();
@@ -172,7 +172,7 @@ public:
     // --- executing a move ---
     void setzen(uint8_t k);
     uint8_t countsteps(uint8_t k) const;
-    bool allsave(uint8_t p) const { return countsave(p) == 4; }
+    bool allsave(uint8_t p) const { return imZiel_[p] == 0b11110; }
     void wuerfelnmoegl();
 
     // --- computer opponent ---
@@ -256,11 +256,12 @@ private:
 
     // Kept in step by `stelle` so the rules need not scan the board: the
     // track fields each player holds (bit i = field i), the home slots each
-    // player fills (bit q = slot q), and the pieces in house and home.
+    // player fills (bit q = slot q), and which pieces (bit k = piece k) are in
+    // the house and in the home.
     std::array<uint64_t, 5> maske_{};
     std::array<uint8_t, 5> zielmaske_{};
-    std::array<uint8_t, 5> imhaus_{};
-    std::array<uint8_t, 5> imziel_{};
+    std::array<uint8_t, 5> imHaus_{};
+    std::array<uint8_t, 5> imZiel_{};
     // The marked pieces of the last evaluation as bits 1..4, and of those on
     // the track the ones whose `neu` is a home slot rather than a field.
     unsigned marken_ = 0;

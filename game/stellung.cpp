@@ -14,7 +14,7 @@ void Spiel::stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
     switch (fig.ort) {
         case imHaus:
             sp.haus[k].belegt = 0;
-            --imhaus_[p];
+            imHaus_[p] = static_cast<uint8_t>(imHaus_[p] & ~(1u << k));
             break;
         case aufBahn:
             feld[fig.pos].besetzt = 0;
@@ -24,7 +24,7 @@ void Spiel::stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
         case imZiel:
             sp.ziel[fig.pos].belegt = 0;
             zielmaske_[p] = static_cast<uint8_t>(zielmaske_[p] & ~(1u << fig.pos));
-            --imziel_[p];
+            imZiel_[p] = static_cast<uint8_t>(imZiel_[p] & ~(1u << k));
             break;
     }
 
@@ -34,7 +34,7 @@ void Spiel::stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
         case imHaus:
             fig.pos = 0;
             sp.haus[k].belegt = 1;
-            ++imhaus_[p];
+            imHaus_[p] = static_cast<uint8_t>(imHaus_[p] | 1u << k);
             break;
         case aufBahn:
             fig.pos = pos;
@@ -48,7 +48,7 @@ void Spiel::stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
             fig.weg = 0;
             sp.ziel[pos].belegt = k;
             zielmaske_[p] = static_cast<uint8_t>(zielmaske_[p] | 1u << pos);
-            ++imziel_[p];
+            imZiel_[p] = static_cast<uint8_t>(imZiel_[p] | 1u << k);
             break;
     }
 }

@@ -19,7 +19,10 @@ void Spiel::wuerfelnClick() {
     meldeInfo();
     tipp("");
     setmoveable();
-    const uint8_t beweglich = anzbeweglich();
+    // Whether none, one or several pieces may move; no count needed.
+    const unsigned marken = marken_;
+    const bool keine = marken == 0;
+    const bool eine = !keine && (marken & (marken - 1)) == 0;
 
     // Throws left: a throw below six uses one, a six leaves exactly one more.
     if (t < 6) {
@@ -29,19 +32,19 @@ void Spiel::wuerfelnClick() {
         if (wuerfe > 1) wuerfe = 1;
     }
     // A six that moves nothing while no piece waits in the house ends the turn.
-    if (wuerfe == 1 && t == 6 && countreserve(p) == 0 && beweglich == 0) {
+    if (wuerfe == 1 && t == 6 && imHaus_[p] == 0 && keine) {
         tipp("Nicht setzbar!");
         wuerfe = 0;
     }
 
-    if (beweglich == 0) {
+    if (keine) {
         if (wuerfe == 0) {
             weiterreichen();
             showamzug();
         }
         wuerfelnmoegl();
-    } else if (beweglich == 1) {
-        setzen(static_cast<uint8_t>(std::countr_zero(marken_)));
+    } else if (eine) {
+        setzen(static_cast<uint8_t>(std::countr_zero(marken)));
     } else if (spieler[p].art == mensch) {
         tipp("SETZEN");
     } else {
