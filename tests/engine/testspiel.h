@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "skriptzufall.h"
@@ -44,6 +46,17 @@ public:
 
 // Passes when the game's self-check finds nothing, else names what broke.
 ::testing::AssertionResult stimmig(const Spiel& s);
+
+namespace {
+// A table row prints as its name in GoogleTest's messages, not as bytes.
+// (Declared in the test files' own unnamed namespace, where their rows live,
+// so GoogleTest finds it.)
+template <class Zeile>
+    requires requires(const Zeile& z) { std::string_view(z.name); }
+void PrintTo(const Zeile& zeile, std::ostream* os) {
+    *os << zeile.name;
+}
+}  // namespace
 
 // GoogleTest names each row of a table after its `name`, so a failure and
 // `ctest -N` read Faelle/Zugregeln.MarksAndDestinations/OwnStartFieldMustBeCleared.
