@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Aufruf{"Nothing", {}, true},
                       Aufruf{"Everything", {"--seats", "C-CC", "--start", "3", "--seed", "9", "--games", "5", "--trace"}, true},
                       Aufruf{"Dice", {"--dice", "6,1,2,3,4,5"}, true},
+                      Aufruf{"SelfCheck", {"--pruefen", "--games", "3"}, true},
                       Aufruf{"UnknownOption", {"--fast"}, false},
                       Aufruf{"SeatsWithOtherCharacters", {"--seats", "CCMC"}, false},
                       Aufruf{"SeatsTooShort", {"--seats", "CCC"}, false},
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Aufruf{"GamesNotANumber", {"--games", "10x"}, false},
                       Aufruf{"GamesZero", {"--games", "0"}, false},
                       Aufruf{"DiceWithManyGames", {"--dice", "6", "--games", "2"}, false},
-                      Aufruf{"MissingValue", {"--seed"}, false}));
+                      Aufruf{"MissingValue", {"--seed"}, false}),
+    NachName());
 
 std::string lauf(const std::vector<std::string>& args) {
     std::string fehler;
@@ -81,6 +83,16 @@ TEST(Simulator, SeededGamesRepeatAndEndWithStatistics) {
     int plaetze = 0;
     for (const auto& z : zeilen) plaetze += z.rfind("platz ", 0) == 0;
     EXPECT_EQ(plaetze, 3);
+}
+
+TEST(Simulator, SelfCheckFindsNothingInSeededGames) {
+    std::string fehler;
+    const auto o = sim::lies({"--seats", "CC-C", "--seed", "3", "--games", "300", "--pruefen"}, fehler);
+    ASSERT_TRUE(o) << fehler;
+    std::ostringstream out;
+    const auto e = sim::spiele(*o, out);
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(e.spiele, 300);
 }
 
 }  // namespace

@@ -97,7 +97,6 @@ class TstDauerlauf : public QObject {
     // threw it.
     bool laeuft_ = false;
     bool durchlauf_ = false;
-    std::array<bool, 5> gespielt_{};
     Stellung basis_{};
     uint8_t werfer_ = 0;
 
@@ -146,7 +145,7 @@ class TstDauerlauf : public QObject {
 
     void pruefeAlles() {
         if (laeuft_) {
-            QString f = pruefeSpiel(spiel(), gespielt_, dialoge_->tiefe == 0);
+            QString f = pruefeSpiel(spiel());
             if (f.isEmpty()) f = pruefeZug(basis_, stellungVon(spiel()), werfer_);
             if (!f.isEmpty()) fehler(f);
         }
@@ -200,7 +199,7 @@ class TstDauerlauf : public QObject {
         const TSpieler& sp = spiel().spieler[spiel().amzug];
         std::vector<uint8_t> marken;
         for (uint8_t k = 1; k <= 4; ++k)
-            if (sp.figur[k].beweglich) marken.push_back(k);
+            if (spiel().beweglich(k)) marken.push_back(k);
         if (marken.empty()) {
             brettklick(QPoint(int(zahl(396)), int(zahl(396))), false);
             return;
@@ -333,13 +332,11 @@ class TstDauerlauf : public QObject {
             else
                 e->insert(name);
         } else if (w < 85) {
-            const auto sitze = f2.sitze();
             knopfklick(f2, "ok");
             if (app_->form1().isVisible() && spiel().ende == 0) {
                 ++z_.spiele;
                 laeuft_ = true;
                 durchlauf_ = chance(50);
-                for (size_t i = 0; i < 4; ++i) gespielt_[i + 1] = sitze[i].art != keiner;
                 basis_ = stellungVon(spiel());
                 werfer_ = spiel().amzug;
             }

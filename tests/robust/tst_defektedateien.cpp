@@ -223,7 +223,7 @@ private slots:
         QVERIFY(app_->form1().isVisible());
         int id = 0;
         for (int i = 1; i <= bild::anzahl; ++i)
-            if (datei == QLatin1String(bild::datei(i))) id = i;
+            if (datei == QLatin1String(bilddatei(i))) id = i;
         QCOMPARE(app_->form1().bildVon(id).size(), QSize(kante, kante));
 
         const Spiel& s = app_->form1().spiel();
@@ -311,9 +311,9 @@ private slots:
         // Red's piece lands on yellow's with the throw.
         Spiel& s = app_->form1().spiel();
         QCOMPARE(s.amzug, 1);
-        stelle(s, 1, 1, aufBahn, 5);
-        stelle(s, 2, 1, aufBahn, uint8_t(5 + wurf));
-        stelle(s, 2, 2, aufBahn, uint8_t(5 + wurf + 2));
+        s.stelle(1, 1, aufBahn, 5);
+        s.stelle(2, 1, aufBahn, uint8_t(5 + wurf));
+        s.stelle(2, 2, aufBahn, uint8_t(5 + wurf + 2));
         zufall_.wuerfe({wurf});
         klicke(app_->form1(), "wuerfeln");
         QTest::qWait(100);  // time for a sound device to fail, had it been asked

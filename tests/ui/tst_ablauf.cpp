@@ -225,7 +225,7 @@ private slots:
     }
     void fehlendesBild() {
         QFETCH(int, id);
-        const QString datei = QString::fromUtf8(bild::datei(id));
+        const QString datei = QString::fromUtf8(bilddatei(id));
         QVERIFY(bilder_->entferne(id));
         klicke(app_->form2(), "ok");
         const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));

@@ -21,5 +21,9 @@ int main(int argc, char** argv) {
     std::snprintf(zeile, sizeof zeile, "%lld games, %lld throws, %.0f games/s", e.spiele, e.wuerfe,
                   rate);
     std::cout << zeile << std::endl;
+    if (!e.fehler.empty()) {
+        std::cerr << "kegelhatz-sim: self-check failed in " << e.fehler << '\n';
+        return 1;
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "skriptzufall.h"
 #include "spiel.h"
 
 namespace kegelhatz::sim {
@@ -17,18 +18,6 @@ bool zahl(const std::string& s, T& wert) {
     auto [ptr, ec] = std::from_chars(s.data(), ende, wert);
     return ec == std::errc() && ptr == ende && !s.empty();
 }
-
-// Scripted throws, in order; the simulator stops play before they run out.
-class Liste : public Zufall {
-public:
-    explicit Liste(const std::vector<int>& w) : w_(w) {}
-    uint32_t bis(uint32_t) override { return static_cast<uint32_t>(w_[i_++] - 1); }
-    bool leer() const { return i_ >= w_.size(); }
-
-private:
-    const std::vector<int>& w_;
-    size_t i_ = 0;
-};
 
 void orte(std::ostream& out, const Spiel& s) {
     for (int p = 1; p <= 4; ++p)
@@ -51,6 +40,10 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
         const std::string& a = args[i];
         if (a == "--trace") {
             o.trace = true;
+            continue;
+        }
+        if (a == "--pruefen") {
+            o.pruefen = true;
             continue;
         }
         if (a != "--seats" && a != "--start" && a != "--dice" && a != "--seed" && a != "--games") {
@@ -122,21 +115,15 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
 }
 
 Ergebnis spiele(const Optionen& opt, std::ostream& out) {
-    Anzeige nichts;
     Uhrzufall zufall = opt.seed ? Uhrzufall(*opt.seed) : Uhrzufall();
-    Liste liste(opt.wuerfel);
-    Spiel spiel(nichts, zufall);
+    Skriptzufall liste;
+    liste.wuerfe(opt.wuerfel);
+    Spiel spiel(zufall);  // no window
     if (opt.wuerfelGegeben) spiel.setzeWurfquelle(liste);
     // Every throw comes from the timer, as in a window set to "voll".
     spiel.modus = voll;
     spiel.ton = false;
-    spiel.zeichnen = false;
-
-    std::array<Sitz, 4> sitze;
-    for (int i = 0; i < 4; ++i) {
-        sitze[i].name = std::to_string(i + 1);
-        sitze[i].art = opt.sitze[i] == 'C' ? computer : keiner;
-    }
+    const std::array<Sitz, 4> sitze = *sitzeAus(opt.sitze);
 
     Ergebnis e;
     const auto t0 = std::chrono::steady_clock::now();
@@ -151,12 +138,13 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out) {
             }
             const uint8_t werfer = spiel.amzug;
             const uint8_t platzVorher = spiel.platzzahl;
-            if (spiel.timerEnabled)
-                spiel.timerTimer();
-            else if (spiel.wuerfelnEnabled)
-                spiel.wuerfelnClick();
-            else
-                break;  // cannot happen with computer seats only
+            if (!spiel.naechsterWurf()) break;  // cannot happen with computer seats only
+            if (opt.pruefen)
+                if (auto f = spiel.pruefe()) {
+                    e.fehler = "game " + std::to_string(g + 1) + ", throw " + std::to_string(spiel.wurfzahl) + ": " + *f;
+                    fertig = false;
+                    break;
+                }
             if (opt.trace) {
                 out << spiel.wurfzahl << ' ' << int(werfer) << ' ' << spiel.augenzahl << ' '
                     << int(spiel.gesetzt);

@@ -19,6 +19,7 @@ struct Optionen {
     std::optional<uint64_t> seed;
     long long spiele = 1;
     bool trace = false;
+    bool pruefen = false;  // the engine's self-check after every throw
 };
 
 // Parses the command line; on a bad argument returns nothing and fills fehler.
@@ -28,6 +29,8 @@ struct Ergebnis {
     long long spiele = 0;
     long long wuerfe = 0;
     double sekunden = 0;
+    // What the self-check found broken (with --pruefen); play stops there.
+    std::string fehler;
 };
 
 // Runs the games; the trace (if asked for) goes to out.
