@@ -98,17 +98,32 @@ TEST(Quantil, InterpolatesLikeNumpy) {
 
 // --- the results against the trace ---------------------------------------
 
-// What the trace of a run says, counted line by line.
-struct Zaehlung {
-    long long spiele = 0, wuerfe = 0;
-    std::array<sim::Zeile, 5> sitz{};
-    std::array<long long, 5> begonnen{};
-    std::array<long long, 7> augen{};
-    std::vector<long long> wurfzahlen;
-};
+// Compares every figure; the order of play only where both sides have it.
+void gleich(const sim::Auswertung& a, const sim::Auswertung& b, bool zugfolge = true) {
+    EXPECT_EQ(a.spiele, b.spiele);
+    EXPECT_EQ(a.wuerfe, b.wuerfe);
+    EXPECT_EQ(a.augen, b.augen);
+    EXPECT_EQ(a.begonnen, b.begonnen);
+    EXPECT_EQ(a.wurfzahlen, b.wurfzahlen);
+    auto zeile = [](const sim::Zeile& x, const sim::Zeile& y) {
+        EXPECT_EQ(x.spiele, y.spiele);
+        EXPECT_EQ(x.platz, y.platz);
+        EXPECT_EQ(x.gegnerraus, y.gegnerraus);
+        EXPECT_EQ(x.selbstraus, y.selbstraus);
+        EXPECT_EQ(x.sechser, y.sechser);
+        EXPECT_EQ(x.wuerfe, y.wuerfe);
+    };
+    for (int p = 1; p <= 4; ++p) {
+        SCOPED_TRACE(p);
+        zeile(a.sitz[p], b.sitz[p]);
+        if (zugfolge) zeile(a.zugfolge[p], b.zugfolge[p]);
+    }
+}
 
-Zaehlung zaehle(const std::string& trace) {
-    Zaehlung z;
+// What the trace of a run says, counted line by line (all but the order of
+// play).
+sim::Auswertung zaehle(const std::string& trace) {
+    sim::Auswertung z;
     std::istringstream in(trace);
     std::string zeile;
     bool neu = true;
@@ -150,23 +165,8 @@ TEST(Bericht, FiguresAgreeWithTrace) {
     const Optionen o = optionen({"--seats", "C-CC", "--seed", "3", "--games", "40", "--trace"});
     std::ostringstream trace;
     const Ergebnis e = sim::spiele(o, trace);
-    const Zaehlung z = zaehle(trace.str());
-
     EXPECT_EQ(e.spiele, 40);
-    EXPECT_EQ(e.spiele, z.spiele);
-    EXPECT_EQ(e.wuerfe, z.wuerfe);
-    EXPECT_EQ(e.augen, z.augen);
-    EXPECT_EQ(e.begonnen, z.begonnen);
-    EXPECT_EQ(e.wurfzahlen, z.wurfzahlen);
-    for (int p = 1; p <= 4; ++p) {
-        SCOPED_TRACE(p);
-        EXPECT_EQ(e.sitz[p].spiele, z.sitz[p].spiele);
-        EXPECT_EQ(e.sitz[p].platz, z.sitz[p].platz);
-        EXPECT_EQ(e.sitz[p].gegnerraus, z.sitz[p].gegnerraus);
-        EXPECT_EQ(e.sitz[p].selbstraus, z.sitz[p].selbstraus);
-        EXPECT_EQ(e.sitz[p].sechser, z.sitz[p].sechser);
-        EXPECT_EQ(e.sitz[p].wuerfe, z.sitz[p].wuerfe);
-    }
+    gleich(e, zaehle(trace.str()), false);
     EXPECT_EQ(e.sitz[2].spiele, 0) << "seat 2 does not play";
     // The order of play holds the same games, shuffled among three places.
     long long siege = 0;
@@ -198,20 +198,6 @@ TEST(Bericht, UnfinishedScriptedGameCountsOnlyItsDice) {
 }
 
 // --- the same results on any number of threads ---------------------------
-
-void gleich(const Ergebnis& a, const Ergebnis& b) {
-    EXPECT_EQ(a.spiele, b.spiele);
-    EXPECT_EQ(a.wuerfe, b.wuerfe);
-    EXPECT_EQ(a.augen, b.augen);
-    EXPECT_EQ(a.begonnen, b.begonnen);
-    EXPECT_EQ(a.wurfzahlen, b.wurfzahlen);
-    for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(a.sitz[p].platz, b.sitz[p].platz);
-        EXPECT_EQ(a.sitz[p].gegnerraus, b.sitz[p].gegnerraus);
-        EXPECT_EQ(a.zugfolge[p].selbstraus, b.zugfolge[p].selbstraus);
-        EXPECT_EQ(a.zugfolge[p].sechser, b.zugfolge[p].sechser);
-    }
-}
 
 TEST(Jobs, ResultsAndTraceDoNotDependOnThreads) {
     // 150 games are three blocks of work, so threads finish out of order.
@@ -334,42 +320,7 @@ TEST(Fortschritt, LineShowsDoneShareRateAndTimeLeft) {
 
 // --- the command line ------------------------------------------------------
 
-struct Aufruf {
-    const char* name;
-    std::vector<std::string> args;
-    bool gut;
-};
-
-class NeueOptionen : public ::testing::TestWithParam<Aufruf> {};
-
-TEST_P(NeueOptionen, AcceptsOrRejects) {
-    std::string fehler;
-    const auto o = sim::lies(GetParam().args, fehler);
-    EXPECT_EQ(o.has_value(), GetParam().gut) << fehler;
-    if (!GetParam().gut) {
-        EXPECT_FALSE(fehler.empty());
-        EXPECT_EQ(fehler.find('\n'), std::string::npos) << fehler;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, NeueOptionen,
-    ::testing::Values(Aufruf{"Report", {"--bericht", "--games", "3"}, true},
-                      Aufruf{"JsonFile", {"--json", "aus.json"}, true},
-                      Aufruf{"JsonStdoutWithReport", {"--json", "-", "--bericht"}, true},
-                      Aufruf{"JsonStdoutWithTrace", {"--json", "-", "--trace"}, false},
-                      Aufruf{"JsonFileWithTrace", {"--json", "aus.json", "--trace"}, true},
-                      Aufruf{"JsonEmptyName", {"--json", ""}, false},
-                      Aufruf{"JsonWithoutName", {"--json"}, false},
-                      Aufruf{"Jobs", {"--jobs", "2", "--games", "10"}, true},
-                      Aufruf{"JobsZero", {"--jobs", "0"}, false},
-                      Aufruf{"JobsTooMany", {"--jobs", "257"}, false},
-                      Aufruf{"JobsNotANumber", {"--jobs", "zwei"}, false},
-                      Aufruf{"HelpAfterBadValue", {"--games", "7", "--help", "--games", "x"}, true},
-                      Aufruf{"Version", {"--version"}, true}),
-    [](const auto& i) { return std::string(i.param.name); });
-
-TEST(Argumente, HelpAndVersionStopReading) {
+TEST(Kommandozeile, HelpAndVersionStopReading) {
     std::string fehler;
     EXPECT_TRUE(sim::lies({"--seed", "3", "--help", "--unsinn"}, fehler)->hilfe);
     EXPECT_TRUE(sim::lies({"--version", "--unsinn"}, fehler)->version);
@@ -408,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeichen{"CutShort", "a\xe2\x80", "a\\xe2\\x80"}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Argumente, ErrorShowsArgumentEscapedOnOneLine) {
+TEST(Kommandozeile, ErrorShowsArgumentEscapedOnOneLine) {
     std::string fehler;
     EXPECT_FALSE(sim::lies({"--ga\x1b]0;x\x07mes"}, fehler));
     EXPECT_EQ(fehler, "unbekannte Option (--help zeigt alle): --ga\\x1b]0;x\\x07mes");

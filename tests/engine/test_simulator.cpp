@@ -23,6 +23,7 @@ TEST_P(Argumente, AcceptsOrRejects) {
     EXPECT_EQ(o.has_value(), GetParam().gut) << fehler;
     if (!GetParam().gut) {
         EXPECT_FALSE(fehler.empty());
+        EXPECT_EQ(fehler.find('\n'), std::string::npos) << fehler;
     }
 }
 
@@ -44,7 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Aufruf{"GamesNotANumber", {"--games", "10x"}, false},
                       Aufruf{"GamesZero", {"--games", "0"}, false},
                       Aufruf{"DiceWithManyGames", {"--dice", "6", "--games", "2"}, false},
-                      Aufruf{"MissingValue", {"--seed"}, false}));
+                      Aufruf{"MissingValue", {"--seed"}, false},
+                      Aufruf{"Report", {"--bericht", "--games", "3"}, true},
+                      Aufruf{"JsonFile", {"--json", "aus.json"}, true},
+                      Aufruf{"JsonStdoutWithReport", {"--json", "-", "--bericht"}, true},
+                      Aufruf{"JsonStdoutWithTrace", {"--json", "-", "--trace"}, false},
+                      Aufruf{"JsonFileWithTrace", {"--json", "aus.json", "--trace"}, true},
+                      Aufruf{"JsonEmptyName", {"--json", ""}, false},
+                      Aufruf{"JsonWithoutName", {"--json"}, false},
+                      Aufruf{"Jobs", {"--jobs", "2", "--games", "10"}, true},
+                      Aufruf{"JobsZero", {"--jobs", "0"}, false},
+                      Aufruf{"JobsTooMany", {"--jobs", "257"}, false},
+                      Aufruf{"JobsNotANumber", {"--jobs", "zwei"}, false},
+                      Aufruf{"HelpAfterBadValue", {"--games", "7", "--help", "--games", "x"}, true},
+                      Aufruf{"Version", {"--version"}, true}));
 
 std::string lauf(const std::vector<std::string>& args) {
     std::string fehler;
