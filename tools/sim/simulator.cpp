@@ -436,6 +436,7 @@ uint64_t spielSeed(uint64_t basis, long long spiel) {
 Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschritt) {
     Ergebnis e;
     e.seed = opt.seed ? *opt.seed : gezogenerSeed();
+    const uint64_t basis = e.seed;
     std::atomic<long long> gespielt{0};
     const auto t0 = std::chrono::steady_clock::now();
     {
@@ -445,7 +446,7 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
             Tisch tisch(opt);
             std::ostream* trace = opt.trace ? &out : nullptr;
             for (long long g = 0; g < opt.spiele; ++g) {
-                if (!tisch.spiele(g, e.seed, trace, e)) break;
+                if (!tisch.spiele(g, basis, trace, e)) break;
                 gespielt.fetch_add(1, std::memory_order_relaxed);
                 if (trace && !out) break;
             }
@@ -459,7 +460,7 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
                 for (long long b; (b = verteiler.naechster()) >= 0;) {
                     const auto [von, bis] = verteiler.spiele(b);
                     for (long long g = von; g < bis; ++g) {
-                        tisch.spiele(g, e.seed, opt.trace ? &puffer : nullptr, a);
+                        tisch.spiele(g, basis, opt.trace ? &puffer : nullptr, a);
                         gespielt.fetch_add(1, std::memory_order_relaxed);
                     }
                     if (opt.trace) {
