@@ -293,7 +293,7 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
             o.bericht = true;
             continue;
         }
-        if (i + 1 >= args.size()) return falsch("", a + " braucht einen Wert: " + std::string(opt->wert));
+        if (i + 1 >= args.size()) return falsch("", a + " braucht einen Wert (" + std::string(opt->wert) + ")");
         const std::string& v = args[++i];
         if (a == "--seats") {
             if (v.size() != 4 || v.find_first_not_of("C-") != std::string::npos)
