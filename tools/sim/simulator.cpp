@@ -459,10 +459,9 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
                 std::ostringstream puffer;
                 for (long long b; (b = verteiler.naechster()) >= 0;) {
                     const auto [von, bis] = verteiler.spiele(b);
-                    for (long long g = von; g < bis; ++g) {
-                        tisch.spiele(g, basis, opt.trace ? &puffer : nullptr, a);
-                        gespielt.fetch_add(1, std::memory_order_relaxed);
-                    }
+                    for (long long g = von; g < bis; ++g) tisch.spiele(g, basis, opt.trace ? &puffer : nullptr, a);
+                    // Counted per block: the threads do not share a cache line per game.
+                    gespielt.fetch_add(bis - von, std::memory_order_relaxed);
                     if (opt.trace) {
                         verteiler.fertig(b, std::move(puffer).str());
                         puffer.str({});
