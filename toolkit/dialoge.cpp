@@ -1,5 +1,6 @@
 #include "dialoge.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace kegelhatz {
@@ -27,8 +28,19 @@ void Dialoge::meldung(QWidget* eltern, const QString& text) {
 }
 
 bool Dialoge::frage(QWidget* eltern, const QString& text) {
-    return zeige(eltern, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) !=
-           QMessageBox::No;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kegelhatz"), text,
+                    QMessageBox::Yes | QMessageBox::No, eltern);
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton* ja = box.button(QMessageBox::Yes);
+    QAbstractButton* nein = box.button(QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Only "Nein" is an answer of No. Escape, the title bar's close button
+    // and the window manager's close key act as the box's escape button:
+    // without this, a box without Cancel takes its No for escape, and a
+    // stray Escape would end the game for everyone still playing.
+    box.setEscapeButton(ja);
+    box.exec();
+    return box.clickedButton() != nein;
 }
 
 void Dialoge::fehler(QWidget* eltern, const QString& text) {
