@@ -1,14 +1,16 @@
 // The program's own message boxes: how the question "Weiterspielen?" is
-// answered.
+// answered, and the German texts of their standard buttons.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "dialoge.h"
+#include "uebersetzung.h"
 
 using namespace kegelhatz;
 
@@ -43,6 +45,35 @@ class TstDialoge : public QObject {
     Q_OBJECT
 
 private slots:
+    // Without Qt's translation the boxes still work, in Qt's own English;
+    // the program does not depend on the file.
+    void ohneUebersetzung() {
+        QTemporaryDir leer;
+        QVERIFY(!ladeQtUebersetzung(leer.path()));
+        bool weiter = false;
+        const QStringList knoepfe = beantworte(
+            [&] { weiter = dialoge().frage(nullptr, QStringLiteral("Weiterspielen?")); },
+            [](QMessageBox* b) { knopf(b, QMessageBox::No)->click(); });
+        QVERIFY(!weiter);
+        QCOMPARE(knoepfe.size(), 2);
+        QVERIFY(knoepfe.contains(QStringLiteral("Yes")));
+    }
+
+    // With it (Debian's qt6-translations-l10n, a dependency of the program)
+    // the buttons speak German.
+    void deutscheKnoepfe() {
+        QVERIFY(ladeQtUebersetzung());
+        QStringList knoepfe = beantworte([] { dialoge().frage(nullptr, QStringLiteral("?")); },
+                                         [](QMessageBox* b) { b->close(); });
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+        for (void (Dialoge::*art)(QWidget*, const QString&) : {&Dialoge::meldung, &Dialoge::fehler}) {
+            const QStringList ok = beantworte([&] { (dialoge().*art)(nullptr, QStringLiteral("!")); },
+                                              [](QMessageBox* b) { b->close(); });
+            QCOMPARE(ok, QStringList{QStringLiteral("OK")});
+        }
+    }
+
     // Only "Nein" ends the game. Escape and closing the box are no answer
     // of No; "Ja" is the default that Enter takes.
     void frage_data() {
