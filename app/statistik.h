@@ -22,7 +22,7 @@ public:
 
     // The start window, over which this one is placed and to which
     // "weiter" returns.
-    void setzeStartfenster(QWidget* form2) { form2_ = form2; }
+    void setzeStartfenster(QWidget* form2);
     // The records shown; they belong to the game and are read at every
     // activation.
     void setzeQuelle(const std::array<TStatistik, 5>* stat, const int32_t* wurfzahl) {
@@ -48,6 +48,10 @@ private:
     void zurueckZumStart();
 
     QWidget* form2_ = nullptr;
+    // The start window's frame and its margins as it was last shown: hidden,
+    // the window manager has taken its frame away.
+    QRect startRahmen_;
+    QMargins startRand_;
     const std::array<TStatistik, 5>* stat_ = nullptr;
     const int32_t* wurfzahl_ = nullptr;
     QTableWidget* stringGrid1_ = nullptr;
