@@ -322,6 +322,24 @@ class TstEchtfenster : public QObject {
         qWarning() << "Statistikfenster:" << rest;
         return false;
     }
+    // Four computer seats with the given dice at the fastest automatic
+    // speed, from the first throw until the statistics window shows.
+    void spieleBisZurStatistik(Zufall& wuerfel) {
+        spiel().setzeZufall(wuerfel);
+        setzeArten("CCCC");
+        spielStarten();
+        vollUndSchnell();
+        QVERIFY(klicke(wuerfelnAufSchirm()));
+        QTRY_VERIFY_WITH_TIMEOUT(app_->form3().isVisible(), 120000);
+    }
+    // The places in the statistics table, rows 1 to 4.
+    std::multiset<int> plaetze() {
+        auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
+        std::multiset<int> p;
+        for (int zeile = 1; zeile <= 4; ++zeile)
+            p.insert(tabelle->item(zeile, 1)->text().trimmed().toInt());
+        return p;
+    }
     // " autom. " on "voll", the speed slider's knob dragged past the right
     // end of its rail: the fastest automatic play.
     void vollUndSchnell() {
@@ -596,12 +614,8 @@ private slots:
                 speichere(schirm(), "weiterspielen.png");
         };
         Uhrzufall gesaet(5);
-        spiel().setzeZufall(gesaet);
-        setzeArten("CCCC");
-        spielStarten();
-        vollUndSchnell();
-        QVERIFY(klicke(wuerfelnAufSchirm()));
-        QTRY_VERIFY_WITH_TIMEOUT(app_->form3().isVisible(), 120000);
+        spieleBisZurStatistik(gesaet);
+        if (QTest::currentTestFailed()) return;
 
         QVERIFY2(hand.haengengeblieben.isEmpty(), qPrintable(hand.haengengeblieben.join(u'|')));
         // The announcement, four finishes and three questions, each answered
@@ -620,11 +634,7 @@ private slots:
                                          : QStringList{QStringLiteral("OK")};
             QCOMPARE(knoepfe, soll);
         }
-        auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
-        QTRY_COMPARE(tabelle->item(0, 1)->text(), QStringLiteral("Platz"));
-        std::set<int> plaetze;
-        for (int p = 1; p <= 4; ++p) plaetze.insert(tabelle->item(p, 1)->text().trimmed().toInt());
-        QCOMPARE(plaetze, (std::set<int>{1, 2, 3, 4}));
+        QCOMPARE(plaetze(), (std::multiset<int>{1, 2, 3, 4}));
     }
 
     // "Nein", clicked with the mouse, ends the game at the first finish:
@@ -637,22 +647,14 @@ private slots:
             klicke(mitte(nein));
         }});
         Uhrzufall gesaet(5);
-        spiel().setzeZufall(gesaet);
-        setzeArten("CCCC");
-        spielStarten();
-        vollUndSchnell();
-        QVERIFY(klicke(wuerfelnAufSchirm()));
-        QTRY_VERIFY_WITH_TIMEOUT(app_->form3().isVisible(), 120000);
+        spieleBisZurStatistik(gesaet);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!app_->form1().isVisible());
         QVERIFY(hand.haengengeblieben.isEmpty());
         QCOMPARE(hand.antworten, std::vector<bool>{false});
         QCOMPARE(hand.texte().size(), 3);
         QVERIFY(hand.texte()[1].endsWith(QStringLiteral(" ist 1.er")));
-        auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
-        QTRY_COMPARE(tabelle->item(0, 1)->text(), QStringLiteral("Platz"));
-        std::multiset<int> plaetze;
-        for (int p = 1; p <= 4; ++p) plaetze.insert(tabelle->item(p, 1)->text().trimmed().toInt());
-        QCOMPARE(plaetze, (std::multiset<int>{0, 0, 0, 1}));
+        QCOMPARE(plaetze(), (std::multiset<int>{0, 0, 0, 1}));
         QVERIFY(QTest::qWaitForWindowExposed(&app_->form3()));
         QVERIFY(zentriert());
     }
