@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the game and starts it.
+# Sets up a Debian 12 machine, builds the game and starts it. The game alone
+# needs none of the test libraries: the tests are left out of this build.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)" --target kegelhatz
+cmake --preset release -DBUILD_TESTING=OFF
+cmake --build --preset release -j "$(nproc)" --target kegelhatz
 exec ./build/kegelhatz

@@ -1,19 +1,49 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds the game and runs every test: once in a
-# Release build, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Release build (with the Windows build of the engine under Wine), once more
+# with AddressSanitizer and UndefinedBehaviorSanitizer. Arguments go to ctest
+# in each stage: ./run-tests.sh -L engine runs only the engine's tests.
+# KEGELHATZ_SKIP_SANITIZERS=1 leaves out the sanitizer stage.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
 
 JOBS="${JOBS:-$(nproc)}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$JOBS"
-ctest --test-dir build --output-on-failure -j "$JOBS"
+# The .gitignore hides no file that is part of the project.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  versteckt=$(git ls-files -ci --exclude-standard)
+  if [ -n "$versteckt" ]; then
+    echo ".gitignore ignoriert Dateien des Projekts:" >&2
+    echo "$versteckt" >&2
+    exit 1
+  fi
+fi
+
+# Every test carries a label (see the README), so any group runs alone.
+pruefe_labels() {
+  local ohne
+  ohne=$(ctest --preset "$1" -N -LE '.' | grep -E '^ *Test +#' || true)
+  if [ -n "$ohne" ]; then
+    echo "Tests ohne Label in $1:" >&2
+    echo "$ohne" >&2
+    exit 1
+  fi
+}
+
+# One stage: configure and build with a preset, then its tests.
+stufe() {
+  local preset="$1"
+  shift
+  echo "== $preset"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$JOBS"
+  pruefe_labels "$preset"
+  ctest --preset "$preset" -j "$JOBS" "$@"
+}
+
+stufe release "$@"
 
 if [ "${KEGELHATZ_SKIP_SANITIZERS:-0}" != "1" ]; then
-  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEGELHATZ_SANITIZE=ON
-  cmake --build build-san -j "$JOBS"
-  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir build-san --output-on-failure -j "$JOBS"
+  stufe asan "$@"
 fi

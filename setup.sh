@@ -8,10 +8,13 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2
-  qt6-translations-l10n openbox
+  openbox
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils sox
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
+  lintian scdoc appstream qt6-translations-l10n
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 missing=()

@@ -1,19 +1,45 @@
 // Kegelhatz: a board game for one to four players.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#ifdef KEGELHATZ_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #include <thread>
+#endif
 
 #include "anwendung.h"
+#include "befehlszeile.h"
+#include "kegelhatz_version.h"
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a wrong option are answered before anything of
+    // the game starts, without a window and without a display.
+    {
+        QStringList argumente;
+        for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+        if (!kegelhatz::nurSpielen(argumente)) {
+            // The usage line names the program as it is installed.
+            char name[] = "kegelhatz";
+            char* kernArgv[] = {name, nullptr};
+            int n = 1;
+            QCoreApplication kern(n, kernArgv);
+            const kegelhatz::Antwort antwort = kegelhatz::beantworte(argumente);
+            std::fputs(antwort.ausgabe.toLocal8Bit().constData(), stdout);
+            std::fputs(antwort.fehler.toLocal8Bit().constData(), stderr);
+            return antwort.rueckgabe;
+        }
+    }
     // Reading the font configuration is the largest single part of showing
     // the first text. It needs nothing of Qt, so it runs while Qt connects to
     // the display; Qt then finds it done.
+#ifdef KEGELHATZ_FONTCONFIG
     std::thread schriftenVorbereiten([] { FcInit(); });
     QApplication app(argc, argv);
     schriftenVorbereiten.join();
-    QApplication::setApplicationVersion(QStringLiteral("3.2.0"));
+#else
+    QApplication app(argc, argv);
+#endif
+    QApplication::setApplicationVersion(QStringLiteral(KEGELHATZ_VERSION));
     // The program ends when the start window closes, not when the last
     // window does: the starting player's announcement is shown while no
     // window is visible, and closing it must not end the program.

@@ -11,6 +11,7 @@
 #include "radiogroup.h"
 #include "schrift.h"
 #include "tform1.h"
+#include "zugang.h"
 
 namespace kegelhatz {
 
@@ -72,6 +73,7 @@ TForm2::TForm2(QWidget* parent)
     }
     setTabOrder(vorher, ok_);
     setTabOrder(ok_, cancel_);
+    benenneStartfenster(this);
 }
 
 std::array<Sitz, 4> TForm2::sitze() const {

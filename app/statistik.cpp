@@ -13,6 +13,7 @@
 
 #include "bauteile.h"
 #include "schrift.h"
+#include "zugang.h"
 
 namespace kegelhatz {
 
@@ -114,6 +115,7 @@ TForm3::TForm3(QWidget* parent)
     button1_->installEventFilter(this);
 
     setTabOrder(button1_, stringGrid1_);
+    benenneStatistik(this);
 }
 
 QString TForm3::zusammenfassung(int32_t wurfzahl, int64_t sechser) {

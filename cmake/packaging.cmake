@@ -4,10 +4,6 @@
 if(KEGELHATZ_ENGINE_ONLY)
   return()
 endif()
-if(NOT TARGET kegelhatz)
-  message(STATUS "kegelhatz: no program target, so no install rules, resource or package")
-  return()
-endif()
 
 include(GNUInstallDirs)
 set(_kegelhatz_packaging ${PROJECT_SOURCE_DIR}/packaging)
@@ -18,25 +14,89 @@ set(_kegelhatz_packaging ${PROJECT_SOURCE_DIR}/packaging)
 if(WIN32)
   enable_language(RC)
   target_sources(kegelhatz PRIVATE ${_kegelhatz_packaging}/kegelhatz.rc)
-  # The script names its icon relative to its own folder.
+  # The script names its icon relative to its own folder and reads the
+  # version from the configured header.
   set_source_files_properties(${_kegelhatz_packaging}/kegelhatz.rc PROPERTIES
-    INCLUDE_DIRECTORIES ${_kegelhatz_packaging})
+    INCLUDE_DIRECTORIES "${_kegelhatz_packaging};${PROJECT_BINARY_DIR}/version")
   set_target_properties(kegelhatz PROPERTIES WIN32_EXECUTABLE ON)
+  # Everything below is for the Linux desktop and the Debian package.
+  return()
 endif()
 
-# ---- Desktop entry and icons ----
+# ---- The simulator, the manual pages, changelog and copyright ----
+install(TARGETS kegelhatz-sim RUNTIME DESTINATION games)
+
+# The changelog's newest entry is this version's; its date is the release
+# date that the manual pages carry.
+find_program(KEGELHATZ_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+set(_kegelhatz_changelog ${_kegelhatz_packaging}/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_kegelhatz_changelog})
+foreach(feld Version Timestamp)
+  execute_process(COMMAND ${KEGELHATZ_PARSECHANGELOG} -l ${_kegelhatz_changelog} -S ${feld}
+                  OUTPUT_VARIABLE _kegelhatz_cl_${feld} OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0 OR _kegelhatz_cl_${feld} STREQUAL "")
+    message(FATAL_ERROR "packaging/changelog: no ${feld} in the newest entry")
+  endif()
+endforeach()
+if(NOT _kegelhatz_cl_Version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog's newest entry is ${_kegelhatz_cl_Version}, "
+                      "the project is ${PROJECT_VERSION}: add an entry for this version")
+endif()
+set(KEGELHATZ_RELEASE_EPOCH ${_kegelhatz_cl_Timestamp})
+
+# ---- Desktop entry, software-centre entry and icons ----
 # (The program and its images and sounds are installed by app/, next to the
-# target: bin/kegelhatz and share/kegelhatz/assets.)
+# target: games/kegelhatz and share/kegelhatz/assets.) The desktop entry is
+# named after the software-centre id, which ties the two together.
+set(KEGELHATZ_APP_ID de.kegelhatz.kegelhatz)
+set(ENV{SOURCE_DATE_EPOCH} ${KEGELHATZ_RELEASE_EPOCH})
+string(TIMESTAMP KEGELHATZ_RELEASE_DATE "%Y-%m-%d" UTC)
+unset(ENV{SOURCE_DATE_EPOCH})
 configure_file(${_kegelhatz_packaging}/kegelhatz.desktop.in
-               ${PROJECT_BINARY_DIR}/packaging/kegelhatz.desktop @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/kegelhatz.desktop
+               ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.desktop @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${_kegelhatz_packaging}/kegelhatz.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(KEGELHATZ_ICON_SIZES 16 32 48 64 128 256)
 foreach(n IN LISTS KEGELHATZ_ICON_SIZES)
   install(FILES ${_kegelhatz_packaging}/icons/kegelhatz-${n}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${n}x${n}/apps
           RENAME kegelhatz.png)
 endforeach()
+
+find_program(KEGELHATZ_GZIP gzip REQUIRED)
+set(_kegelhatz_doc ${PROJECT_BINARY_DIR}/packaging/doc)
+add_custom_command(OUTPUT ${_kegelhatz_doc}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_kegelhatz_doc}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_kegelhatz_changelog} ${_kegelhatz_doc}/changelog
+  COMMAND ${KEGELHATZ_GZIP} -9nf ${_kegelhatz_doc}/changelog
+  DEPENDS ${_kegelhatz_changelog}
+  VERBATIM)
+
+# The manual pages are written for scdoc and turned into roff here.
+find_program(KEGELHATZ_SCDOC scdoc REQUIRED)
+set(_kegelhatz_man_ziele)
+foreach(seite kegelhatz kegelhatz-sim)
+  configure_file(${_kegelhatz_packaging}/man/${seite}.6.scd.in
+                 ${PROJECT_BINARY_DIR}/packaging/man/${seite}.6.scd @ONLY)
+  set(_ziel ${PROJECT_BINARY_DIR}/packaging/man/${seite}.6.gz)
+  add_custom_command(OUTPUT ${_ziel}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KEGELHATZ_RELEASE_EPOCH}
+            ${CMAKE_COMMAND} -DQUELLE=${PROJECT_BINARY_DIR}/packaging/man/${seite}.6.scd
+            -DZIEL=${_ziel} -DSCDOC=${KEGELHATZ_SCDOC} -DGZIP=${KEGELHATZ_GZIP}
+            -P ${PROJECT_SOURCE_DIR}/cmake/manseite.cmake
+    DEPENDS ${PROJECT_BINARY_DIR}/packaging/man/${seite}.6.scd ${PROJECT_SOURCE_DIR}/cmake/manseite.cmake
+    VERBATIM)
+  list(APPEND _kegelhatz_man_ziele ${_ziel})
+endforeach()
+add_custom_target(kegelhatz_doku ALL DEPENDS ${_kegelhatz_man_ziele} ${_kegelhatz_doc}/changelog.gz)
+install(FILES ${_kegelhatz_man_ziele} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${_kegelhatz_doc}/changelog.gz ${_kegelhatz_packaging}/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # ---- Debian package: cpack -G DEB in the build folder ----
 set(CPACK_GENERATOR DEB)
@@ -55,18 +115,20 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps. Beyond them the program needs the
-# font it draws with and Qt's X11 platform plugin, which no library links.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries come from dpkg-shlibdeps, asked by deb-abhaengigkeiten.cmake
+# once the files are staged (CPack's own step would add ldconfig calls for the
+# private sound module). Beyond them the program needs the font it draws with
+# and Qt's X11 platform plugin, which no library links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-abhaengigkeiten.cmake)
 include(CPack)
 
 # ---- Tests of what gets shipped ----
-find_package(Python3 COMPONENTS Interpreter)
-if(NOT Python3_FOUND)
-  message(STATUS "kegelhatz: no Python, so no package and resource tests")
+if(NOT BUILD_TESTING)
   return()
 endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_kegelhatz_paket_tests ${PROJECT_SOURCE_DIR}/tests/paket)
 
 # The committed icons are what the generator draws from today's piece.
@@ -80,6 +142,7 @@ add_test(NAME versionsressource
   COMMAND ${Python3_EXECUTABLE} ${_kegelhatz_paket_tests}/versionsressource.py
           --windres "${KEGELHATZ_WINDRES}"
           --rc ${_kegelhatz_packaging}/kegelhatz.rc
+          --include ${PROJECT_BINARY_DIR}/version
           --dateiversion 3.1.0.0
           --produktversion ${PROJECT_VERSION}.0
           --beschreibung brettspiel)
@@ -95,6 +158,7 @@ if(NOT KEGELHATZ_SANITIZE)
             --build ${PROJECT_BINARY_DIR}
             --assets ${PROJECT_SOURCE_DIR}/assets
             --version ${PROJECT_VERSION}
+            --app-id ${KEGELHATZ_APP_ID}
             --icon-sizes "${KEGELHATZ_ICON_SIZES}")
-  set_tests_properties(paket PROPERTIES SKIP_RETURN_CODE 77 LABELS paket TIMEOUT 120)
+  set_tests_properties(paket PROPERTIES SKIP_RETURN_CODE 77 LABELS paket TIMEOUT 300)
 endif()

@@ -13,6 +13,7 @@
 #include "shape.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
+#include "zugang.h"
 
 namespace kegelhatz {
 
@@ -74,6 +75,7 @@ TForm1::TForm1(QWidget* parent)
     move(222, 107);
     baueOberflaeche();
     setzeTabfolge();
+    zugang_ = new Zugang(*this);
 
     // The sound is optional: a missing or broken file is no reason not to
     // play. Opening only reads the file; the sound device is first asked
@@ -82,7 +84,11 @@ TForm1::TForm1(QWidget* parent)
     mediaPlayer1_->oeffnen();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The keyboard and screen reader helper watches the controls: it goes
+    // before they do, or their destruction would reach a half-gone window.
+    delete zugang_;
+}
 
 void TForm1::baueOberflaeche() {
     const QColor knopftext = palette().color(QPalette::ButtonText);

@@ -20,6 +20,7 @@ class RadioGroup;
 class Shape;
 class Wellenspieler;
 class Zeichenflaeche;
+class Zugang;
 
 class TForm1 : public QWidget, public Anzeige {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
 
     // The loaded image of an id, null when released or not loaded.
     const QImage& bildVon(int id) const;
+
+    // Keyboard play and what assistive technology is told.
+    Zugang& zugang() { return *zugang_; }
 
     // --- what the game asks of its window ---
     void brettZeichnen() override;
@@ -72,6 +76,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    friend class Zugang;
+
     void baueOberflaeche();
     void setzeTabfolge();
     bool ladeBilder();
@@ -110,6 +116,8 @@ private:
     // Disabling the focused throw button moves the focus on; it comes back
     // when the button is enabled again, unless the player has moved it.
     QWidget* fokusErsatz_ = nullptr;
+
+    Zugang* zugang_ = nullptr;
 };
 
 }  // namespace kegelhatz

@@ -13,6 +13,7 @@
 #include "tform1.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
+#include "zugang.h"
 
 namespace kegelhatz {
 
@@ -70,6 +71,7 @@ bool TForm1::init(const std::array<Sitz, 4>& sitze) {
     timer_->setInterval(250);
     setzeReglerZurueck();
     spiel_.init(sitze);
+    zugang_->aktualisiere();
     return true;
 }
 
@@ -97,6 +99,7 @@ void TForm1::brettZeichnen() {
         }
     }
     setzeSpielername(next_, spiel_.nextspieler);
+    zugang_->aktualisiere();
 }
 
 void TForm1::pfadZeichnen(const Pfad& pfad) {
@@ -108,10 +111,12 @@ void TForm1::pfadZeichnen(const Pfad& pfad) {
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
     drawGrid2_->zeichne(2, 2, bildVon(spiel_.spieler[spiel_.amzug].figurbild));
+    zugang_->aktualisiere();
 }
 
 void TForm1::wuerfelZeigen(int t) {
     if (t >= 1 && t <= 6) drawGrid3_->zeichne(0, 0, bildVon(spiel_.wuerfelbild[size_t(t)]));
+    zugang_->aktualisiere();
 }
 
 void TForm1::infoSetzen(std::string_view text) {
@@ -124,6 +129,7 @@ void TForm1::infoSetzen(std::string_view text) {
 
 void TForm1::tippSetzen(std::string_view text) {
     beschrifte(tipsetzen_, alsText(text));
+    zugang_->aktualisiere();
 }
 
 void TForm1::meldung(std::string_view text) {

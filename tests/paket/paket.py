@@ -2,7 +2,9 @@
 """The Debian package holds a working game.
 
 Builds the .deb from the build folder with CPack, checks its control fields
-and files, unpacks it into a scratch root and starts the unpacked program
+and files, has lintian judge it (any error or warning fails; overrides ship
+in the package with their reasons), unpacks it into a scratch root and
+starts the unpacked program
 from an unrelated folder on an X server of its own: the start window must
 appear, "ok" must lead through the starting player's announcement into the
 game window (which needs the images, so the program found its assets from
@@ -17,6 +19,7 @@ import argparse
 import configparser
 import filecmp
 import glob
+import gzip
 import os
 import re
 import shutil
@@ -25,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import xanzeige  # noqa: E402
@@ -96,11 +100,74 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_files(root, assets, version, icon_sizes):
+def lintian(deb):
+    """lintian's verdict: every error and warning is a fault of the package."""
+    tool = shutil.which("lintian")
+    if not tool:
+        fatal("lintian fehlt (setup.sh installiert es)")
+    r = subprocess.run([tool, "--display-info", "--show-overrides", "--fail-on", "error,warning", deb],
+                       capture_output=True, text=True)
+    tags = [line for line in r.stdout.splitlines() if re.match(r"^[EWINPO]: ", line)]
+    bad = [line for line in tags if line[0] in "EW"]
+    print("lintian: %d Fehler/Warnungen, %d Hinweise" % (len(bad), len(tags) - len(bad)))
+    for line in tags:
+        print("  " + line)
+    check(not bad and r.returncode == 0,
+          "lintian beanstandet das Paket (Rückgabe %d):\n    %s%s"
+          % (r.returncode, "\n    ".join(bad), r.stderr))
+
+
+def validate(cmd, what):
+    """A validator that must pass without a word beyond its verdict."""
+    if not check(shutil.which(cmd[0]), "%s fehlt (setup.sh installiert es)" % cmd[0]):
+        return
+    r = subprocess.run(cmd, capture_output=True, text=True)
+    complaints = [line for line in (r.stdout + r.stderr).splitlines()
+                  if line.strip() and not line.startswith("\u2714")]
+    check(r.returncode == 0 and not complaints,
+          "%s zu %s (Rückgabe %d):\n%s%s" % (cmd[0], what, r.returncode, r.stdout, r.stderr))
+
+
+def check_metainfo(usr, app_id, version):
+    """The software-centre entry names this package's program and desktop entry."""
+    path = os.path.join(usr, "share", "metainfo", app_id + ".metainfo.xml")
+    if not check(os.path.isfile(path), "share/metainfo/%s.metainfo.xml fehlt" % app_id):
+        return
+    validate(["appstreamcli", "validate", "--no-net", "--pedantic", path], path)
+    c = ET.parse(path).getroot()
+    check(c.get("type") == "desktop-application", "component type=%r" % c.get("type"))
+    check(c.findtext("id") == app_id, "id %r statt %r" % (c.findtext("id"), app_id))
+    check(c.findtext("name") == "Kegelhatz", "name %r" % c.findtext("name"))
+    launch = c.findtext("launchable[@type='desktop-id']")
+    check(launch == app_id + ".desktop" and
+          os.path.isfile(os.path.join(usr, "share", "applications", launch or "")),
+          "launchable %r ist kein Desktop-Eintrag des Pakets" % launch)
+    for binary in c.findall("provides/binary"):
+        check(os.path.isfile(os.path.join(usr, "games", binary.text)),
+              "provides nennt %r, das nicht in usr/games liegt" % binary.text)
+    check(c.find("provides/binary[.='kegelhatz']") is not None, "provides ohne kegelhatz")
+    check(c.find("content_rating") is not None, "keine content_rating")
+    releases = [r.get("version") for r in c.findall("releases/release")]
+    check(releases[:1] == [version], "neueste Ausgabe %r statt %s" % (releases[:1], version))
+
+
+def check_files(root, assets, version, icon_sizes, app_id):
     usr = os.path.join(root, "usr")
-    program = os.path.join(usr, "bin", "kegelhatz")
-    check(os.path.isfile(program) and os.access(program, os.X_OK),
-          "usr/bin/kegelhatz fehlt oder ist nicht ausführbar")
+    # Debian keeps games in /usr/games.
+    for name in ("kegelhatz", "kegelhatz-sim"):
+        program = os.path.join(usr, "games", name)
+        check(os.path.isfile(program) and os.access(program, os.X_OK),
+              "usr/games/%s fehlt oder ist nicht ausführbar" % name)
+        page = os.path.join(usr, "share", "man", "man6", name + ".6.gz")
+        if check(os.path.isfile(page), "Handbuchseite %s fehlt" % page):
+            with gzip.open(page, "rt", encoding="utf-8") as f:
+                text = f.read()
+            check(re.search(r'^\.TH "%s" "6" .*"Kegelhatz %s"' % (re.escape(name), re.escape(version)),
+                            text, re.M),
+                  "%s: Kopfzeile ohne Abschnitt 6 oder Version %s" % (page, version))
+    for name in ("copyright", "changelog.gz"):
+        check(os.path.isfile(os.path.join(usr, "share", "doc", "kegelhatz", name)),
+              "usr/share/doc/kegelhatz/%s fehlt" % name)
     # The sound module, where the program looks for it beside its bin folder.
     check(os.path.isfile(os.path.join(usr, "lib", "kegelhatz", "kegelhatz_ton.so")),
           "usr/lib/kegelhatz/kegelhatz_ton.so fehlt")
@@ -115,8 +182,10 @@ def check_files(root, assets, version, icon_sizes):
         check(filecmp.cmp(os.path.join(assets, name), os.path.join(shipped, name), shallow=False),
               "%s weicht von assets/ ab" % name)
 
-    desktop = os.path.join(usr, "share", "applications", "kegelhatz.desktop")
-    if not check(os.path.isfile(desktop), "share/applications/kegelhatz.desktop fehlt"):
+    check_metainfo(usr, app_id, version)
+
+    desktop = os.path.join(usr, "share", "applications", app_id + ".desktop")
+    if not check(os.path.isfile(desktop), "share/applications/%s.desktop fehlt" % app_id):
         return
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
@@ -128,18 +197,14 @@ def check_files(root, assets, version, icon_sizes):
           "X-Kegelhatz-Version: %r statt %r" % (d.get("X-Kegelhatz-Version"), version))
     check("BoardGame" in d.get("Categories", "").split(";"), "Categories: %r" % d.get("Categories"))
     exe = d.get("Exec", "").split(" ")[0]
-    check(exe and os.path.isfile(os.path.join(usr, "bin", exe)),
-          "Exec=%r ist kein Programm in usr/bin" % exe)
+    check(exe and os.path.isfile(os.path.join(usr, "games", exe)),
+          "Exec=%r ist kein Programm in usr/games" % exe)
     icon = d.get("Icon", "")
     for n in icon_sizes:
         path = os.path.join(usr, "share", "icons", "hicolor", "%dx%d" % (n, n), "apps", icon + ".png")
         check(os.path.isfile(path) and png_size(path) == (n, n),
               "Symbol %dx%d fehlt oder hat eine falsche Größe: %s" % (n, n, path))
-    validate = shutil.which("desktop-file-validate")
-    if validate:
-        r = subprocess.run([validate, desktop], capture_output=True, text=True)
-        check(r.returncode == 0 and not r.stdout.strip(),
-              "desktop-file-validate: %s%s" % (r.stdout, r.stderr))
+    validate(["desktop-file-validate", desktop], desktop)
 
 
 # ---------------------------------------------------------------- start
@@ -198,7 +263,7 @@ class Session:
 
 
 def start_program(root, workdir, display):
-    program = os.path.join(root, "usr", "bin", "kegelhatz")
+    program = os.path.join(root, "usr", "games", "kegelhatz")
     s = Session(display)
     env = dict(s.env, QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(workdir, "..", "programm.log"), "w+")
@@ -241,6 +306,7 @@ def main():
     ap.add_argument("--build", required=True)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--version", required=True)
+    ap.add_argument("--app-id", required=True)
     ap.add_argument("--icon-sizes", required=True)
     args = ap.parse_args()
     icon_sizes = [int(n) for n in args.icon_sizes.split(";")]
@@ -248,9 +314,10 @@ def main():
     with tempfile.TemporaryDirectory(prefix="kegelhatz-paket-") as tmp:
         deb = build_deb(args.cpack, args.build, os.path.join(tmp, "out"))
         check_control(deb, args.version)
+        lintian(deb)
         root = os.path.join(tmp, "root")
         run(["dpkg-deb", "-x", deb, root])
-        check_files(root, args.assets, args.version, icon_sizes)
+        check_files(root, args.assets, args.version, icon_sizes, args.app_id)
         if errors:
             fatal("\n  ".join(["das Paket ist nicht in Ordnung:"] + errors))
         print("Paket in Ordnung: " + os.path.basename(deb))

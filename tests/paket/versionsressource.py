@@ -24,7 +24,7 @@ def fail(msg):
     sys.exit(1)
 
 
-def compile_rc(windres, rc, out):
+def compile_rc(windres, rc, out, includes):
     cmd = [windres]
     # windres preprocesses with the MinGW compiler; without one (only
     # binutils installed) the host's C preprocessor does the same job.
@@ -35,7 +35,9 @@ def compile_rc(windres, rc, out):
             fail("weder %sgcc noch cpp gefunden, um das Skript vorzuverarbeiten" % prefix)
         cmd += ["--preprocessor=" + cpp, "--preprocessor-arg=-xc",
                 "--preprocessor-arg=-DRC_INVOKED"]
-    cmd += ["-I", os.path.dirname(os.path.abspath(rc)), rc, "-O", "coff", "-o", out]
+    for folder in [os.path.dirname(os.path.abspath(rc))] + includes:
+        cmd += ["-I", folder]
+    cmd += [rc, "-O", "coff", "-o", out]
     r = subprocess.run(cmd, capture_output=True, text=True)
     if r.returncode != 0:
         fail("windres: %s\n%s%s" % (" ".join(cmd), r.stdout, r.stderr))
@@ -90,6 +92,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--windres", required=True)
     ap.add_argument("--rc", required=True)
+    ap.add_argument("--include", action="append", default=[],
+                    help="further folder for #include (the configured version header)")
     ap.add_argument("--dateiversion", required=True)
     ap.add_argument("--produktversion", required=True)
     ap.add_argument("--beschreibung", required=True)
@@ -103,7 +107,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "kegelhatz.res.o")
-        compile_rc(windres, args.rc, out)
+        compile_rc(windres, args.rc, out, args.include)
         with open(out, "rb") as f:
             data = f.read()
 

@@ -1,0 +1,137 @@
+// The program's command line: Qt's own options start the game; --help,
+// --version and mistakes are answered in German without a window, and the
+// real program does so without a display.
+#include <QProcess>
+#include <QtTest>
+
+#include "befehlszeile.h"
+#include "kegelhatz_version.h"
+
+using namespace kegelhatz;
+
+class TestBefehlszeile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void optionen_data();
+    void optionen();
+    void programmOhneAnzeige_data();
+    void programmOhneAnzeige();
+    void qtOptionenStartenDasSpiel();
+};
+
+void TestBefehlszeile::optionen_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<bool>("spielen");
+    QTest::addColumn<int>("rueckgabe");
+    QTest::addColumn<QString>("ausgabeEnthaelt");
+    QTest::addColumn<QString>("fehlerEnthaelt");
+
+    QTest::newRow("keine") << QStringList{} << true << 0 << "" << "";
+    QTest::newRow("Qt: -platform Wert") << QStringList{"-platform", "offscreen"} << true << 0 << "" << "";
+    QTest::newRow("Qt: --platform Wert") << QStringList{"--platform", "xcb"} << true << 0 << "" << "";
+    QTest::newRow("Qt: -style=Wert") << QStringList{"-style=fusion"} << true << 0 << "" << "";
+    QTest::newRow("Qt: Schalter") << QStringList{"-reverse", "-widgetcount"} << true << 0 << "" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "Aufruf:" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "--version" << "";
+    QTest::newRow("Hilfe neben Qt-Option") << QStringList{"-style", "fusion", "-?"} << false << 0
+                                           << "Optionen:" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << false << 0
+                               << "Kegelhatz " KEGELHATZ_VERSION "\n" << "";
+    QTest::newRow("-v") << QStringList{"-v"} << false << 0 << "Kegelhatz " KEGELHATZ_VERSION << "";
+    QTest::newRow("unbekannte Option") << QStringList{"--bogus"} << false << 2 << ""
+                                       << "Unbekannte Option 'bogus'";
+    QTest::newRow("Unsinn neben --help") << QStringList{"--help", "-x"} << false << 2 << "" << "'x'";
+    QTest::newRow("Qt-Option ohne Wert") << QStringList{"-style"} << false << 2 << "" << "-style";
+    QTest::newRow("Argument") << QStringList{"spiel.txt"} << false << 2 << ""
+                              << "Unerwartetes Argument 'spiel.txt'";
+}
+
+void TestBefehlszeile::optionen() {
+    QFETCH(QStringList, argumente);
+    QFETCH(bool, spielen);
+    QFETCH(int, rueckgabe);
+    QFETCH(QString, ausgabeEnthaelt);
+    QFETCH(QString, fehlerEnthaelt);
+
+    argumente.prepend(QStringLiteral("kegelhatz"));
+    QCOMPARE(nurSpielen(argumente), spielen);
+    if (spielen) return;
+    const Antwort a = beantworte(argumente);
+    QCOMPARE(a.rueckgabe, rueckgabe);
+    QVERIFY2(a.ausgabe.contains(ausgabeEnthaelt), qPrintable(a.ausgabe));
+    QVERIFY2(a.fehler.contains(fehlerEnthaelt), qPrintable(a.fehler));
+    // Either an answer or one line of complaint, never both.
+    if (rueckgabe == 0) {
+        QVERIFY(!a.ausgabe.isEmpty());
+        QVERIFY(a.fehler.isEmpty());
+    } else {
+        QVERIFY(a.ausgabe.isEmpty());
+        QVERIFY(a.fehler.startsWith(QStringLiteral("kegelhatz: ")));
+        QCOMPARE(a.fehler.count(u'\n'), 1);
+        QVERIFY(a.fehler.endsWith(u'\n'));
+    }
+}
+
+namespace {
+
+// The built program, with no display to connect to: whatever it answers
+// must not need one.
+QProcess* ohneAnzeige(QObject* eltern) {
+    auto* p = new QProcess(eltern);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    p->setProcessEnvironment(env);
+    p->setProgram(QStringLiteral(KEGELHATZ_PROGRAMM));
+    return p;
+}
+
+}  // namespace
+
+void TestBefehlszeile::programmOhneAnzeige_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("rueckgabe");
+    QTest::addColumn<QString>("ausgabe");  // start of standard output
+    QTest::addColumn<int>("fehlerzeilen");
+
+    QTest::newRow("--help") << "--help" << 0 << "Aufruf: kegelhatz [Optionen]\n" << 0;
+    QTest::newRow("--version") << "--version" << 0 << "Kegelhatz " KEGELHATZ_VERSION "\n" << 0;
+    QTest::newRow("unbekannte Option") << "--bogus" << 2 << "" << 1;
+}
+
+void TestBefehlszeile::programmOhneAnzeige() {
+    QFETCH(QString, option);
+    QFETCH(int, rueckgabe);
+    QFETCH(QString, ausgabe);
+    QFETCH(int, fehlerzeilen);
+
+    QProcess* p = ohneAnzeige(this);
+    p->setArguments({option});
+    p->start();
+    QVERIFY(p->waitForFinished(10000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), rueckgabe);
+    const QString aus = QString::fromUtf8(p->readAllStandardOutput());
+    const QString fehler = QString::fromUtf8(p->readAllStandardError());
+    QVERIFY2(ausgabe.isEmpty() ? aus.isEmpty() : aus.startsWith(ausgabe), qPrintable(aus));
+    QCOMPARE(fehler.count(u'\n'), fehlerzeilen);
+    if (rueckgabe == 0) QCOMPARE(aus == ausgabe, option == QLatin1String("--version"));
+}
+
+void TestBefehlszeile::qtOptionenStartenDasSpiel() {
+    // Options Qt takes itself reach it: the offscreen platform needs no
+    // display, and the game then waits for its players instead of ending
+    // with a complaint about the options.
+    QProcess* p = ohneAnzeige(this);
+    p->setArguments({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                     QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse")});
+    p->start();
+    QVERIFY(p->waitForStarted());
+    QVERIFY2(!p->waitForFinished(1500), p->readAllStandardError().constData());
+    p->kill();
+    p->waitForFinished();
+}
+
+QTEST_MAIN(TestBefehlszeile)
+#include "tst_befehlszeile.moc"

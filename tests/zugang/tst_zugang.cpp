@@ -1,0 +1,422 @@
+// The game window by keyboard and as assistive technology sees it: keys 1
+// to 4 and the board's keyboard cursor move exactly what a click moves, "+"
+// and "-" set the slider as a drag does, the words said about the board
+// follow the records, and every change is announced.
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "hilfen.h"
+#include "radiogroup.h"
+#include "shape.h"
+#include "tform1.h"
+#include "zeichenflaeche.h"
+#include "zugang.h"
+#include "zugangstexte.h"
+
+using namespace kegelhatz;
+using namespace kegelhatz::test;
+
+namespace {
+
+// A piece to place before the throw: player, piece, ort, pos.
+struct Platz {
+    uint8_t p, k, ort, pos;
+};
+using Stellung = std::vector<Platz>;
+
+// Everything a move can change, for comparing two ways of making it.
+QString abbild(const Spiel& s) {
+    QStringList t;
+    for (int i = 1; i <= 40; ++i)
+        if (s.feld[size_t(i)].besetzt)
+            t << QStringLiteral("F%1:%2/%3").arg(i).arg(s.feld[size_t(i)].besetzt).arg(s.feld[size_t(i)].figur);
+    for (int p = 1; p <= 4; ++p)
+        for (int k = 1; k <= 4; ++k) {
+            const TSpieler& sp = s.spieler[size_t(p)];
+            t << QStringLiteral("%1.%2:%3/%4 z%5 h%6")
+                     .arg(p).arg(k).arg(sp.figur[size_t(k)].ort).arg(sp.figur[size_t(k)].pos)
+                     .arg(sp.ziel[size_t(k)].belegt).arg(sp.haus[size_t(k)].belegt);
+        }
+    t << QStringLiteral("amzug %1 wuerfe %2 tipp %3 info %4 gesetzt %5")
+             .arg(s.amzug).arg(s.wuerfe)
+             .arg(QString::fromUtf8(s.tipsetzen.data(), qsizetype(s.tipsetzen.size())),
+                  QString::fromStdString(s.info))
+             .arg(s.gesetzt);
+    return t.join(QLatin1Char(' '));
+}
+
+std::vector<std::pair<QAccessible::Event, QString>> ereignisse;
+
+void merke(QAccessibleEvent* e) {
+    QObject* o = e->object();
+    ereignisse.emplace_back(e->type(), o ? o->objectName() : QString());
+}
+
+bool kam(QAccessible::Event typ, const char* name) {
+    for (const auto& [t, n] : ereignisse)
+        if (t == typ && n == QLatin1String(name)) return true;
+    return false;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Stellung)
+
+class TstZugang : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Standbilder> bilder_;
+    std::unique_ptr<Dialogschreiber> dialoge_;
+
+    // One game window with its own scripted dice.
+    struct Partie {
+        Skriptzufall zufall;
+        TForm1 form;
+        Partie() { form.spiel().setzeZufall(zufall); }
+        Spiel& spiel() { return form.spiel(); }
+        template <class T>
+        T* in(const char* name) {
+            return form.findChild<T*>(QLatin1String(name));
+        }
+        Zeichenflaeche* brett() { return in<Zeichenflaeche>("DrawGrid1"); }
+    };
+
+    // Red (human) and yellow play, red begins; the pieces are placed, then
+    // red throws t.
+    static void stelleUndWirf(Partie& a, const Stellung& st, int t) {
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze("MC--")));
+        a.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form));
+        for (const Platz& pl : st) stelle(a.spiel(), pl.p, pl.k, pl.ort, pl.pos);
+        // The last throw of red's turn: a move hands the turn on.
+        a.spiel().wuerfe = 1;
+        a.zufall.wuerfe({t});
+        QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
+    }
+
+    // The board cell that shows piece k of red.
+    static QPoint zelleVon(const Spiel& s, uint8_t k) {
+        const TSpieler& sp = s.spieler[1];
+        const TFigur& f = sp.figur[k];
+        if (f.ort == imHaus) return QPoint(sp.haus[k].x, sp.haus[k].y);
+        if (f.ort == aufBahn) return QPoint(s.feld[f.pos].x, s.feld[f.pos].y);
+        return QPoint(sp.ziel[f.pos].x, sp.ziel[f.pos].y);
+    }
+
+    static void fokussiereBrett(Partie& a) {
+        a.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form));
+        a.brett()->setFocus(Qt::TabFocusReason);
+        QVERIFY(a.brett()->hasFocus());
+    }
+
+    static Stellung dreiAufDerBahn() {
+        return {{1, 1, aufBahn, 5}, {1, 2, aufBahn, 12}, {1, 3, aufBahn, 30}};
+    }
+    // With a 6 the house piece and the piece on 5 can both knock out yellow.
+    static Stellung ausDemHaus() {
+        return {{1, 1, aufBahn, 5}, {2, 1, aufBahn, 40}, {2, 2, aufBahn, 11}};
+    }
+    // With a 3 both red pieces can knock out a yellow one, so both may move.
+    static Stellung zweiSchlaege() {
+        return {{1, 1, aufBahn, 5}, {1, 2, aufBahn, 12}, {2, 1, aufBahn, 8}, {2, 2, aufBahn, 15}};
+    }
+
+private slots:
+    void init() {
+        bilder_ = std::make_unique<Standbilder>();
+        dialoge_ = std::make_unique<Dialogschreiber>();
+        ereignisse.clear();
+    }
+    void cleanup() {
+        dialoge_.reset();
+        bilder_.reset();
+    }
+
+    // A key 1-4 does what a click on that piece does; on a piece the throw
+    // did not mark it does nothing and "SETZEN" stays.
+    void tasteWieKlick_data() {
+        QTest::addColumn<Stellung>("stellung");
+        QTest::addColumn<int>("wurf");
+        QTest::addColumn<int>("figur");
+        QTest::addColumn<bool>("zieht");
+        QTest::newRow("auf der Bahn") << dreiAufDerBahn() << 3 << 2 << true;
+        QTest::newRow("schlägt Gelb") << zweiSchlaege() << 3 << 2 << true;
+        QTest::newRow("aus dem Haus") << ausDemHaus() << 6 << 2 << true;
+        QTest::newRow("im Ziel weiter")
+            << Stellung{{1, 1, imZiel, 1}, {1, 2, aufBahn, 20}} << 2 << 1 << true;
+        QTest::newRow("ins Ziel")
+            << Stellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4 << 1 << true;
+        QTest::newRow("eigene Figur im Weg")
+            << Stellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 8}, {1, 3, aufBahn, 20}} << 3 << 1
+            << false;
+        QTest::newRow("Figur im Haus ohne Sechs")
+            << Stellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 12}} << 3 << 3 << false;
+    }
+    void tasteWieKlick() {
+        QFETCH(Stellung, stellung);
+        QFETCH(int, wurf);
+        QFETCH(int, figur);
+        QFETCH(bool, zieht);
+        Partie klick, taste;
+        stelleUndWirf(klick, stellung, wurf);
+        stelleUndWirf(taste, stellung, wurf);
+        QCOMPARE(taste.spiel().tipsetzen, std::string_view("SETZEN"));
+        const QString vorher = abbild(taste.spiel());
+
+        const QPoint z = zelleVon(klick.spiel(), uint8_t(figur)) + QPoint(18, 18);
+        if (zieht) {
+            // A mouse player never sees the keyboard cursor: a press on the
+            // board leaves the focus where it was.
+            QTest::mousePress(klick.brett(), Qt::LeftButton, {}, z);
+            QVERIFY(!klick.brett()->hasFocus());
+            QVERIFY(!klick.form.zugang().cursorRahmen()->isVisible());
+            QTest::mouseRelease(klick.brett(), Qt::LeftButton, {}, z);
+        }
+        QTest::keyClick(taste.in<QPushButton>("wuerfeln"), Qt::Key_0 + figur);
+
+        QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
+        QCOMPARE(abbild(taste.spiel()) != vorher, zieht);
+        if (zieht) QCOMPARE(taste.spiel().gesetzt, figur);
+        QCOMPARE(taste.brett()->bild(), klick.brett()->bild());
+    }
+
+    // A click on an unmarked house slot moves the lowest piece in the house;
+    // the key names its own piece and moves nothing.
+    void tasteImHausNurEigeneFigur() {
+        Partie a;
+        stelleUndWirf(a, ausDemHaus(), 6);
+        QCOMPARE(a.spiel().spieler[1].figur[2].beweglich, 1);
+        QCOMPARE(a.spiel().spieler[1].figur[3].beweglich, 0);
+        const QString vorher = abbild(a.spiel());
+        QTest::keyClick(&a.form, Qt::Key_3);
+        QCOMPARE(abbild(a.spiel()), vorher);
+        QTest::keyClick(&a.form, Qt::Key_2);
+        QCOMPARE(a.spiel().gesetzt, 2);
+        QCOMPARE(a.spiel().spieler[1].figur[2].pos, 40);
+    }
+
+    // With the board focused the arrows walk the marked pieces in the order
+    // of their way, Space moves the one under the cursor as a click does;
+    // the cursor is a frame over the board, never in the board's picture.
+    void cursorWieKlick() {
+        Partie klick, taste;
+        stelleUndWirf(klick, dreiAufDerBahn(), 3);
+        stelleUndWirf(taste, dreiAufDerBahn(), 3);
+        QWidget* rahmen = taste.form.zugang().cursorRahmen();
+        QVERIFY(!rahmen->isVisible());
+        const QImage bildVorher = taste.brett()->bild();
+
+        fokussiereBrett(taste);
+        QVERIFY(rahmen->isVisible());
+        QCOMPARE(taste.form.zugang().cursorFigur(), 1);
+        const QRect zelle(taste.brett()->pos() + zelleVon(taste.spiel(), 1), QSize(36, 36));
+        QCOMPARE(rahmen->geometry(), zelle.adjusted(-3, -3, 3, 3));
+        QCOMPARE(taste.brett()->bild(), bildVorher);
+
+        QTest::keyClick(taste.brett(), Qt::Key_Right);
+        QCOMPARE(taste.form.zugang().cursorFigur(), 2);
+        QTest::keyClick(taste.brett(), Qt::Key_Down);
+        QCOMPARE(taste.form.zugang().cursorFigur(), 3);
+        QTest::keyClick(taste.brett(), Qt::Key_Right);
+        QCOMPARE(taste.form.zugang().cursorFigur(), 1);
+        QTest::keyClick(taste.brett(), Qt::Key_Left);
+        QTest::keyClick(taste.brett(), Qt::Key_Up);
+        QCOMPARE(taste.form.zugang().cursorFigur(), 2);
+        QCOMPARE(rahmen->pos(),
+                 taste.brett()->pos() + zelleVon(taste.spiel(), 2) - QPoint(3, 3));
+
+        QTest::mouseClick(klick.brett(), Qt::LeftButton, {},
+                          zelleVon(klick.spiel(), 2) + QPoint(18, 18));
+        QTest::keyClick(taste.brett(), Qt::Key_Space);
+        QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
+        QCOMPARE(taste.spiel().gesetzt, 2);
+        // Nothing left to choose: no cursor, also with the focus still there.
+        QVERIFY(taste.brett()->hasFocus());
+        QVERIFY(!rahmen->isVisible());
+        QCOMPARE(taste.form.zugang().cursorFigur(), 0);
+    }
+
+    void cursorNurMitFokus() {
+        Partie a;
+        stelleUndWirf(a, dreiAufDerBahn(), 3);
+        QWidget* rahmen = a.form.zugang().cursorRahmen();
+        fokussiereBrett(a);
+        QVERIFY(rahmen->isVisible());
+        a.in<QPushButton>("stopbutton")->setFocus(Qt::BacktabFocusReason);
+        QVERIFY(!rahmen->isVisible());
+        QCOMPARE(a.form.zugang().cursorFigur(), 0);
+        // Enter on the board with the cursor back moves the piece too.
+        a.brett()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(a.brett(), Qt::Key_Right);
+        QTest::keyClick(a.brett(), Qt::Key_Return);
+        QCOMPARE(a.spiel().gesetzt, 2);
+    }
+
+    // "+" and "-" move the knob to the next multiple of 5 of the speed, with
+    // the interval and colour a drag to that place gives; the speed starts
+    // from the 250 ms set-up gives, not from the knob's middle place.
+    void reglerTasten_data() {
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("+") << "+" << 65 << QColor(255, 178, 0);
+        QTest::newRow("-") << "-" << 55 << QColor(255, 229, 0);
+        QTest::newRow("bis ans rechte Ende") << "+++++++++" << 100 << QColor(255, 0, 0);
+        QTest::newRow("bis ans linke Ende") << "-------------" << 0 << QColor(0, 255, 0);
+        QTest::newRow("85 hat keinen Platz, 86 folgt") << "+++++" << 86 << QColor(255, 71, 0);
+        QTest::newRow("und abwärts 84") << "+++++-" << 84 << QColor(255, 81, 0);
+    }
+    void reglerTasten() {
+        QFETCH(QString, tasten);
+        QFETCH(int, tempo);
+        QFETCH(QColor, farbe);
+        Partie a;
+        stelleUndWirf(a, {}, 1);
+        auto* klotz = a.in<Shape>("klotz");
+        auto* timer = a.in<QTimer>("timer");
+        // Hidden, the slider ignores the keys.
+        QTest::keyClick(&a.form, Qt::Key_Plus);
+        QCOMPARE(timer->interval(), 250);
+        QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
+        QVERIFY(klotz->isVisible());
+
+        for (QChar c : tasten) QTest::keyClick(&a.form, c == '+' ? Qt::Key_Plus : Qt::Key_Minus);
+        QCOMPARE(timer->interval(), 550 - 5 * tempo);
+        QCOMPARE(klotz->fuellfarbe(), farbe);
+        const int weite = 105 - 12;
+        QCOMPARE((klotz->x() - 416) * 100 / weite, tempo);
+        QCOMPARE(a.form.zugang().tempo(), tempo);
+        QTRY_COMPARE(klotz->accessibleName(), zugang::tempo(tempo));
+
+        // A drag to the same place gives the same.
+        Partie b;
+        stelleUndWirf(b, {}, 1);
+        QTest::mouseClick(b.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
+        b.form.klotzMouseMove(Qt::LeftButton, klotz->x() - b.in<Shape>("klotz")->x(), 0);
+        QCOMPARE(b.in<QTimer>("timer")->interval(), timer->interval());
+        QCOMPARE(b.in<Shape>("klotz")->fuellfarbe(), farbe);
+    }
+
+    // The words for the board, the die and the turn before the first throw.
+    void worteZuBeginn() {
+        Partie a;
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze("MC--", "Anna")));
+        QCOMPARE(zugang::wurf(a.spiel()), QString());
+        QCOMPARE(zugang::geworfenVon(a.spiel()), QString());
+        QCOMPARE(zugang::amZug(a.spiel()), QStringLiteral("Am Zug: Anna (Rot)"));
+        QCOMPARE(zugang::brett(a.spiel()),
+                 QStringLiteral("Am Zug: Anna (Rot).\n"
+                                "Anna (Rot): 4 Kegel im Haus (Kegel 1, 2, 3 und 4); keiner auf "
+                                "der Bahn; Ziel leer.\n"
+                                "GELB: 4 Kegel im Haus (Kegel 1, 2, 3 und 4); keiner auf der "
+                                "Bahn; Ziel leer."));
+    }
+
+    // While "SETZEN" waits the board names each piece that may move and
+    // where it would go, in the order of the way round.
+    void worteZurWahl_data() {
+        QTest::addColumn<Stellung>("stellung");
+        QTest::addColumn<int>("wurf");
+        QTest::addColumn<QString>("wahl");
+        QTest::newRow("zwei Schläge")
+            << zweiSchlaege() << 3
+            << "Kegel 1 von Feld 5 auf Feld 8, wirft GELB.\n"
+               "Kegel 2 von Feld 12 auf Feld 15, wirft GELB.";
+        QTest::newRow("aus dem Haus") << ausDemHaus() << 6
+                                      << "Kegel 2 aus dem Haus auf Feld 40, wirft GELB.\n"
+                                         "Kegel 1 von Feld 5 auf Feld 11, wirft GELB.";
+        QTest::newRow("ins Ziel") << Stellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
+                                  << "Kegel 2 von Feld 20 auf Feld 24.\n"
+                                     "Kegel 1 von Feld 38 ins Ziel auf Platz 3.";
+        QTest::newRow("im Ziel") << Stellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
+                                 << "Kegel 1 von Feld 38 auf Feld 39.\n"
+                                    "Kegel 2 von Zielplatz 1 auf Zielplatz 2.";
+    }
+    void worteZurWahl() {
+        QFETCH(Stellung, stellung);
+        QFETCH(int, wurf);
+        QFETCH(QString, wahl);
+        Partie a;
+        stelleUndWirf(a, stellung, wurf);
+        QCOMPARE(zugang::wurf(a.spiel()), QStringLiteral("Wurf: %1").arg(wurf));
+        QCOMPARE(zugang::geworfenVon(a.spiel()), QStringLiteral("Gewürfelt hat ROT"));
+        const QStringList zeilen = zugang::brett(a.spiel()).split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.value(0), QStringLiteral("Am Zug: ROT, Wurf: %1.").arg(wurf));
+        QCOMPARE(zeilen.value(1), QStringLiteral("Wähle einen Kegel:"));
+        QCOMPARE(zeilen.mid(2, 2).join(QLatin1Char('\n')), wahl);
+        QCOMPARE(zeilen.size(), 6);
+    }
+
+    // One player's line: house, track in the order of the way, home slots.
+    void stellungEinesSpielers() {
+        Partie a;
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze("MC--")));
+        for (const Platz& pl : {Platz{2, 1, aufBahn, 5}, Platz{2, 3, aufBahn, 30},
+                                Platz{2, 2, imZiel, 4}, Platz{2, 4, imZiel, 2}})
+            stelle(a.spiel(), pl.p, pl.k, pl.ort, pl.pos);
+        // Yellow starts on field 10: field 30 comes before field 5.
+        QCOMPARE(zugang::stellung(a.spiel(), 2),
+                 QStringLiteral("GELB: keiner im Haus; Kegel 3 auf Feld 30, Kegel 1 auf Feld 5; "
+                                "im Ziel Platz 2 und 4 belegt."));
+        stelle(a.spiel(), 2, 1, imZiel, 1);
+        stelle(a.spiel(), 2, 3, imZiel, 3);
+        QCOMPARE(zugang::stellung(a.spiel(), 2), QStringLiteral("GELB: alle Kegel im Ziel."));
+    }
+
+    // Throw, turn, position and the capture message are announced; the
+    // board's interface gives its description also as text.
+    void ereignisseUndSchnittstellen() {
+        // Qt reports events only while a screen reader's bus is there.
+        if (!QAccessible::isActive()) QSKIP("keine Barrierefreiheits-Schnittstelle (AT-SPI) aktiv");
+        const auto vorher = QAccessible::installUpdateHandler(merke);
+        Partie a;
+        stelleUndWirf(a, zweiSchlaege(), 3);
+        QTRY_VERIFY(kam(QAccessible::NameChanged, "DrawGrid3"));
+        QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
+        QVERIFY(kam(QAccessible::TextUpdated, "DrawGrid1"));
+        QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 3"));
+        QVERIFY(!a.in<QLabel>("tipsetzen")->accessibleDescription().isEmpty());
+
+        ereignisse.clear();
+        QTest::keyClick(&a.form, Qt::Key_2);
+        QVERIFY(kam(QAccessible::NameChanged, "info"));
+        QTRY_VERIFY(kam(QAccessible::NameChanged, "aktiverspieler"));
+        QVERIFY(kam(QAccessible::NameChanged, "DrawGrid2"));
+        QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
+        QCOMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: GELB"));
+        QCOMPARE(a.in<QLabel>("tipsetzen")->accessibleDescription(), QString());
+
+        QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(a.brett());
+        QVERIFY(brett);
+        QCOMPARE(brett->role(), QAccessible::Canvas);
+        QCOMPARE(brett->text(QAccessible::Description), zugang::brett(a.spiel()));
+        QAccessibleTextInterface* text = brett->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), zugang::brett(a.spiel()));
+        QVERIFY(zugang::brett(a.spiel())
+                    .contains(QStringLiteral("GELB: 3 Kegel im Haus (Kegel 2, 3 und 4); Kegel 1 auf Feld 8;")));
+
+        QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(2), Qt::LeftButton);
+        QAccessibleInterface* regler = QAccessible::queryAccessibleInterface(a.in<Shape>("klotz"));
+        QCOMPARE(regler->role(), QAccessible::Slider);
+        QCOMPARE(regler->valueInterface()->currentValue().toInt(), 60);
+        ereignisse.clear();
+        regler->valueInterface()->setCurrentValue(75);
+        QCOMPARE(a.in<QTimer>("timer")->interval(), 550 - 5 * 75);
+        QTRY_VERIFY(kam(QAccessible::ValueChanged, "klotz"));
+        QCOMPARE(regler->text(QAccessible::Name), QStringLiteral("Tempo 75 von 100"));
+
+        QAccessible::installUpdateHandler(vorher);
+    }
+};
+
+QTEST_MAIN(TstZugang)
+#include "tst_zugang.moc"
