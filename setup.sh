@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation fonts-liberation2
+  openbox
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils sox
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi

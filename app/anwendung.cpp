@@ -9,17 +9,21 @@
 #include "startmenu.h"
 #include "statistik.h"
 #include "tform1.h"
+#include "uebersetzung.h"
 
 namespace kegelhatz {
 
 namespace {
 
-// The title the program goes by and the font of its message boxes, set
-// before its first window exists. The boxes take the windows' own font; it
-// also spares the start window loading the system font it never shows.
+// The title the program goes by, the font of its message boxes and the
+// language of their buttons, set before its first window exists. The boxes
+// take the windows' own font; it also spares the start window loading the
+// system font it never shows.
 bool einrichten() {
     QCoreApplication::setApplicationName(QStringLiteral("Kegelhatz"));
     QApplication::setFont(schrift(11));
+    // Once per run. Without the file the buttons keep Qt's English texts.
+    [[maybe_unused]] static const bool deutsch = ladeQtUebersetzung();
     return true;
 }
 

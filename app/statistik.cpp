@@ -51,6 +51,15 @@ public:
     }
 };
 
+// The margins of the frame the window manager draws around a window's
+// client area; none without a window manager.
+QMargins rahmen(const QWidget& w) {
+    const QRect f = w.frameGeometry();
+    const QRect g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+            f.bottom() - g.bottom()};
+}
+
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
@@ -116,10 +125,23 @@ QString TForm3::zusammenfassung(int32_t wurfzahl, int64_t sechser) {
     return QStringLiteral("%1 Würfe gesamt davon %2% Sechsen.").arg(wurfzahl).arg(anteil);
 }
 
+void TForm3::setzeStartfenster(QWidget* form2) {
+    form2_ = form2;
+    if (form2_) form2_->installEventFilter(this);
+}
+
 void TForm3::platziere() {
     if (!form2_) return;
-    const QRect start = form2_->frameGeometry();
-    const QSize eigen = frameGeometry().size();
+    // The places and sizes are the frames'. A hidden start window has none,
+    // so its frame is the one it had when it was hidden. This window's own
+    // frame is not known before it has first been shown; the window manager
+    // gives it the start window's, a window of the same kind.
+    const bool gemerkt = !form2_->isVisible() && startRahmen_.isValid();
+    const QRect start = gemerkt ? startRahmen_ : form2_->frameGeometry();
+    const QMargins startRand = gemerkt ? startRand_ : rahmen(*form2_);
+    QMargins rand = rahmen(*this);
+    if (rand.isNull()) rand = startRand;
+    const QSize eigen = size().grownBy(rand);
     int top = start.top() + start.height() / 2 - eigen.height() / 2;
     int left = start.left() + start.width() / 2 - eigen.width() / 2;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
@@ -129,7 +151,8 @@ void TForm3::platziere() {
         if (left < 0) left = 0;
         if (left > schirm.width() - eigen.width()) left = schirm.width() - eigen.width();
     }
-    move(left, top);
+    // Qt places the client area; the frame goes around it.
+    setGeometry(QRect(QPoint(left + rand.left(), top + rand.top()), size()));
 }
 
 void TForm3::zeigeStat() {
@@ -171,6 +194,12 @@ void TForm3::Button1Exit() {
 }
 
 bool TForm3::eventFilter(QObject* o, QEvent* e) {
+    // Hiding has only just been asked of the window manager: the frame is
+    // still the one the player saw.
+    if (o == form2_ && e->type() == QEvent::Hide) {
+        startRahmen_ = form2_->frameGeometry();
+        startRand_ = rahmen(*form2_);
+    }
     if (o == button1_ && e->type() == QEvent::FocusOut && !verlassen_ && isVisible()) {
         // Only the player moving the focus inside this window counts: Tab or
         // a click into the table. Hiding or leaving the window does not.

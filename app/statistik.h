@@ -23,7 +23,7 @@ public:
 
     // The start window, over which this one is placed and to which
     // "weiter" returns.
-    void setzeStartfenster(QWidget* form2) { form2_ = form2; }
+    void setzeStartfenster(QWidget* form2);
     // The finished game's table and its number of throws: a copy, shown
     // from the next activation on.
     void setzeErgebnis(const std::array<TStatistik, 5>& stat, int32_t wurfzahl) {
@@ -49,6 +49,10 @@ private:
     void zurueckZumStart();
 
     QWidget* form2_ = nullptr;
+    // The start window's frame and its margins as it was last shown: hidden,
+    // the window manager has taken its frame away.
+    QRect startRahmen_;
+    QMargins startRand_;
     std::optional<std::array<TStatistik, 5>> stat_;
     int32_t wurfzahl_ = 0;
     QTableWidget* stringGrid1_ = nullptr;

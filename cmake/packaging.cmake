@@ -120,7 +120,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # private sound module). Beyond them the program needs the font it draws with
 # and Qt's X11 platform plugin, which no library links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-abhaengigkeiten.cmake)
 include(CPack)
 

@@ -12,12 +12,20 @@ Dialoge*& ersatz() {
 }
 
 // Names typed by the players appear in these texts: never read them as rich
-// text.
+// text. Returns the button the player chose. `vorgabe` is the default button
+// and also the answer when the box is closed or left with Escape (without
+// one, Qt takes a No or Cancel button for that).
 QMessageBox::StandardButton zeige(QWidget* eltern, QMessageBox::Icon icon, const QString& text,
-                                  QMessageBox::StandardButtons knoepfe) {
+                                  QMessageBox::StandardButtons knoepfe,
+                                  QMessageBox::StandardButton vorgabe = QMessageBox::NoButton) {
     QMessageBox box(icon, QStringLiteral("Kegelhatz"), text, knoepfe, eltern);
     box.setTextFormat(Qt::PlainText);
-    return QMessageBox::StandardButton(box.exec());
+    if (vorgabe != QMessageBox::NoButton) {
+        box.setDefaultButton(vorgabe);
+        box.setEscapeButton(vorgabe);
+    }
+    box.exec();
+    return box.standardButton(box.clickedButton());
 }
 
 }  // namespace
@@ -27,8 +35,12 @@ void Dialoge::meldung(QWidget* eltern, const QString& text) {
 }
 
 bool Dialoge::frage(QWidget* eltern, const QString& text) {
-    return zeige(eltern, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) !=
-           QMessageBox::No;
+    // Only "Nein" is an answer of No; "Ja" is the default. Escape, the
+    // title bar's close button and the window manager's close key count as
+    // "Ja": a box without Cancel would otherwise take its No for them, and a
+    // stray Escape would end the game for everyone still playing.
+    return zeige(eltern, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::Yes) != QMessageBox::No;
 }
 
 void Dialoge::fehler(QWidget* eltern, const QString& text) {

@@ -13,7 +13,8 @@ public:
     virtual ~Dialoge() = default;
     // Information with OK.
     virtual void meldung(QWidget* eltern, const QString& text);
-    // Confirmation with Yes and No; true unless the answer is No.
+    // Confirmation with Yes (the default) and No; true unless the player
+    // chose No. Escape or closing the box is not an answer of No.
     virtual bool frage(QWidget* eltern, const QString& text);
     // An error with OK.
     virtual void fehler(QWidget* eltern, const QString& text);

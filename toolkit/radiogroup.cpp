@@ -2,11 +2,47 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <algorithm>
 
 namespace kegelhatz {
+
+namespace {
+
+// A small circle close to its text lets short items fit narrow groups such
+// as the game window's " autom. ". A style, not a style sheet: a style sheet
+// on the group would keep its items from inheriting the group's font and
+// colours.
+class Knopfstil : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        switch (m) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_RadioButtonLabelSpacing:
+            return 2;
+        default:
+            return QProxyStyle::pixelMetric(m, o, w);
+        }
+    }
+};
+
+// One for all groups; it lives as long as the application.
+QStyle* knopfstil() {
+    static QPointer<QStyle> stil;
+    if (!stil) {
+        stil = new Knopfstil;
+        stil->setParent(qApp);
+    }
+    return stil;
+}
+
+}  // namespace
 
 RadioGroup::RadioGroup(QWidget* parent) : QWidget(parent), gruppe_(new QButtonGroup(this)) {
     gruppe_->setExclusive(true);
@@ -16,11 +52,6 @@ RadioGroup::RadioGroup(QWidget* parent) : QWidget(parent), gruppe_(new QButtonGr
         emit clicked(id);
     });
     setFocusPolicy(Qt::TabFocus);
-    // A small circle close to its text lets short items fit narrow groups
-    // such as the game window's " autom. ".
-    setStyleSheet(
-        QStringLiteral("QRadioButton { spacing: 2px; }"
-                       "QRadioButton::indicator { width: 13px; height: 13px; }"));
 }
 
 void RadioGroup::setCaption(const QString& text) {
@@ -37,6 +68,7 @@ void RadioGroup::setItems(const QStringList& items) {
     for (int i = 0; i < items_.size(); ++i) {
         auto* k = new QRadioButton(items_[i], this);
         k->setObjectName(QStringLiteral("item%1").arg(i));
+        k->setStyle(knopfstil());
         gruppe_->addButton(k, i);
         knoepfe_.push_back(k);
     }

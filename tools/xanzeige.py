@@ -1,9 +1,11 @@
 """An X server of our own (Xvfb), for the end-to-end tests, the package test
-and the start-up benchmark."""
+and the start-up benchmark, and a window manager on it (openbox) where the
+windows' frames matter."""
 
 import os
 import subprocess
 import tempfile
+import time
 
 
 def beende(proc, sekunden=5):
@@ -47,3 +49,33 @@ def starte_xvfb(bildschirm):
             text = meldungen.read().decode(errors="replace").strip()[-400:]
             raise RuntimeError(text or "Xvfb meldete keine Anzeige")
     return proc, ":" + nummer.decode().strip()
+
+
+def starte_openbox(anzeige, ordner):
+    """Starts the openbox window manager on the display with Debian's own
+    settings (none of the user's: its configuration folder is `ordner`) and
+    waits until it manages the screen: it has announced itself on the root
+    window (_NET_SUPPORTING_WM_CHECK).
+
+    Returns the process. Raises RuntimeError with the end of what it said
+    when it does not come up within ten seconds.
+    """
+    env = dict(os.environ, DISPLAY=anzeige, HOME=ordner, XDG_CONFIG_HOME=ordner,
+               XDG_CACHE_HOME=ordner, XDG_DATA_HOME=ordner)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    meldungen = tempfile.TemporaryFile()
+    proc = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                            stdout=subprocess.DEVNULL, stderr=meldungen)
+    frist = time.monotonic() + 10
+    while time.monotonic() < frist and proc.poll() is None:
+        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                           env=env, capture_output=True, text=True)
+        if "window id" in r.stdout:
+            meldungen.close()
+            return proc
+        time.sleep(0.05)
+    beende(proc)
+    meldungen.seek(0)
+    text = meldungen.read().decode(errors="replace").strip()[-400:]
+    meldungen.close()
+    raise RuntimeError(text or "openbox meldete sich nicht")

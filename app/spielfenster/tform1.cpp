@@ -45,9 +45,13 @@ RadioGroup* neueGruppe(QWidget* eltern, const char* name, const QString& titel,
     auto* g = new RadioGroup(eltern);
     g->setObjectName(QLatin1String(name));
     g->setFont(schrift(11));
+    // Navy while enabled; disabled, the caption and items look as the
+    // platform draws disabled text.
     QPalette pal = g->palette();
-    pal.setColor(QPalette::WindowText, alsQColor(marine));
-    pal.setColor(QPalette::ButtonText, alsQColor(marine));
+    for (QPalette::ColorGroup z : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(z, QPalette::WindowText, alsQColor(marine));
+        pal.setColor(z, QPalette::ButtonText, alsQColor(marine));
+    }
     g->setPalette(pal);
     g->setGeometry(ort);
     g->setCaption(titel);

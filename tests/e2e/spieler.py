@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The built program played from outside, as a person would.
 
-Runs under umgebung.py --x (DISPLAY set). Starts the program, finds its
-windows by title, clicks screen coordinates taken from the windows' fixed
-layout with xdotool and reads the screen back with ImageMagick's import:
+Runs under umgebung.py --x, with or without --wm (DISPLAY set). Starts the
+program, finds its windows by title, measures their frames (xwininfo and the
+window manager's _NET_FRAME_EXTENTS), clicks screen coordinates taken from
+the windows' fixed layout with xdotool and reads the screen back with
+ImageMagick's import:
 red alone as a human ("------" for the others), "ok", the starting player's
 announcement answered with Return, "würfeln" until the game asks to choose a
 piece, a click on one of red's pieces where the board shows it, the piece
@@ -23,6 +25,8 @@ import time
 START_TITLE = "Kegelhatz  *  Version 3.1"
 GAME_TITLE = "Kegelhatz.  *    Version 3.1"
 STAT_TITLE = "Statistik zu - Kegelhatz"
+# Where the windows' frames stand (with no window manager there is no frame,
+# and the client area stands there).
 START_AT = (235, 342)
 GAME_AT = (222, 107)
 BOARD = (7, 7)
@@ -49,8 +53,9 @@ def auf_schirm(fenster, p):
     return (fenster[0] + p[0], fenster[1] + p[1])
 
 
-def zelle(spalte, zeile):
-    return auf_schirm(GAME_AT, (BOARD[0] + 36 * spalte, BOARD[1] + 36 * zeile))
+def zelle(spiel, spalte, zeile):
+    """Top-left screen point of a board cell; spiel: the game window's client origin."""
+    return auf_schirm(spiel, (BOARD[0] + 36 * spalte, BOARD[1] + 36 * zeile))
 
 
 class Bild:
@@ -132,10 +137,37 @@ class Sitzung:
             return ids[0] if ids else None
         return self.warte(da, "das Fenster %r" % titel, sekunden)
 
+    def lage(self, fenster):
+        """(client area, frame) of a window as (x, y, w, h) on the screen: the
+        client from the X server, the frame from the widths the window manager
+        announces, none without one."""
+        info = subprocess.run(["xwininfo", "-id", fenster], capture_output=True, text=True,
+                              env=self.env, timeout=20).stdout
+        werte = dict(z.strip().split(":", 1) for z in info.splitlines() if ":" in z)
+        innen = tuple(int(werte[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                               "Width", "Height"))
+        ext = subprocess.run(["xprop", "-id", fenster, "_NET_FRAME_EXTENTS"], capture_output=True,
+                             text=True, env=self.env, timeout=20).stdout
+        _, gleich, zahlen = ext.partition("=")
+        links, rechts, oben, unten = (int(z) for z in zahlen.split(",")) if gleich else (0, 0, 0, 0)
+        rahmen = (innen[0] - links, innen[1] - oben, innen[2] + links + rechts, innen[3] + oben + unten)
+        return innen, rahmen
+
     def ort(self, fenster):
-        aus = self.xdo("getwindowgeometry", "--shell", fenster)
-        werte = dict(z.split("=", 1) for z in aus.split() if "=" in z)
-        return int(werte["X"]), int(werte["Y"])
+        """The client area's top-left point on the screen."""
+        return self.lage(fenster)[0][:2]
+
+    def rahmen_ort(self, fenster):
+        return self.lage(fenster)[1][:2]
+
+    def mit_fenstermanager(self):
+        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                           text=True, env=self.env, timeout=20)
+        return "window id" in r.stdout
+
+    def aktiv(self):
+        """The window with the focus, by id."""
+        return self.xdo("getwindowfocus").strip()
 
     def symbole(self, fenster):
         """The window's icons from _NET_WM_ICON: {(w, h): [ARGB, ...]}."""
@@ -185,9 +217,9 @@ class Sitzung:
             self.proc.wait()
 
 
-def knopf_aktiv(s):
+def knopf_aktiv(s, spiel):
     """ "würfeln" shows its caption in black only while it is enabled."""
-    x0, y0 = auf_schirm(GAME_AT, (WUERFELN[0] + 10, WUERFELN[1] + 10))
+    x0, y0 = auf_schirm(spiel, (WUERFELN[0] + 10, WUERFELN[1] + 10))
     for y in range(y0, y0 + WUERFELN[3] - 20):
         for x in range(x0, x0 + WUERFELN[2] - 20):
             if sum(s.pixel(x, y)) < 60:
@@ -195,16 +227,26 @@ def knopf_aktiv(s):
     return False
 
 
-def rote_figuren(s, rot):
-    return {(c, r) for c in range(11) for r in range(11) if s.zeigt(zelle(c, r), rot)}
+def rote_figuren(s, rot, spiel):
+    return {(c, r) for c in range(11) for r in range(11) if s.zeigt(zelle(spiel, c, r), rot)}
+
+
+def zentriert(stat, start):
+    """The statistics frame centred over the start frame by the rule, within 1 px."""
+    soll = (start[0] + start[2] // 2 - stat[2] // 2, start[1] + start[3] // 2 - stat[3] // 2)
+    return abs(stat[0] - soll[0]) <= 1 and abs(stat[1] - soll[1]) <= 1
 
 
 def spiele(sitzung, bilder, ausgabe):
     rot, spur, leer_rot = bilder["f_rot.bmp"], bilder["f_rothell.bmp"], bilder["f_zielrot.bmp"]
 
     start = sitzung.warte_fenster(START_TITLE)
-    if sitzung.ort(start) != START_AT:
-        raise Fehler("Startfenster bei %s statt %s" % (sitzung.ort(start), START_AT))
+    # The window manager may announce the frame a moment after the window
+    # shows.
+    sitzung.warte(lambda: sitzung.rahmen_ort(start) == START_AT,
+                  "der Rahmen des Startfensters bei %s" % (START_AT,))
+    start_innen, start_rahmen = sitzung.lage(start)
+    start_ort = start_innen[:2]
     # The icon comes just after the window's first picture: the red piece,
     # in the four sizes.
     symbole = sitzung.warte(lambda: sitzung.symbole(start) or None, "das Fenstersymbol")
@@ -217,8 +259,8 @@ def spiele(sitzung, bilder, ausgabe):
         raise Fehler("das Fenstersymbol ist nicht die rote Figur (R %d, G %d, B %d)" % (r, g, b))
     # Yellow, green and blue do not play: the third item of their groups.
     for oben in (49, 75, 102):
-        sitzung.klicke(auf_schirm(START_AT, (206 + 211 * 5 // 6, oben + 15)))
-    sitzung.klicke(auf_schirm(START_AT, mitte(OK)))
+        sitzung.klicke(auf_schirm(start_ort, (206 + 211 * 5 // 6, oben + 15)))
+    sitzung.klicke(auf_schirm(start_ort, mitte(OK)))
 
     # The starting player is announced while no window of ours is shown.
     box = sitzung.warte(lambda: next((w for w, t in sitzung.fenster().items()
@@ -226,42 +268,43 @@ def spiele(sitzung, bilder, ausgabe):
                         "die Ansage des Startspielers")
     sitzung.xdo("windowfocus", "--sync", box)
     sitzung.xdo("key", "Return")
-    spiel = sitzung.warte_fenster(GAME_TITLE)
-    if sitzung.ort(spiel) != GAME_AT:
-        raise Fehler("Spielfenster bei %s statt %s" % (sitzung.ort(spiel), GAME_AT))
+    spiel_fenster = sitzung.warte_fenster(GAME_TITLE)
+    sitzung.warte(lambda: sitzung.rahmen_ort(spiel_fenster) == GAME_AT,
+                  "der Rahmen des Spielfensters bei %s" % (GAME_AT,))
+    spiel = sitzung.ort(spiel_fenster)
 
     # The window is mapped before it is painted: wait for the board.
-    mitte_brett = auf_schirm(zelle(5, 5), (18, 18))
+    mitte_brett = auf_schirm(zelle(spiel, 5, 5), (18, 18))
     sitzung.warte(lambda: sitzung.schirm().pixel(*mitte_brett) == SAND, "Sand im Mittelfeld")
     s = sitzung.ruhiger_schirm()
     for c, r in RED_HOUSE:
-        if not s.zeigt(zelle(c, r), rot):
+        if not s.zeigt(zelle(spiel, c, r), rot):
             raise Fehler("Rots Haus (%d,%d) zeigt keine Figur" % (c, r))
     # The others do not play: their houses show empty slots.
     for c, r, datei in ((9, 10, "f_zielgelb.bmp"), (0, 10, "f_zielgruen.bmp"), (0, 0, "f_zielblau.bmp")):
-        if not s.zeigt(zelle(c, r), bilder[datei]):
+        if not s.zeigt(zelle(spiel, c, r), bilder[datei]):
             raise Fehler("Haus (%d,%d) zeigt nicht %s" % (c, r, datei))
 
     # Throw until red has two pieces out and is asked which one to move.
     for wurf in range(1, 301):
-        sitzung.klicke(auf_schirm(GAME_AT, mitte(WUERFELN)))
+        sitzung.klicke(auf_schirm(spiel, mitte(WUERFELN)))
         s = sitzung.ruhiger_schirm()
         if wurf == 1:
-            die = auf_schirm(GAME_AT, DIE[:2])
+            die = auf_schirm(spiel, DIE[:2])
             if not any(s.zeigt(die, bilder["w%d.bmp" % n]) for n in range(1, 7)):
                 raise Fehler("nach dem ersten Wurf zeigt DrawGrid3 kein Würfelbild")
-        if not knopf_aktiv(s):
+        if not knopf_aktiv(s, spiel):
             break
     else:
         raise Fehler("in 300 Würfen kam keine Wahl zwischen zwei Figuren")
     print("Wahl nach %d Würfen" % wurf)
 
-    vorher = rote_figuren(s, rot)
+    vorher = rote_figuren(s, rot, spiel)
     kandidaten = sorted(vorher - set(RED_HOUSE))
     if len(kandidaten) < 2:
         raise Fehler("zur Wahl stehen %s" % kandidaten)
     for c, r in kandidaten:
-        sitzung.klicke(auf_schirm(zelle(c, r), (18, 18)))
+        sitzung.klicke(auf_schirm(zelle(spiel, c, r), (18, 18)))
         # A move always changes the board; a piece that may not move
         # changes nothing.
         try:
@@ -269,32 +312,46 @@ def spiele(sitzung, bilder, ausgabe):
         except Fehler:
             continue
         nachher_schirm = sitzung.ruhiger_schirm()
-        if knopf_aktiv(nachher_schirm):
+        if knopf_aktiv(nachher_schirm, spiel):
             break
     else:
         raise Fehler("kein Klick auf %s hat gezogen" % kandidaten)
-    nachher = rote_figuren(nachher_schirm, rot)
+    nachher = rote_figuren(nachher_schirm, rot, spiel)
     if (c, r) in nachher or len(nachher - vorher) != 1:
         raise Fehler("die Figur auf (%d,%d) ist nicht gezogen: vorher %s, nachher %s"
                      % (c, r, sorted(vorher), sorted(nachher)))
-    if not nachher_schirm.zeigt(zelle(c, r), spur):
+    if not nachher_schirm.zeigt(zelle(spiel, c, r), spur):
         raise Fehler("das verlassene Feld (%d,%d) zeigt keine Spur" % (c, r))
     print("Figur von %s nach %s gezogen" % ((c, r), sorted(nachher - vorher)[0]))
     sitzung.speichere(ausgabe, "spieler_zug.png")
 
     # A piece has moved, so the game ends in the statistics window unless
     # red's position value happens to be a multiple of 256.
-    sitzung.klicke(auf_schirm(GAME_AT, mitte(SPIELENDE)))
+    sitzung.klicke(auf_schirm(spiel, mitte(SPIELENDE)))
     danach = sitzung.warte(lambda: next((t for t in sitzung.fenster().values()
                                          if t in (START_TITLE, STAT_TITLE)), None),
                            "das Fenster nach \"Spielende\"")
     if danach == STAT_TITLE:
         stat = sitzung.warte_fenster(STAT_TITLE)
-        if sitzung.ort(stat) != START_AT:
-            raise Fehler("Statistikfenster bei %s statt %s" % (sitzung.ort(stat), START_AT))
-        sitzung.klicke(auf_schirm(START_AT, mitte(WEITER)))
+        # Its frame centred over the start window's, where that stood.
+        sitzung.warte(lambda: zentriert(sitzung.lage(stat)[1], start_rahmen),
+                      "das Statistikfenster über dem Startfenster %s (ist %s)"
+                      % (start_rahmen, sitzung.lage(stat)[1]))
+        sitzung.speichere(ausgabe, "spieler_statistik.png")
+        if sitzung.mit_fenstermanager():
+            # Moved away by the player, it comes back when it is activated
+            # again.
+            sitzung.xdo("windowmove", stat, "40", "30")
+            sitzung.warte(lambda: sitzung.ort(stat) == (40, 30), "das verschobene Statistikfenster")
+            sitzung.xdo("windowminimize", stat)
+            sitzung.warte(lambda: sitzung.aktiv() != stat, "das verkleinerte Statistikfenster")
+            sitzung.xdo("windowactivate", stat)
+            sitzung.warte(lambda: zentriert(sitzung.lage(stat)[1], start_rahmen),
+                          "das Statistikfenster wieder über dem Startfenster")
+        sitzung.klicke(auf_schirm(sitzung.ort(stat), mitte(WEITER)))
     start = sitzung.warte_fenster(START_TITLE)
-    sitzung.klicke(auf_schirm(START_AT, mitte(ENDE)))
+    sitzung.warte(lambda: sitzung.rahmen_ort(start) == START_AT, "das Startfenster an seinem Platz")
+    sitzung.klicke(auf_schirm(sitzung.ort(start), mitte(ENDE)))
     try:
         rc = sitzung.proc.wait(15)
     except subprocess.TimeoutExpired:

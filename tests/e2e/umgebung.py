@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs one command on an X server and/or a sound server of its own.
 
-    umgebung.py [--x] [--ton] -- COMMAND ...
+    umgebung.py [--x [--wm]] [--ton] -- COMMAND ...
 
 --x starts an Xvfb on a display number the server picks itself (so tests
-running side by side never share one) and sets DISPLAY; --ton starts a
+running side by side never share one) and sets DISPLAY; --wm adds the
+openbox window manager on it, as every player has one; --ton starts a
 private PulseAudio with a null sink "kegeltest" on a socket in a scratch
 folder and sets PULSE_SERVER and KEGELTEST_SENKE. Both servers are ended when
 the command ends, also when the command fails or this script is terminated
@@ -42,6 +43,17 @@ def starte_xvfb():
         return xanzeige.starte_xvfb("1024x768x24")
     except RuntimeError as e:
         skip("Xvfb ließ sich nicht starten: %s" % e)
+
+
+def starte_wm(anzeige, ordner):
+    if not shutil.which("openbox"):
+        skip("openbox ist nicht installiert (./setup.sh installiert es)")
+    wm_ordner = os.path.join(ordner, "openbox")
+    os.makedirs(wm_ordner)
+    try:
+        return xanzeige.starte_openbox(anzeige, wm_ordner)
+    except RuntimeError as e:
+        skip("openbox ließ sich nicht starten: %s" % e)
 
 
 def starte_pulse(ordner):
@@ -85,7 +97,8 @@ def main():
         return 2
     trenner = args.index("--")
     optionen, befehl = args[:trenner], args[trenner + 1:]
-    if not befehl or any(o not in ("--x", "--ton") for o in optionen):
+    if not befehl or any(o not in ("--x", "--wm", "--ton") for o in optionen) or (
+            "--wm" in optionen and "--x" not in optionen):
         print(__doc__)
         return 2
 
@@ -93,12 +106,14 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
     ordner = tempfile.mkdtemp(prefix="kegel-e2e-")
-    xvfb = pulse = kind = None
+    xvfb = wm = pulse = kind = None
     try:
         env = dict(os.environ)
         if "--x" in optionen:
             xvfb, env["DISPLAY"] = starte_xvfb()
             env["QT_QPA_PLATFORM"] = "xcb"
+            if "--wm" in optionen:
+                wm = starte_wm(env["DISPLAY"], ordner)
             env.pop("WAYLAND_DISPLAY", None)
         if "--ton" in optionen:
             pulse, env["PULSE_SERVER"] = starte_pulse(ordner)
@@ -108,6 +123,7 @@ def main():
     finally:
         ende(kind)
         ende(pulse)
+        ende(wm)
         ende(xvfb)
         shutil.rmtree(ordner, ignore_errors=True)
 

@@ -86,9 +86,9 @@ def check_control(deb, version):
     check(fields.get("Maintainer"), "kein Maintainer")
     depends = [d.strip().split(" ")[0] for d in fields.get("Depends", "").split(",")]
     # The Qt libraries come from dpkg-shlibdeps (Multimedia through the sound
-    # module); font and platform plugin are named by hand.
+    # module); font, platform plugin and Qt's German texts are named by hand.
     for pkg in ("libqt6widgets6", "libqt6multimedia6", "libc6", "fonts-liberation",
-                "qt6-qpa-plugins"):
+                "qt6-qpa-plugins", "qt6-translations-l10n"):
         check(pkg in depends, "Depends ohne %s: %s" % (pkg, fields.get("Depends")))
 
 

@@ -198,6 +198,23 @@ private slots:
         QCOMPARE(w->font().bold(), fett);
         if (farbe != keineFarbe)
             QCOMPARE(w->palette().color(QPalette::WindowText), alsQColor(farbe));
+        // A group's items are drawn in the group's font and colour.
+        if (auto* g = qobject_cast<RadioGroup*>(w)) {
+            const QColor textfarbe =
+                farbe != keineFarbe ? alsQColor(farbe)
+                                    : this->fenster(fenster)->palette().color(QPalette::WindowText);
+            QVERIFY(!g->items().isEmpty());
+            for (int i = 0; i < g->items().size(); ++i) {
+                const QRadioButton* k = g->knopf(i);
+                QVERIFY(k);
+                const QByteArray wo = (name + u'.' + k->text()).toUtf8();
+                QVERIFY2(k->font().family() == QStringLiteral("Liberation Sans"), wo);
+                QVERIFY2(k->font().pixelSize() == pixel, wo);
+                QVERIFY2(k->font().weight() == (fett ? QFont::Bold : QFont::Normal), wo);
+                for (auto z : {QPalette::Active, QPalette::Inactive})
+                    QVERIFY2(k->palette().color(z, QPalette::WindowText) == textfarbe, wo);
+            }
+        }
     }
 
     void vorgaben() {
@@ -311,6 +328,27 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QCOMPARE(f->focusWidget()->objectName(), fokus);
+    }
+
+    // A disabled group and its items look disabled as the platform draws
+    // them, not navy; enabled again, they are navy again.
+    void gesperrteGruppe() {
+        auto* autom = app_->form1().findChild<RadioGroup*>(QStringLiteral("auto"));
+        auto* ton = app_->form1().findChild<RadioGroup*>(QStringLiteral("kommentar"));
+        const QColor grau = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+        QVERIFY(grau != alsQColor(0x00800000));
+        for (int i : {2, 0}) {
+            autom->knopf(i)->click();
+            const bool gesperrt = i == 2;
+            QCOMPARE(ton->isEnabled(), !gesperrt);
+            for (int k = 0; k < 2; ++k) {
+                QCOMPARE(ton->knopf(k)->isEnabled(), !gesperrt);
+                const QPalette& pal = ton->knopf(k)->palette();
+                QCOMPARE(pal.color(QPalette::Disabled, QPalette::WindowText), grau);
+                QCOMPARE(pal.color(pal.currentColorGroup(), QPalette::WindowText),
+                         gesperrt ? grau : alsQColor(0x00800000));
+            }
+        }
     }
 
     // No text may be cut off by its control.
