@@ -25,6 +25,7 @@
 #include "anwendung.h"
 #include "dateisuche.h"
 #include "hilfen.h"
+#include "namen.h"
 #include "radiogroup.h"
 #include "schrift.h"
 #include "shape.h"
@@ -584,7 +585,7 @@ private slots:
         for (int t : {6, 6, 4, 6}) wirf(t);
         auto* info = in<QLabel>(app_->form1(), "info");
         QTRY_VERIFY(info->text().endsWith(QStringLiteral("geworfen.")));
-        QVERIFY(info->text().startsWith(QStringLiteral("ROT")));
+        QVERIFY(info->text().startsWith(isoliert(QStringLiteral("ROT"))));
         const QImage s = schirm();
         speichere(s, "raus.png");
         // Yellow's piece on its start field, cell (10, 6); red's house full.
