@@ -14,10 +14,16 @@ cmake --build "$BUILD" -j "$(nproc)"
 echo
 echo "== Simulator: 100000 Spiele, vier Computer"
 "$BUILD/kegelhatz-sim" --games 100000 --seed 1 | tail -n 1
+echo "-- dieselben Regeln geradlinig geschrieben (Maßstab):"
+"$BUILD/bench/bench_schlicht" --games 100000 --seed 1
 
 echo
 echo "== Auswertung eines Wurfs"
 "$BUILD/bench/bench_wurf"
+
+echo
+echo "== Feindliche Tondateien lesen: der frühere Leser neben dem jetzigen"
+"$BUILD/bench/bench_leser"
 
 echo
 echo "== Programmstart neben einem leeren Qt-Fenster (eigenes Xvfb)"

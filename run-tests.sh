@@ -47,3 +47,10 @@ stufe release "$@"
 if [ "${KEGELHATZ_SKIP_SANITIZERS:-0}" != "1" ]; then
   stufe asan "$@"
 fi
+
+# Fuzzing: each libFuzzer target for a short, bounded time (clang, its own
+# build in build-fuzz/). tests/fuzz/fuzz.sh SECONDS runs them for longer.
+# Left out when the run picks tests (./run-tests.sh -L engine).
+if [ $# -eq 0 ] && [ "${KEGELHATZ_SKIP_SANITIZERS:-0}" != "1" ] && [ "${KEGELHATZ_SKIP_FUZZ:-0}" != "1" ]; then
+  JOBS="$JOBS" tests/fuzz/fuzz.sh "${KEGELHATZ_FUZZ_SEKUNDEN:-20}"
+fi

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git python3
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation fonts-liberation2
   openbox
   xvfb xauth x11-utils xdotool imagemagick
@@ -15,6 +15,7 @@ PACKAGES=(
   binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
   lintian scdoc appstream qt6-translations-l10n
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -57,12 +57,13 @@ void Anwendung::erzeugeSpielfenster() {
     form1_ = std::make_unique<TForm1>();
     form3_ = std::make_unique<TForm3>();
     form3_->setzeStartfenster(form2_.get());
-    form3_->setzeQuelle(&form1_->spiel().stat, &form1_->spiel().wurfzahl);
     connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
-        if (statistik)
+        if (statistik) {
+            form3_->setzeErgebnis(form1_->spiel().stat, form1_->spiel().wurfzahl);
             form3_->show();
-        else
+        } else {
             form2_->show();
+        }
     });
 }
 

@@ -8,6 +8,7 @@
 #include "bauteile.h"
 #include "dialoge.h"
 #include "farbe.h"
+#include "namen.h"
 #include "radiogroup.h"
 #include "schrift.h"
 #include "tform1.h"
@@ -44,7 +45,7 @@ TForm2::TForm2(QWidget* parent)
     for (size_t i = 0; i < 4; ++i) {
         auto* e = new QLineEdit(vorgabe[i], this);
         e->setObjectName(QStringLiteral("name%1").arg(i + 1));
-        e->setMaxLength(10);
+        begrenzeZeichen(e, 10);
         e->setFont(schrift(13));
         e->setGeometry(63, editOben[i], 137, 24);
         namen_[i] = e;
@@ -79,7 +80,9 @@ TForm2::TForm2(QWidget* parent)
 std::array<Sitz, 4> TForm2::sitze() const {
     std::array<Sitz, 4> s;
     for (size_t i = 0; i < 4; ++i) {
-        s[i].name = namen_[i]->text().toStdString();
+        // Isolated once here, so every message, label and table cell that
+        // shows the name keeps it apart from the text around it.
+        s[i].name = isoliert(namen_[i]->text()).toStdString();
         const int art = arten_[i]->itemIndex();
         s[i].art = uint8_t(art >= 0 && art <= keiner ? art : keiner);
     }

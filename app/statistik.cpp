@@ -163,7 +163,7 @@ void TForm3::zeigeStat() {
                                                    "Sechser"};
     for (int c = 0; c < spalten; ++c)
         stringGrid1_->item(0, c)->setText(QString::fromUtf8(kopf[size_t(c)]));
-    if (!stat_ || !wurfzahl_) return;
+    if (!stat_) return;
 
     int64_t sechser = 0;
     for (int p = 1; p <= 4; ++p) {
@@ -175,7 +175,7 @@ void TForm3::zeigeStat() {
         stringGrid1_->item(p, 4)->setText(QStringLiteral("  %1").arg(s.sechser));
         sechser += s.sechser;
     }
-    beschrifte(label5_, zusammenfassung(*wurfzahl_, sechser));
+    beschrifte(label5_, zusammenfassung(wurfzahl_, sechser));
 }
 
 void TForm3::zurueckZumStart() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "spiel.h"
 
@@ -23,9 +24,9 @@ public:
     // The start window, over which this one is placed and to which
     // "weiter" returns.
     void setzeStartfenster(QWidget* form2);
-    // The records shown; they belong to the game and are read at every
-    // activation.
-    void setzeQuelle(const std::array<TStatistik, 5>* stat, const int32_t* wurfzahl) {
+    // The finished game's table and its number of throws: a copy, shown
+    // from the next activation on.
+    void setzeErgebnis(const std::array<TStatistik, 5>& stat, int32_t wurfzahl) {
         stat_ = stat;
         wurfzahl_ = wurfzahl;
     }
@@ -52,8 +53,8 @@ private:
     // the window manager has taken its frame away.
     QRect startRahmen_;
     QMargins startRand_;
-    const std::array<TStatistik, 5>* stat_ = nullptr;
-    const int32_t* wurfzahl_ = nullptr;
+    std::optional<std::array<TStatistik, 5>> stat_;
+    int32_t wurfzahl_ = 0;
     QTableWidget* stringGrid1_ = nullptr;
     QLabel* label5_ = nullptr;
     QPushButton* button1_ = nullptr;

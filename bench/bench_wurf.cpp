@@ -13,18 +13,15 @@ namespace {
 
 // Plays seeded games and keeps a copy of the game after every 7th throw, so
 // the benchmark sees the spread of positions a game goes through.
-std::vector<Spiel> stellungen(Anzeige& a, Uhrzufall& z) {
+std::vector<Spiel> stellungen(Uhrzufall& z) {
     std::vector<Spiel> v;
-    Spiel s(a, z);
+    Spiel s(z);
     s.modus = voll;
     std::array<Sitz, 4> sitze{{{"1", computer}, {"2", computer}, {"3", computer}, {"4", computer}}};
     for (int g = 0; g < 20; ++g) {
         s.init(sitze);
         while (s.ende == 0) {
-            if (s.timerEnabled)
-                s.timerTimer();
-            else
-                s.wuerfelnClick();
+            s.naechsterWurf();
             if (s.wurfzahl % 7 == 0) v.push_back(s);
         }
     }
@@ -32,17 +29,16 @@ std::vector<Spiel> stellungen(Anzeige& a, Uhrzufall& z) {
 }
 
 void BM_Auswertung(benchmark::State& state) {
-    Anzeige a;
     Uhrzufall z(42);
-    std::vector<Spiel> v = stellungen(a, z);
+    std::vector<Spiel> v = stellungen(z);
     size_t i = 0;
     int t = 1;
     for (auto _ : state) {
         Spiel& s = v[i];
         s.augenzahl = t;
         s.setmoveable();
-        if (s.anzbeweglich >= 2) benchmark::DoNotOptimize(s.choosepiece());
-        benchmark::DoNotOptimize(s.anzbeweglich);
+        if (s.anzbeweglich() >= 2) benchmark::DoNotOptimize(s.choosepiece());
+        benchmark::DoNotOptimize(s.anzbeweglich());
         if (++i == v.size()) i = 0;
         t = t == 6 ? 1 : t + 1;
     }
@@ -50,15 +46,14 @@ void BM_Auswertung(benchmark::State& state) {
 BENCHMARK(BM_Auswertung);
 
 void BM_Wahl(benchmark::State& state) {
-    Anzeige a;
     Uhrzufall z(7);
-    std::vector<Spiel> v = stellungen(a, z);
+    std::vector<Spiel> v = stellungen(z);
     std::vector<Spiel*> mehrere;
     for (Spiel& s : v)
         for (int t = 1; t <= 6; ++t) {
             s.augenzahl = t;
             s.setmoveable();
-            if (s.anzbeweglich >= 2) {
+            if (s.anzbeweglich() >= 2) {
                 mehrere.push_back(&s);
                 break;
             }

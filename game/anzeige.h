@@ -1,6 +1,8 @@
 // Everything the game asks of its window. The engine owns this interface and
 // calls it at the moments the rules fix; the game window implements it with
-// real widgets, the tests with a recorder, the simulator with nothing at all.
+// real widgets, the tests with a recorder. A game without a window (the
+// simulator) has no Anzeige at all, and that alone decides that nothing is
+// drawn: there are no do-nothing defaults to forget to override.
 // The game layer stays free of Qt: no Qt type may appear here.
 #pragma once
 
@@ -18,28 +20,28 @@ public:
     // showfeld: the board, the houses, the homes and the label `next` are to
     // be drawn anew from the game state (the engine has already chosen every
     // field's `bild`). The turn display follows through amzugZeigen.
-    virtual void brettZeichnen() {}
+    virtual void brettZeichnen() = 0;
     // showpfad: paint the given cells with the mover's `spurbild`.
-    virtual void pfadZeichnen(const Pfad&) {}
+    virtual void pfadZeichnen(const Pfad&) = 0;
     // showamzug: `aktiverspieler` and the piece on `DrawGrid2`.
-    virtual void amzugZeigen() {}
+    virtual void amzugZeigen() = 0;
     // The face of throw t on `DrawGrid3`.
-    virtual void wuerfelZeigen(int /*t*/) {}
+    virtual void wuerfelZeigen(int t) = 0;
     // Captions of the labels `info` and `tipsetzen`.
-    virtual void infoSetzen(std::string_view) {}
-    virtual void tippSetzen(std::string_view) {}
+    virtual void infoSetzen(std::string_view) = 0;
+    virtual void tippSetzen(std::string_view) = 0;
     // Modal information box with OK.
-    virtual void meldung(std::string_view) {}
+    virtual void meldung(std::string_view) = 0;
     // Modal confirmation with Yes and No; true unless the answer is No.
-    virtual bool frage(std::string_view) { return true; }
+    virtual bool frage(std::string_view) = 0;
     // Capture sound "raus" + t + ".wav", played without waiting.
-    virtual void tonSpielen(int /*t*/) {}
+    virtual void tonSpielen(int t) = 0;
     // The throw button `wuerfeln` and the one-shot timer `timer` changed.
-    virtual void wuerfelnGeaendert(bool /*enabled*/) {}
-    virtual void timerGeaendert(bool /*enabled*/) {}
+    virtual void wuerfelnGeaendert(bool enabled) = 0;
+    virtual void timerGeaendert(bool enabled) = 0;
     // The game has been stopped: release the game's images, hide the game
     // window and show the statistics window (statistik) or the start window.
-    virtual void spielBeendet(bool /*statistik*/) {}
+    virtual void spielBeendet(bool statistik) = 0;
 };
 
 // Source of the game's random numbers: uniform integers 0..n-1.

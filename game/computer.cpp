@@ -1,108 +1,164 @@
 // The computer opponent: rates every movable piece of the mover and picks the
 // best. No randomness: the same board and throw always give the same piece.
-#include <bit>
-
+#include "brett.h"
 #include "spiel.h"
 
 namespace kegelhatz {
 
 namespace {
-// Track fields a..b (1..40, a <= b) as bits.
-constexpr uint64_t bereich(int a, int b) {
-    return ((uint64_t{1} << (b + 1)) - 1) & ~((uint64_t{1} << a) - 1);
-}
-inline int naechstes(int f) { return f == 40 ? 1 : f + 1; }
-// Set bits, without the popcount instruction the baseline processor lacks.
-inline int zaehle(uint64_t x) {
-    x = x - (x >> 1 & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + (x >> 2 & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
+// The rating's weights. A piece's rating is the sum of the terms below; the
+// numbers are the game's own and make its character, quirks included.
+namespace gewicht {
+// Never chosen: what a piece that may not move reads.
+constexpr int32_t unbeweglich = -100;
+// Another seat's start field: landing there is dangerous while that seat has
+// pieces waiting and something to move ("busy"), less so when it is quiet.
+constexpr int startfeldBelebt = 36;
+constexpr int startfeldRuhig = 28;
+// A six makes landing on a busy start field dearer by this, and then the
+// whole penalty is halved (76 -> 38, 28 -> 14).
+constexpr int startfeldSechs = 40;
+// Reaching the home from the last stretch of the way.
+constexpr int heimstrecke = 80;
+constexpr int heimstreckeAbWeg = 30;  // `weg` must be above this
+// A move inside the home: to the innermost slot or up against a piece, or
+// leaving a gap.
+constexpr int zielGepackt = 24;
+constexpr int zielLuecke = 12;
+// Targets ahead: other players' pieces within this many fields after the
+// destination weigh (reichweite - d) / 2 by distance d; any at all add 4.
+constexpr int vorausReichweite = 24;
+constexpr int vorausZuschlag = 4;
+// Opponents passed: n of them cost 2n + 20.
+constexpr int ueberholtGrund = 20;
+constexpr int ueberholtJe = 2;
+// A capture covered by our own piece just beyond the victim.
+constexpr int gedeckt = 40;
+// The covering piece is looked for on the next field, and on through the
+// fields 1..5, which count as one stretch (a quirk of the old walk).
+constexpr int deckungsstrecke = 5;
+}  // namespace gewicht
+
+// vorausTafel[g][b]: the summed weights of the pieces at distances 8g+1 ..
+// 8g+8 whose bits are set in b.
+struct VorausTafel {
+    int16_t w[3][256];
+    constexpr VorausTafel() : w{} {
+        for (int g = 0; g < 3; ++g)
+            for (int b = 0; b < 256; ++b)
+                for (int i = 0; i < 8; ++i) {
+                    const int d = 8 * g + i + 1;
+                    if (b >> i & 1) w[g][b] = static_cast<int16_t>(w[g][b] + (gewicht::vorausReichweite - d) / 2);
+                }
+    }
+    constexpr const int16_t* operator[](int g) const { return w[g]; }
+};
+constexpr VorausTafel vorausTafel;
 }  // namespace
 
-uint8_t Spiel::choosepiece() {
-    const uint8_t p = amzug;
-    TSpieler& sp = spieler[p];
-    const int t = augenzahl;
-    const uint64_t eigen = maske[p];
-    const uint64_t fremd = (maske[1] | maske[2] | maske[3] | maske[4]) & ~eigen;
-    const unsigned zm = zielmaske[p];
+// What each other playing seat's start field costs to land on and earns to
+// leave; 0 for a seat that does not play and for the mover's own.
+struct Spiel::Startfelder {
+    int feld[4];
+    int strafe[4];
+    int bonus[4];
+};
 
-    // What each other playing seat's start field costs to land on and earns
-    // to leave: 36 while it has pieces waiting and something to move, else
-    // 28; landing with a six costs 76 or 28, halved. A seat that does not
-    // play, and the mover's own, count 0.
-    int startfeld[4], strafe[4], bonus[4];
+Spiel::Startfelder Spiel::startfelder() const {
+    Startfelder sf;
     for (int i = 1; i <= 4; ++i) {
-        const bool zaehlt = (i != p) & (spieler[i].art <= computer);
-        const bool ruhig = (imhaus[i] == 0) | (allout(static_cast<uint8_t>(i)) & lueckenlos(static_cast<uint8_t>(i)));
-        const int wert = 36 - 8 * ruhig;
-        const int s6 = 76 - 48 * ruhig;
-        startfeld[i - 1] = spieler[i].start;
-        bonus[i - 1] = wert & -static_cast<int>(zaehlt);
-        strafe[i - 1] = (t == 6 ? s6 / 2 : wert) & -static_cast<int>(zaehlt);
+        const auto o = static_cast<uint8_t>(i);
+        const bool zaehlt = (i != amzug) & (spieler[i].art <= computer);
+        // Quiet: nobody waiting in the house, or nothing on the track and a
+        // home without gaps (it can only hope for a six).
+        const bool ruhig = (imHaus_[i] == 0) | (allout(o) & lueckenlos(o));
+        const int wert = ruhig ? gewicht::startfeldRuhig : gewicht::startfeldBelebt;
+        const int mitSechs = ruhig ? gewicht::startfeldRuhig
+                                   : gewicht::startfeldBelebt + gewicht::startfeldSechs;
+        sf.feld[i - 1] = spieler[i].start;
+        sf.bonus[i - 1] = nurWenn(zaehlt, wert);
+        sf.strafe[i - 1] = nurWenn(zaehlt, augenzahl == 6 ? mitSechs / 2 : wert);
+    }
+    return sf;
+}
+
+int32_t Spiel::bewerte(const TFigur& fig, const Startfelder& sf) const {
+    using namespace gewicht;
+    const uint8_t p = amzug;
+    const uint64_t eigen = maske_[p];
+    const uint64_t fremd = (maske_[1] | maske_[2] | maske_[3] | maske_[4]) & ~eigen;
+    const int neu = fig.neu;  // a track field, or a home slot: compared as a plain number
+    const int pos = fig.pos;
+
+    // Progress: the steps the piece has travelled (for a piece in the house,
+    // what it had when it was knocked out).
+    int32_t r = fig.weg;
+
+    // Landing on another seat's start field costs; leaving one earns.
+    for (int i = 0; i < 4; ++i) {
+        r -= nurWenn(neu == sf.feld[i], sf.strafe[i]);
+        r += nurWenn(pos == sf.feld[i], sf.bonus[i]);
     }
 
-    for (int k = 1; k <= 4; ++k) sp.figur[k].wert = -100;
+    // Home stretch: far along and a destination numbered below 5, which is
+    // every move into the home (and a yellow piece moving on to fields 1..4).
+    r += nurWenn((fig.weg > heimstreckeAbWeg) & (neu < 5), heimstrecke);
+
+    // Home packing, for a move inside the home: to slot 4 or up against a
+    // piece is tidy, leaving a gap less so. (The shift is kept in range for
+    // the other moves, whose result is not used.)
+    const bool gepackt = (neu == 4) | ((zielmaske_[p] >> ((neu + 1) & 7) & 1) != 0);
+    r += nurWenn(fig.ort == imZiel, gepackt ? zielGepackt : zielLuecke);
+
+    // Targets ahead: other players' pieces on the 24 fields after `neu` (also
+    // when `neu` is a home slot), weighing (24 - d) / 2 by distance d, so 11,
+    // 11, 10, 10, ... 0, 0. The weights of each group of 8 distances are
+    // summed in advance for every pattern of pieces (the last two weigh 0).
+    const uint64_t vorn = felderNach(fremd, neu, vorausReichweite - 2);
+    const int voraus = vorausTafel[0][vorn & 0xFF] + vorausTafel[1][vorn >> 8 & 0xFF] +
+                       vorausTafel[2][vorn >> 16 & 0xFF];
+    r += voraus + nurWenn(voraus > 0, vorausZuschlag);
+
+    // Opponents passed: other players' pieces from the field after `pos` up to
+    // and including field `neu`, round past 40 where the walk wraps.
+    const int von = feldNach(pos, 1);
+    const uint64_t strecke = von <= neu ? felderBits(von, neu) : felderBits(von, felder) | felderBits(1, neu);
+    const int n = anzahl(fremd & strecke);
+    r -= nurWenn(n > 0, ueberholtJe * n + ueberholtGrund);
+
+    // A capture on field `neu` (also taken for a home slot's number): the
+    // victim's progress and its owner's standing, and more when our own
+    // piece stands just beyond to cover the landing.
+    if (fremd >> neu & 1) {
+        const TSpieler& o = spieler[feld[neu].besetzt];
+        r += o.figur[feld[neu].figur].weg + o.wert;
+        bool deckung = false;
+        int f = neu;
+        do {
+            f = feldNach(f, 1);
+            deckung |= (eigen >> f & 1) != 0;
+        } while (f < deckungsstrecke);
+        r += nurWenn(deckung, gedeckt);
+    }
+    return r;
+}
+
+uint8_t Spiel::choosepiece() {
+    TSpieler& sp = spieler[amzug];
+    const Startfelder sf = startfelder();
+    for (int k = 1; k <= 4; ++k) sp.figur[k].wert = gewicht::unbeweglich;
     for (unsigned m = marken_; m != 0; m &= m - 1) {
         TFigur& fig = sp.figur[std::countr_zero(m)];
-        const int neu = fig.neu;
-        const int pos = fig.pos;
-        int32_t r = fig.weg;
-
-        for (int i = 0; i < 4; ++i) {
-            r -= strafe[i] & -static_cast<int>(neu == startfeld[i]);
-            r += bonus[i] & -static_cast<int>(pos == startfeld[i]);
-        }
-
-        // Home stretch, and the packing of the home for a move inside it (the
-        // shift is kept in range for moves on the track, whose result is unused).
-        r += 80 & -static_cast<int>((fig.weg > 30) & (neu < 5));
-        const bool gepackt = (neu == 4) | ((zm >> ((neu + 1) & 7) & 1) != 0);
-        r += (12 + 12 * gepackt) & -static_cast<int>(fig.ort == imZiel);
-
-        // Targets ahead: other players' pieces within 24 fields after `neu`,
-        // weighing 11, 11, 10, 10, ... 0, 0 by distance. The ring of fields
-        // is turned so that bit d-1 is the field at distance d, then the
-        // pieces are counted in pairs of distances.
-        const uint64_t ring = fremd >> 1;
-        const uint64_t vorn = ((ring >> neu) | (ring << (40 - neu))) & ((uint64_t{1} << 22) - 1);
-        const uint64_t paare = (vorn & 0x155555) + (vorn >> 1 & 0x155555);
-        int summe = 0;
-        for (int j = 0; j < 11; ++j) summe += (11 - j) * static_cast<int>(paare >> (2 * j) & 3);
-        summe += 4 & -static_cast<int>(summe > 0);
-        r += summe;
-
-        // Opponents passed, the landing field included.
-        const int von = pos == 40 ? 1 : pos + 1;
-        const uint64_t rum = (bereich(von, 40) | bereich(1, neu)) & -static_cast<uint64_t>(von > neu);
-        const int n = zaehle(fremd & (bereich(von, neu) | rum));
-        r -= (2 * n + 20) & -static_cast<int>(n > 0);
-
-        // A capture: the victim's progress, its owner's standing, and a bonus
-        // when our own piece stands just behind to cover it.
-        if (fremd >> neu & 1) {
-            const TSpieler& o = spieler[feld[neu].besetzt];
-            r += o.figur[feld[neu].figur].weg + o.wert;
-            bool gedeckt = false;
-            int f = neu;
-            do {
-                f = naechstes(f);
-                gedeckt |= (eigen >> f & 1) != 0;
-            } while (f < 5);
-            if (gedeckt) r += 40;
-        }
-        fig.wert = r;
+        fig.wert = bewerte(fig, sf);
     }
 
     // A later piece must be strictly better: equal ratings go to the lower
     // number. A piece that may not move reads -100 and is never taken.
-    int32_t best = -100;
+    int32_t best = gewicht::unbeweglich;
     uint8_t wahl = 0;
     for (uint8_t k = 1; k <= 4; ++k) {
         const int32_t w = sp.figur[k].wert;
-        const bool besser = (w > best) & (sp.figur[k].beweglich != 0);
+        const bool besser = (w > best) & beweglich(k);
         best = besser ? w : best;
         wahl = besser ? k : wahl;
     }

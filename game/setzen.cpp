@@ -1,46 +1,29 @@
 // Carrying out a move: the piece, a knocked-out opponent, the counts, a
 // finished player, handing on the turn and allowing the next throw.
-#include <bit>
-
+#include "brett.h"
 #include "spiel.h"
 
 namespace kegelhatz {
 
-void Spiel::belege(int f, uint8_t p, uint8_t k) {
-    if (feld[f].besetzt != 0) maske[feld[f].besetzt] &= ~(uint64_t{1} << f);
-    feld[f].besetzt = p;
-    feld[f].figur = k;
-    maske[p] |= uint64_t{1} << f;
-}
-
-void Spiel::leere(int f) {
-    if (feld[f].besetzt != 0) maske[feld[f].besetzt] &= ~(uint64_t{1} << f);
-    feld[f].besetzt = 0;
-    feld[f].figur = 0;
-}
-
 uint8_t Spiel::countsteps(uint8_t k) const {
-    const int f = spieler[amzug].figur[k].pos;
-    const int s = spieler[amzug].start;
-    return static_cast<uint8_t>(f >= s ? f - s : f - s + 40);
+    return static_cast<uint8_t>(schritteVon(spieler[amzug].start, spieler[amzug].figur[k].pos));
 }
-
-bool Spiel::allsave(uint8_t p) const { return countsave(p) == 4; }
 
 void Spiel::positionswert(uint8_t p) {
-    // -5 in the house, the steps travelled on the track, 50 in the home;
-    // summed without branches, the dice make them unpredictable.
+    // -5 in the house, the steps travelled on the track, 50 in the home.
     static constexpr int32_t basis[3] = {-5, 0, 50};
     int32_t w = 0;
     for (int k = 1; k <= 4; ++k) {
         const TFigur& f = spieler[p].figur[k];
-        w += basis[f.ort] + (f.weg & -static_cast<int32_t>(f.ort == aufBahn));
+        w += basis[f.ort] + nurWenn(f.ort == aufBahn, f.weg);
     }
     spieler[p].wert = w;
 }
 
+bool Spiel::wirftSelbst() const { return (modus == halb && spieler[amzug].art == computer) || modus == voll; }
+
 void Spiel::wuerfelnmoegl() {
-    if ((modus == halb && spieler[amzug].art == computer) || modus == voll)
+    if (wirftSelbst())
         setTimer(true);
     else
         setWuerfeln(true);
@@ -65,101 +48,75 @@ void Spiel::weiterreichen() {
     wuerfe = static_cast<uint8_t>(1 + 2 * (allout(amzug) & lueckenlos(amzug)));
 }
 
+// Moves piece k of the mover to the destination the evaluation found (its
+// `neu`); a piece of another player standing there goes back to its house
+// first. Returns that player, or 0.
+uint8_t Spiel::ziehen(uint8_t k) {
+    const uint8_t p = amzug;
+    const TFigur& fig = spieler[p].figur[k];
+    const uint8_t ziel = fig.neu;
+    const bool insZiel = fig.ort == imZiel || (heimwaerts_ >> k & 1) != 0;
+    if (insZiel) {
+        stelle(p, k, imZiel, ziel);
+        return 0;
+    }
+    // A move ends on one field, so it knocks out at most the piece there.
+    const uint8_t opfer = feld[ziel].besetzt;
+    const uint8_t opferFigur = feld[ziel].figur;
+    const bool schlaegt = opfer != 0 && opfer != p;
+    if (schlaegt) stelle(opfer, opferFigur, imHaus);
+    stelle(p, k, aufBahn, ziel);
+    if (schlaegt) schlagen(opfer);
+    return schlaegt ? opfer : 0;
+}
+
+// What a knock-out brings besides the piece's way home: the message, the
+// counts of both sides and the capture sound.
+void Spiel::schlagen(uint8_t opfer) {
+    info = spieler[opfer].name + "\n\rgeworfen.";
+    meldeInfo();
+    ++stat[opfer].selbstraus;
+    ++stat[amzug].gegnerraus;
+    if (ton && anzeige_) anzeige_->tonSpielen(augenzahl);
+}
+
+// Whether p has just brought its last piece home; then it gets its place and
+// plays no more. Returns true when the game is over with that.
+bool Spiel::fertig(uint8_t p) {
+    if (!allsave(p)) return false;
+    TSpieler& sp = spieler[p];
+    ++platzzahl;
+    // The place is recorded before the message shows, so the records agree
+    // while the box is open.
+    stat[p].platz = platzzahl;
+    sp.art = keiner;
+    if (anzeige_) anzeige_->meldung(sp.name + " ist " + std::to_string(platzzahl) + ".er");
+    int n = 0;
+    for (int i = 1; i <= 4; ++i) n += spieler[i].art != keiner;
+    return n == 0 || (anzeige_ && !anzeige_->frage("Weiterspielen?"));
+}
+
 void Spiel::setzen(uint8_t k) {
     if (wuerfelnEnabled) return;
     // Only a piece this throw's evaluation marked, and only once per throw:
     // a board click between a move and the next throw must do nothing.
-    if (!zugOffen_ || k < 1 || k > 4 || spieler[amzug].figur[k].beweglich == 0) return;
+    if (!zugOffen_ || k < 1 || k > 4 || !beweglich(k)) return;
     zugOffen_ = false;
 
     const uint8_t p = amzug;
-    TSpieler& sp = spieler[p];
-    TFigur& fig = sp.figur[k];
-    const int s = sp.start;
-    const int t = augenzahl;
-    const uint8_t ortVorher = fig.ort;
-    const uint8_t posVorher = fig.pos;
-    // A move ends on one field, so it knocks out at most the piece there.
-    uint8_t opfer = 0, opferFigur = 0;
-    auto landen = [&](int d) {
-        if (feld[d].besetzt != 0 && feld[d].besetzt != p) {
-            opfer = feld[d].besetzt;
-            opferFigur = feld[d].figur;
-        }
-        belege(d, p, k);
-    };
-
-    switch (fig.ort) {
-        case imHaus:
-            landen(s);
-            fig.pos = static_cast<uint8_t>(s);
-            fig.ort = aufBahn;
-            --imhaus[p];
-            break;
-        case aufBahn: {
-            const int f = fig.pos;
-            if (f < s && s <= f + t) {
-                const int h = f + t - s + 1;
-                fig.pos = static_cast<uint8_t>(h);
-                fig.ort = imZiel;
-                leere(f);
-                sp.ziel[h].belegt = k;
-                zielmaske[p] |= 1u << h;
-                ++imziel[p];
-            } else {
-                const int d = f + t > 40 ? f + t - 40 : f + t;
-                landen(d);
-                leere(f);
-                fig.pos = static_cast<uint8_t>(d);
-            }
-            break;
-        }
-        case imZiel: {
-            const int q = fig.pos;
-            const int d = q + t;
-            fig.pos = static_cast<uint8_t>(d);
-            sp.ziel[d].belegt = k;
-            sp.ziel[q].belegt = 0;
-            zielmaske[p] = static_cast<uint8_t>((zielmaske[p] | 1u << d) & ~(1u << q));
-            break;
-        }
-        default:
-            break;
-    }
-    fig.weg = fig.ort == aufBahn ? countsteps(k) : 0;
+    const uint8_t ortVorher = spieler[p].figur[k].ort;
+    const uint8_t posVorher = spieler[p].figur[k].pos;
+    ziehen(k);
     positionswert(p);
     bewegt = true;
     gesetzt = k;
-    sp.haus[k].belegt = fig.ort == imHaus;
-
-    if (opfer != 0) {
-        TSpieler& o = spieler[opfer];
-        TFigur& f = o.figur[opferFigur];
-        f.pos = 0;
-        f.ort = imHaus;
-        o.haus[opferFigur].belegt = 1;
-        ++imhaus[opfer];
-        info = o.name + "\n\rgeworfen.";
-        meldeInfo();
-        ++stat[opfer].selbstraus;
-        ++stat[p].gegnerraus;
-        if (ton) anzeige_->tonSpielen(t);
-    }
 
     showfeld();
     showpfad(k, ortVorher, posVorher);
 
-    bool vorbei = false;
-    if (allsave(p)) {
-        ++platzzahl;
-        anzeige_->meldung(sp.name + " ist " + std::to_string(platzzahl) + ".er");
-        stat[p].platz = platzzahl;
-        sp.art = keiner;
-        int n = 0;
-        for (int i = 1; i <= 4; ++i) n += spieler[i].art != keiner;
-        vorbei = n == 0 || !anzeige_->frage("Weiterspielen?");
-        if (vorbei) wuerfe = 1;
-    }
+    const bool vorbei = fertig(p);
+    // At the end of the game the turn is not handed on.
+    if (vorbei) wuerfe = 1;
     if (wuerfe == 0) weiterreichen();
     showamzug();
     tipp("gesetzt");

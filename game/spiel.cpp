@@ -6,18 +6,6 @@
 
 namespace kegelhatz {
 
-namespace bild {
-const char* datei(int id) {
-    static const char* const namen[anzahl + 1] = {
-        "",           "f_ohne.bmp",      "w1.bmp",          "w2.bmp",          "w3.bmp",
-        "w4.bmp",     "w5.bmp",          "w6.bmp",          "f_rot.bmp",       "f_gelb.bmp",
-        "f_gruen.bmp", "f_blau.bmp",     "f_zielrot.bmp",   "f_zielgelb.bmp",  "f_zielgruen.bmp",
-        "f_zielblau.bmp", "f_rothell.bmp", "f_gelbhell.bmp", "f_gruenhell.bmp", "f_blauhell.bmp",
-    };
-    return id >= 1 && id <= anzahl ? namen[id] : "";
-}
-}  // namespace bild
-
 namespace {
 constexpr uint32_t farben[5] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
 
@@ -58,17 +46,37 @@ uint32_t Uhrzufall::bis(uint32_t n) {
 }
 
 namespace {
+// One per thread, so games on several threads share nothing.
 Uhrzufall& standardzufall() {
-    static Uhrzufall z;
+    thread_local Uhrzufall z;
     return z;
 }
 }  // namespace
 
-Spiel::Spiel(Anzeige& anzeige)
-    : anzeige_(&anzeige), zufall_(&standardzufall()), wurfquelle_(zufall_) {}
+Spiel::Spiel(Anzeige* anzeige, Zufall& zufall)
+    : anzeige_(anzeige), zufall_(&zufall), wurfquelle_(&zufall) {
+    // Every piece starts in its house, and the records say so.
+    imHaus_.fill(0b11110);
+    for (TSpieler& s : spieler)
+        for (TPlatz& h : s.haus) h.belegt = 1;
+}
 
-Spiel::Spiel(Anzeige& anzeige, Zufall& zufall)
-    : anzeige_(&anzeige), zufall_(&zufall), wurfquelle_(&zufall) {}
+Spiel::Spiel(Anzeige& anzeige, Zufall& zufall) : Spiel(&anzeige, zufall) {}
+
+Spiel::Spiel(Anzeige& anzeige) : Spiel(&anzeige, standardzufall()) {}
+
+Spiel::Spiel(Zufall& zufall) : Spiel(nullptr, zufall) {}
+
+std::optional<std::array<Sitz, 4>> sitzeAus(std::string_view arten, const std::array<std::string, 4>& namen) {
+    if (arten.size() != 4) return std::nullopt;
+    std::array<Sitz, 4> sitze;
+    for (size_t i = 0; i < 4; ++i) {
+        const char c = arten[i];
+        if (c != 'M' && c != 'C' && c != '-') return std::nullopt;
+        sitze[i] = {namen[i], c == 'M' ? mensch : c == 'C' ? computer : keiner};
+    }
+    return sitze;
+}
 
 bool Spiel::spielbar(const std::array<Sitz, 4>& sitze) {
     for (const Sitz& s : sitze)
@@ -82,11 +90,8 @@ void Spiel::setpos(int i, int col, int row) {
 }
 
 void Spiel::initfeld() {
-    for (int i = 1; i <= 40; ++i) {
-        feld[i].besetzt = 0;
-        feld[i].figur = 0;
-        feld[i].grundbild = leerbild;
-    }
+    // The fields are free already: init has put every piece in its house.
+    for (int i = 1; i <= 40; ++i) feld[i].grundbild = leerbild;
     for (int p = 1; p <= 4; ++p) feld[spieler[p].start].grundbild = spieler[p].zielbild;
     for (int i = 1; i <= 40; ++i) {
         if (i <= 4)
@@ -125,36 +130,74 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
     bewegt = false;
     gesetzt = 0;
     zugOffen_ = false;
+    marken_ = heimwaerts_ = 0;
     augenzahl = 0;
     timerEnabled = false;
     wuerfelnEnabled = true;
-    anzeige_->timerGeaendert(false);
-    anzeige_->wuerfelnGeaendert(true);
-    for (int i = 1; i <= 4; ++i) {
-        spieler[i].farbe = farben[i];
-        spieler[i].name = sitze[i - 1].name;
-        spieler[i].art = std::min<uint8_t>(sitze[i - 1].art, keiner);
+    if (anzeige_) {
+        anzeige_->timerGeaendert(false);
+        anzeige_->wuerfelnGeaendert(true);
     }
+    spielerEintragen(sitze);
+    figurenInsHaus();
+    plaetzeSetzen();
+    statistikVorbereiten();
+    aktiverspieler = 0;
+    nextspieler = 0;
+    info.clear();
+    tipsetzen = {};
+    beginnerAuslosen();
+    initfeld();
+    showfeld();
+}
+
+// Names, kinds, colours, images and start fields of the four seats.
+void Spiel::spielerEintragen(const std::array<Sitz, 4>& sitze) {
     for (int n = 1; n <= 6; ++n) wuerfelbild[n] = bild::wuerfel(n);
     leerbild = bild::leer;
     for (int i = 1; i <= 4; ++i) {
         TSpieler& s = spieler[i];
-        for (int k = 1; k <= 4; ++k) {
-            s.figur[k].ort = imHaus;
-            s.figur[k].pos = 0;
-            s.figur[k].neu = 0;
-            s.figur[k].weg = 0;
-            s.ziel[k].belegt = 0;
-            s.haus[k].belegt = 1;
-        }
+        s.farbe = farben[i];
+        s.name = sitze[i - 1].name;
+        s.art = std::min<uint8_t>(sitze[i - 1].art, keiner);
+        s.figurbild = bild::figur(i);
+        s.zielbild = bild::ziel(i);
+        s.spurbild = bild::spur(i);
         s.start = static_cast<uint8_t>(i == 1 ? 40 : 10 * (i - 1));
         s.wert = 0;
     }
+}
+
+// Every piece back into its house with no steps travelled and no
+// destination; what a piece's place implies follows from `stelle`.
+void Spiel::figurenInsHaus() {
+    for (uint8_t p = 1; p <= 4; ++p)
+        for (uint8_t k = 1; k <= 4; ++k) {
+            stelle(p, k, imHaus);
+            spieler[p].figur[k].weg = 0;
+            spieler[p].figur[k].neu = 0;
+        }
+}
+
+// Pixel positions of the home and house slots.
+void Spiel::plaetzeSetzen() {
+    auto setze = [](TPlatz& pl, int c, int r) { pl.x = 36 * c, pl.y = 36 * r; };
     for (int k = 1; k <= 4; ++k) {
-        spieler[1].ziel[k].x = 36 * 5, spieler[1].ziel[k].y = 36 * k;
-        spieler[2].ziel[k].x = 36 * (10 - k), spieler[2].ziel[k].y = 36 * 5;
-        spieler[3].ziel[k].x = 36 * 5, spieler[3].ziel[k].y = 36 * (10 - k);
-        spieler[4].ziel[k].x = 36 * k, spieler[4].ziel[k].y = 36 * 5;
+        setze(spieler[1].ziel[k], 5, k);
+        setze(spieler[2].ziel[k], 10 - k, 5);
+        setze(spieler[3].ziel[k], 5, 10 - k);
+        setze(spieler[4].ziel[k], k, 5);
+    }
+    for (int j = 1; j <= 2; ++j) {
+        setze(spieler[1].haus[j], 8 + j, 0), setze(spieler[1].haus[j + 2], 8 + j, 1);
+        setze(spieler[2].haus[j], 8 + j, 10), setze(spieler[2].haus[j + 2], 8 + j, 9);
+        setze(spieler[3].haus[j], j - 1, 10), setze(spieler[3].haus[j + 2], j - 1, 9);
+        setze(spieler[4].haus[j], j - 1, 0), setze(spieler[4].haus[j + 2], j - 1, 1);
+    }
+}
+
+void Spiel::statistikVorbereiten() {
+    for (int k = 1; k <= 4; ++k) {
         TStatistik& st = stat[k];
         const TSpieler& s = spieler[k];
         st.name = s.art == mensch     ? s.name + "  -Men."
@@ -162,43 +205,27 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
                                       : std::string("  kein Mitspieler");
         st.platz = st.selbstraus = st.gegnerraus = st.sechser = 0;
     }
-    for (int i = 1; i <= 4; ++i) {
-        spieler[i].figurbild = bild::figur(i);
-        spieler[i].zielbild = bild::ziel(i);
-        spieler[i].spurbild = bild::spur(i);
-    }
-    for (int j = 1; j <= 2; ++j) {
-        auto setze = [](TPlatz& pl, int c, int r) { pl.x = 36 * c, pl.y = 36 * r; };
-        setze(spieler[1].haus[j], 8 + j, 0), setze(spieler[1].haus[j + 2], 8 + j, 1);
-        setze(spieler[2].haus[j], 8 + j, 10), setze(spieler[2].haus[j + 2], 8 + j, 9);
-        setze(spieler[3].haus[j], j - 1, 10), setze(spieler[3].haus[j + 2], j - 1, 9);
-        setze(spieler[4].haus[j], j - 1, 0), setze(spieler[4].haus[j + 2], j - 1, 1);
-    }
-    aktiverspieler = 0;
-    nextspieler = 0;
-    info.clear();
-    tipsetzen = {};
+}
 
+// Lots for the starting player among the seats that play, and the announced
+// number, which is shown only.
+void Spiel::beginnerAuslosen() {
     uint32_t n = 0;
     for (int i = 1; i <= 4; ++i) n += spieler[i].art < keiner;
     // The caller checks that somebody plays; without a player the draw has
     // nobody to pick, so the first seat keeps the turn and nothing is asked.
     amzug = 1;
-    if (n > 0) {
-        uint32_t r = zufall_->bis(n);
-        for (int i = 1; i <= 4; ++i) {
-            if (spieler[i].art < keiner && r-- == 0) {
-                amzug = static_cast<uint8_t>(i);
-                break;
-            }
+    if (n == 0) return;
+    uint32_t r = zufall_->bis(n);
+    for (int i = 1; i <= 4; ++i) {
+        if (spieler[i].art < keiner && r-- == 0) {
+            amzug = static_cast<uint8_t>(i);
+            break;
         }
-        const uint32_t d = zufall_->bis(3) + 4;
-        anzeige_->meldung(spieler[amzug].name + " würfelt eine " + std::to_string(d) +
-                          " und beginnt.");
     }
-    initfeld();
-    abgleichen();
-    showfeld();
+    const uint32_t d = zufall_->bis(3) + 4;
+    if (anzeige_)
+        anzeige_->meldung(spieler[amzug].name + " würfelt eine " + std::to_string(d) + " und beginnt.");
 }
 
 void Spiel::stop() {
@@ -206,20 +233,20 @@ void Spiel::stop() {
     zugOffen_ = false;
     // The old rule summed the low bytes of the position values, which skipped
     // the statistics of games that had been played; any move counts instead.
-    anzeige_->spielBeendet(bewegt);
+    if (anzeige_) anzeige_->spielBeendet(bewegt);
 }
 
 // The display hears of changes only; init tells it both states outright.
 void Spiel::setWuerfeln(bool an) {
     if (wuerfelnEnabled == an) return;
     wuerfelnEnabled = an;
-    if (zeichnen) anzeige_->wuerfelnGeaendert(an);
+    if (anzeige_) anzeige_->wuerfelnGeaendert(an);
 }
 
 void Spiel::setTimer(bool an) {
     if (timerEnabled == an) return;
     timerEnabled = an;
-    if (zeichnen) anzeige_->timerGeaendert(an);
+    if (anzeige_) anzeige_->timerGeaendert(an);
 }
 
 }  // namespace kegelhatz

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,17 +14,15 @@
 namespace kegelhatz {
 
 // Images are window business; the records only carry an id that the window
-// maps to a picture. 0 is "no picture".
+// maps to a picture (and a file). 0 is "no picture".
 namespace bild {
 inline constexpr int kein = 0;
-inline constexpr int leer = 1;                                   // f_ohne.bmp
-inline constexpr int wuerfel(int n) { return 1 + n; }            // w1..w6: 2..7
-inline constexpr int figur(int p) { return 7 + p; }              // f_rot..: 8..11
-inline constexpr int ziel(int p) { return 11 + p; }              // f_zielrot..: 12..15
-inline constexpr int spur(int p) { return 15 + p; }              // f_rothell..: 16..19
+inline constexpr int leer = 1;                         // a free track field
+inline constexpr int wuerfel(int n) { return 1 + n; }  // die faces 1..6: 2..7
+inline constexpr int figur(int p) { return 7 + p; }    // player p's piece: 8..11
+inline constexpr int ziel(int p) { return 11 + p; }    // p's empty slot: 12..15
+inline constexpr int spur(int p) { return 15 + p; }    // p's trail mark: 16..19
 inline constexpr int anzahl = 19;
-// File name of an image id, relative to the current directory.
-const char* datei(int id);
 }  // namespace bild
 
 enum Art : uint8_t { mensch = 0, computer = 1, keiner = 2 };
@@ -44,13 +43,14 @@ struct TPlatz {
     uint8_t belegt = 0;
 };
 
+// Whether a piece may move with the current throw is not kept here: the
+// game holds the marks once (Spiel::beweglich).
 struct TFigur {
     uint8_t ort = 0;
     uint8_t pos = 0;
     uint8_t neu = 0;
     uint8_t weg = 0;
     int32_t wert = 0;
-    uint8_t beweglich = 0;
 };
 
 // Arrays are indexed as the game counts: 1..4 and 1..40; element 0 is unused.
@@ -82,6 +82,12 @@ struct Sitz {
     uint8_t art = mensch;
 };
 
+// Four seats from a string of kinds, one character a seat: M a human
+// ("Mensch"), C the computer ("Com."), - nobody ("------"). Nothing when the
+// string is not four such characters.
+std::optional<std::array<Sitz, 4>> sitzeAus(std::string_view arten,
+                                            const std::array<std::string, 4>& namen = {"1", "2", "3", "4"});
+
 // The cells a move's trail covers, as pixel positions on the board.
 struct Pfad {
     int anzahl = 0;
@@ -95,16 +101,20 @@ inline constexpr uint32_t sandfarbe = 0x008CD9F2;
 
 class Spiel {
 public:
-    explicit Spiel(Anzeige& anzeige);
+    // A game shown by a window (or a test's recorder).
     Spiel(Anzeige& anzeige, Zufall& zufall);
+    explicit Spiel(Anzeige& anzeige);  // with its own clock-seeded generator
+    // A game without a window: nothing is drawn or said, and "Weiterspielen?"
+    // is answered yes. The simulator and the benchmarks play this way.
+    explicit Spiel(Zufall& zufall);
 
-    // --- state (plain data, read and written as the game unit does) ---
+    // --- state: the records and variables the rules name ---
+    // Read freely; where a piece stands changes only through `stelle`.
     std::array<TFeld, 41> feld{};
     std::array<TSpieler, 5> spieler{};
     std::array<TStatistik, 5> stat{};
     uint8_t amzug = 1;
     uint8_t wuerfe = 0;
-    uint8_t anzbeweglich = 0;
     uint8_t platzzahl = 0;
     int32_t wurfzahl = 0;
     uint8_t ende = 1;
@@ -125,6 +135,21 @@ public:
     std::string info;
     std::string_view tipsetzen;  // always one of the game's fixed hints
 
+    // --- the one way to place or move a piece ---
+    // Puts piece k of player p in its house (imHaus), on track field pos
+    // (aufBahn) or in home slot pos (imZiel), and brings every figure derived
+    // from where pieces stand into step: the fields' `besetzt`/`figur`, the
+    // house and home slots' `belegt`, and the engine's own counts. The piece's
+    // `weg` follows its place as after a move: the steps from its start field
+    // on the track, 0 in the home; in the house it keeps what it had. The
+    // place must be free. Set-up, moves, captures and tests all come here.
+    void stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos = 0);
+
+    // --- self-check ---
+    // The first broken invariant in words, or nothing when all hold. Runs
+    // after every throw in debug and sanitizer builds.
+    std::optional<std::string> pruefe() const;
+
     // --- set-up ---
     void init(const std::array<Sitz, 4>& sitze);
     void initfeld();
@@ -135,15 +160,19 @@ public:
     // --- legal moves ---
     uint8_t countreserve(uint8_t p) const;
     uint8_t countsave(uint8_t p) const;
-    bool allout(uint8_t p) const;
+    bool allout(uint8_t p) const { return (imHaus_[p] | imZiel_[p]) == 0b11110; }
     bool lueckenlos(uint8_t p) const;
     bool moveable(uint8_t k);
     void setmoveable();
+    // The marks of the last evaluation: whether piece k of the mover may
+    // move, and how many may.
+    bool beweglich(uint8_t k) const { return (marken_ >> k & 1) != 0; }
+    uint8_t anzbeweglich() const;
 
     // --- executing a move ---
     void setzen(uint8_t k);
     uint8_t countsteps(uint8_t k) const;
-    bool allsave(uint8_t p) const;
+    bool allsave(uint8_t p) const { return imZiel_[p] == 0b11110; }
     void wuerfelnmoegl();
 
     // --- computer opponent ---
@@ -152,6 +181,11 @@ public:
     // --- turn flow ---
     void wuerfelnClick();
     void timerTimer();
+
+    // The next throw, made the way the window makes it: the timer's tick
+    // when the timer is on, else a click on "würfeln". False when neither is
+    // enabled: a human must pick a piece on the board, or the game is over.
+    bool naechsterWurf();
 
     // --- board click ---
     void DrawGrid1MouseUp(int32_t x, int32_t y);
@@ -175,21 +209,6 @@ public:
     // The piece moved by the last throw (0: none). Read by the simulator.
     uint8_t gesetzt = 0;
 
-    // Kept in step with the records so the rules need not scan the board:
-    // the track fields each player holds (bit i = field i), the home slots
-    // each player fills (bit q = slot q), and the pieces in house and home.
-    std::array<uint64_t, 5> maske{};
-    std::array<uint8_t, 5> zielmaske{};
-    std::array<uint8_t, 5> imhaus{};
-    std::array<uint8_t, 5> imziel{};
-    // Rebuilds those from `feld` and the pieces, after the records were
-    // changed by hand (tests, set-up).
-    void abgleichen();
-    // Whether a window shows the game. The simulator has none: then the
-    // images of a redraw are not chosen and the display is told only what
-    // needs an answer (message boxes, the question, the end of the game).
-    bool zeichnen = true;
-
     // Draws (starting player, the announced number) come from the game's
     // generator; throws from the throw source, which is the same generator
     // unless a test or the simulator scripts the dice.
@@ -198,25 +217,58 @@ public:
     void setzeWurfquelle(Zufall& z) { wurfquelle_ = &z; }
 
 private:
+    Spiel(Anzeige* anzeige, Zufall& zufall);
+
+    // set-up, in the order init runs them
+    void spielerEintragen(const std::array<Sitz, 4>& sitze);
+    void figurenInsHaus();
+    void plaetzeSetzen();
+    void statistikVorbereiten();
+    void beginnerAuslosen();
+
+    // the move, in the order setzen runs it
+    uint8_t ziehen(uint8_t k);
+    void schlagen(uint8_t opfer);
+    void positionswert(uint8_t p);
+    bool fertig(uint8_t p);
+    void weiterreichen();
+    uint8_t naechsterSpieler(uint8_t p) const;
+    // "This seat throws by itself": the timer, not the button, makes the
+    // next throw (`auto` "voll", or "halb" with a computer to move).
+    bool wirftSelbst() const;
+
+    // the rating, term by term
+    struct Startfelder;
+    Startfelder startfelder() const;
+    int32_t bewerte(const TFigur& fig, const Startfelder& sf) const;
+
     // Captions of `tipsetzen` and `info`, kept here and shown by the display.
     void tipp(const char* text);
     void meldeInfo();
     void setWuerfeln(bool an);
     void setTimer(bool an);
-    void belege(int f, uint8_t p, uint8_t k);
-    void leere(int f);
-    void weiterreichen();
-    uint8_t naechsterSpieler(uint8_t p) const;
-    void positionswert(uint8_t p);
+    // Stops the program with the broken invariant when a check build finds one.
+    void selbstpruefung() const;
 
-    Anzeige* anzeige_;
+    Anzeige* anzeige_;  // nullptr: no window
     Zufall* zufall_;
     Zufall* wurfquelle_;
+
+    // Kept in step by `stelle` so the rules need not scan the board: the
+    // track fields each player holds (bit i = field i), the home slots each
+    // player fills (bit q = slot q), and which pieces (bit k = piece k) are in
+    // the house and in the home.
+    std::array<uint64_t, 5> maske_{};
+    std::array<uint8_t, 5> zielmaske_{};
+    std::array<uint8_t, 5> imHaus_{};
+    std::array<uint8_t, 5> imZiel_{};
+    // The marked pieces of the last evaluation as bits 1..4, and of those on
+    // the track the ones whose `neu` is a home slot rather than a field.
+    unsigned marken_ = 0;
+    unsigned heimwaerts_ = 0;
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.
     bool zugOffen_ = false;
-    // The marked pieces of the last evaluation as bits 1..4.
-    unsigned marken_ = 0;
 };
 
 // The clock-seeded generator the game uses unless a test injects another.

@@ -1,5 +1,6 @@
 // What the board shows: which image each cell gets at a redraw, the trail of
 // a move and the turn display. The window only copies the chosen images.
+#include "brett.h"
 #include "spiel.h"
 
 namespace kegelhatz {
@@ -15,20 +16,20 @@ int Spiel::hausplatzbild(uint8_t p, uint8_t k) const {
 }
 
 void Spiel::showfeld() {
-    if (zeichnen)
+    if (anzeige_)
         for (int i = 1; i <= 40; ++i)
             feld[i].bild =
                 feld[i].besetzt != 0 ? spieler[feld[i].besetzt].figurbild : feld[i].grundbild;
     // `next` takes over what `aktiverspieler` shows before the turn display
     // moves on: from the first throw on it names the thrower.
     nextspieler = aktiverspieler;
-    if (zeichnen) anzeige_->brettZeichnen();
+    if (anzeige_) anzeige_->brettZeichnen();
     showamzug();
 }
 
 void Spiel::showamzug() {
     aktiverspieler = amzug;
-    if (zeichnen) anzeige_->amzugZeigen();
+    if (anzeige_) anzeige_->amzugZeigen();
 }
 
 Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
@@ -42,7 +43,7 @@ Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
         int f = posVorher;
         do {
             if (feld[f].besetzt == 0) male(feld[f].x, feld[f].y);
-            f = f == 40 ? 1 : f + 1;
+            f = feldNach(f, 1);
         } while (f != fig.pos);
         return pf;
     }
@@ -60,18 +61,18 @@ Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
 }
 
 void Spiel::showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) {
-    if (!zeichnen) return;
+    if (!anzeige_) return;
     const Pfad pf = pfad(k, ortVorher, posVorher);
     if (pf.anzahl > 0) anzeige_->pfadZeichnen(pf);
 }
 
 void Spiel::tipp(const char* text) {
     tipsetzen = text;
-    if (zeichnen) anzeige_->tippSetzen(tipsetzen);
+    if (anzeige_) anzeige_->tippSetzen(tipsetzen);
 }
 
 void Spiel::meldeInfo() {
-    if (zeichnen) anzeige_->infoSetzen(info);
+    if (anzeige_) anzeige_->infoSetzen(info);
 }
 
 }  // namespace kegelhatz

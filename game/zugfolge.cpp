@@ -14,12 +14,17 @@ void Spiel::wuerfelnClick() {
     ++wurfzahl;
     augenzahl = t;
     gesetzt = 0;
-    if (zeichnen) anzeige_->wuerfelZeigen(t);
+    if (anzeige_) anzeige_->wuerfelZeigen(t);
     info.clear();
     meldeInfo();
     tipp("");
     setmoveable();
+    // Whether none, one or several pieces may move; no count needed.
+    const unsigned marken = marken_;
+    const bool keine = marken == 0;
+    const bool eine = !keine && (marken & (marken - 1)) == 0;
 
+    // Throws left: a throw below six uses one, a six leaves exactly one more.
     if (t < 6) {
         --wuerfe;
     } else {
@@ -27,33 +32,44 @@ void Spiel::wuerfelnClick() {
         if (wuerfe > 1) wuerfe = 1;
     }
     // A six that moves nothing while no piece waits in the house ends the turn.
-    if (wuerfe == 1 && t == 6 && countreserve(p) == 0 && anzbeweglich == 0) {
+    if (wuerfe == 1 && t == 6 && imHaus_[p] == 0 && keine) {
         tipp("Nicht setzbar!");
         wuerfe = 0;
     }
 
-    if (anzbeweglich == 0) {
+    if (keine) {
         if (wuerfe == 0) {
             weiterreichen();
             showamzug();
         }
         wuerfelnmoegl();
-    } else if (anzbeweglich == 1) {
-        setzen(static_cast<uint8_t>(std::countr_zero(marken_)));
+    } else if (eine) {
+        setzen(static_cast<uint8_t>(std::countr_zero(marken)));
     } else if (spieler[p].art == mensch) {
         tipp("SETZEN");
     } else {
         setzen(choosepiece());
     }
+    selbstpruefung();
 }
 
 void Spiel::timerTimer() {
     setTimer(false);
     if (ende != 0) return;
-    if ((modus == halb && spieler[amzug].art == computer) || modus == voll)
+    if (wirftSelbst())
         wuerfelnClick();
     else
         setWuerfeln(true);
+}
+
+bool Spiel::naechsterWurf() {
+    if (timerEnabled)
+        timerTimer();
+    else if (wuerfelnEnabled)
+        wuerfelnClick();
+    else
+        return false;
+    return true;
 }
 
 void Spiel::DrawGrid1MouseUp(int32_t x, int32_t y) {
@@ -72,7 +88,10 @@ void Spiel::DrawGrid1MouseUp(int32_t x, int32_t y) {
             for (uint8_t m = 1; m <= 4 && k == 0; ++m)
                 if (sp.figur[m].ort == imHaus) k = m;
     }
-    if (k != 0 && sp.figur[k].beweglich != 0) setzen(k);
+    if (k != 0 && beweglich(k)) {
+        setzen(k);
+        selbstpruefung();
+    }
 }
 
 }  // namespace kegelhatz

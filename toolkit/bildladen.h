@@ -1,18 +1,19 @@
-// Loads a bitmap by file name. A failure is reported with a message that
-// names the file, so the game can tell the player which one is missing.
+// Loads one of the game's bitmaps by file name. A failure is reported with a
+// message that names the file and says what is wrong with it, so the player
+// can mend it.
 #pragma once
 
 #include <QImage>
 #include <QString>
 
+#include "bmpleser.h"
+
 namespace kegelhatz {
 
-// Images larger than this in either direction are refused before any memory
-// is allocated for them; the game's pictures are 36 or 64 pixels wide.
-inline constexpr int groessteBildkante = 4096;
-
-// The image of the file `name` (found by findeDatei). On failure the result
-// is null and *fehler (when given) holds a German message naming the file.
+// The picture of the bitmap file `name` (found by sucheDatei). Only Windows
+// bitmap content is read, whatever else the file might be. On failure the
+// result is null and *fehler (when given) holds a German message naming the
+// file and the reason.
 QImage ladeBild(const QString& name, QString* fehler = nullptr);
 
 }  // namespace kegelhatz

@@ -1,8 +1,14 @@
 #include "dateisuche.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #ifndef KEGELHATZ_ASSET_DIR_NAME
@@ -18,9 +24,78 @@ std::optional<QStringList>& gesetzteOrdner() {
     return ordner;
 }
 
-bool lesbar(const QString& pfad) {
-    const QFileInfo info(pfad);
-    return info.isFile() && info.isReadable();
+QString zitiert(const QString& pfad) {
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(pfad));
+}
+
+QString nichtGefunden() {
+    return QStringLiteral("Die Datei wurde nicht gefunden.");
+}
+
+QString artGrund(const QString& pfad, mode_t art) {
+    if (S_ISDIR(art)) return QStringLiteral("%1 ist ein Ordner.").arg(zitiert(pfad));
+    if (S_ISFIFO(art))
+        return QStringLiteral("%1 ist eine benannte Pipe, keine Datei.").arg(zitiert(pfad));
+    if (S_ISCHR(art) || S_ISBLK(art))
+        return QStringLiteral("%1 ist ein Gerät, keine Datei.").arg(zitiert(pfad));
+    if (S_ISSOCK(art)) return QStringLiteral("%1 ist ein Socket, keine Datei.").arg(zitiert(pfad));
+    return QStringLiteral("%1 ist keine gewöhnliche Datei.").arg(zitiert(pfad));
+}
+
+QString fehlerGrund(const QString& pfad, int fehler) {
+    switch (fehler) {
+        case ENOENT:
+            return nichtGefunden();
+        case ELOOP:
+            return QStringLiteral("%1 ist eine Verknüpfung, die im Kreis verweist.")
+                .arg(zitiert(pfad));
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("%1 kann nicht gelesen werden (keine Berechtigung).")
+                .arg(zitiert(pfad));
+        case ENOTDIR:
+            return QStringLiteral("Ein Teil des Pfades %1 ist kein Ordner.").arg(zitiert(pfad));
+        case ENAMETOOLONG:
+            return QStringLiteral("Der Pfad %1 ist zu lang.").arg(zitiert(pfad));
+        default:
+            return QStringLiteral("%1 kann nicht gelesen werden (%2).")
+                .arg(zitiert(pfad), QString::fromLocal8Bit(strerror(fehler)));
+    }
+}
+
+enum class Befund { nichts, datei, unbrauchbar };
+
+// What stands under a path, without opening it.
+Befund pruefe(const QString& pfad, QString* grund) {
+    const QByteArray p = QFile::encodeName(pfad);
+    struct stat st {};
+    if (::stat(p.constData(), &st) != 0) {
+        const int fehler = errno;
+        if (fehler == ENOENT) {
+            struct stat l {};
+            // A symlink whose target is gone is something, not nothing.
+            if (::lstat(p.constData(), &l) == 0 && S_ISLNK(l.st_mode)) {
+                if (grund)
+                    *grund = QStringLiteral(
+                                 "%1 ist eine Verknüpfung auf eine Datei, die es "
+                                 "nicht gibt.")
+                                 .arg(zitiert(pfad));
+                return Befund::unbrauchbar;
+            }
+            return Befund::nichts;
+        }
+        if (grund) *grund = fehlerGrund(pfad, fehler);
+        return Befund::unbrauchbar;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (grund) *grund = artGrund(pfad, st.st_mode);
+        return Befund::unbrauchbar;
+    }
+    if (::access(p.constData(), R_OK) != 0) {
+        if (grund) *grund = fehlerGrund(pfad, errno);
+        return Befund::unbrauchbar;
+    }
+    return Befund::datei;
 }
 
 }  // namespace
@@ -41,15 +116,82 @@ void ersatzordnerZuruecksetzen() {
     gesetzteOrdner().reset();
 }
 
-QString findeDatei(const QString& name) {
-    if (name.isEmpty()) return {};
-    if (QDir::isAbsolutePath(name)) return lesbar(name) ? name : QString();
-    if (lesbar(name)) return QDir::current().absoluteFilePath(name);
-    for (const QString& ordner : ersatzordner()) {
-        const QString pfad = QDir(ordner).absoluteFilePath(name);
-        if (lesbar(pfad)) return pfad;
+Fundstelle sucheDatei(const QString& name) {
+    if (name.isEmpty()) return {{}, nichtGefunden()};
+    QStringList orte;
+    if (QDir::isAbsolutePath(name)) {
+        orte << name;
+    } else {
+        orte << QDir::current().absoluteFilePath(name);
+        for (const QString& ordner : ersatzordner()) orte << QDir(ordner).absoluteFilePath(name);
     }
-    return {};
+    for (const QString& pfad : orte) {
+        QString grund;
+        switch (pruefe(pfad, &grund)) {
+            case Befund::datei:
+                return {pfad, {}};
+            case Befund::unbrauchbar:
+                // What the player put there is reported, not silently
+                // replaced by a copy from elsewhere.
+                return {{}, grund};
+            case Befund::nichts:
+                break;
+        }
+    }
+    return {{}, nichtGefunden()};
+}
+
+QString findeDatei(const QString& name) {
+    return sucheDatei(name).pfad;
+}
+
+bool leseDatei(const QString& pfad, qint64 grenze, QByteArray& daten, QString* grund) {
+    daten.clear();
+    const auto fehlschlag = [&](const QString& warum) {
+        daten.clear();
+        if (grund) *grund = warum;
+        return false;
+    };
+    const QByteArray p = QFile::encodeName(pfad);
+    const int fd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fehlschlag(fehlerGrund(pfad, errno));
+    struct Schliesser {
+        int fd;
+        ~Schliesser() { ::close(fd); }
+    } schliesser{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fehlschlag(fehlerGrund(pfad, errno));
+    if (!S_ISREG(st.st_mode)) return fehlschlag(artGrund(pfad, st.st_mode));
+    const auto zuGross = [&] {
+        return fehlschlag(
+            QStringLiteral("Die Datei ist zu groß (mehr als %1 MiB).").arg(grenze / (1024 * 1024)));
+    };
+    if (st.st_size > grenze) return zuGross();
+    // One byte more than allowed shows a file that grew meanwhile.
+    daten.resize(qsizetype(st.st_size) + 1);
+    qint64 gelesen = 0;
+    while (gelesen < daten.size()) {
+        const ssize_t n = ::read(fd, daten.data() + gelesen, size_t(daten.size() - gelesen));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fehlschlag(fehlerGrund(pfad, errno));
+        }
+        if (n == 0) break;
+        gelesen += n;
+    }
+    if (gelesen > grenze) return zuGross();
+    daten.truncate(qsizetype(gelesen));
+    return true;
+}
+
+bool leseDateiNamens(const QString& name, qint64 grenze, QByteArray& daten, QString* grund) {
+    const Fundstelle f = sucheDatei(name);
+    if (f.pfad.isEmpty()) {
+        daten.clear();
+        if (grund) *grund = f.grund;
+        return false;
+    }
+    return leseDatei(f.pfad, grenze, daten, grund);
 }
 
 }  // namespace kegelhatz

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
-#include <QtEndian>
 
 #include "dateisuche.h"
 #include "kopfblock.h"
@@ -19,12 +18,13 @@ struct Formatfelder {
     quint32 rate;
 };
 
-Formatfelder lesen(const QByteArray& chunk) {
-    // A block of the largest (extensible) form: a short chunk reads as zeros.
-    const Kopfblock<40> roh(chunk);
-    Formatfelder f{roh.u16(0), roh.u16(2), roh.u16(14), roh.u32(4)};
+Formatfelder lesen(const Kopfblock& datei, qint64 at, qint64 laenge) {
+    // Fields past the chunk's end read as zero, as past the file's.
+    const auto u16 = [&](qint64 o) { return o + 2 <= laenge ? datei.u16(at + o) : quint16(0); };
+    const auto u32 = [&](qint64 o) { return o + 4 <= laenge ? datei.u32(at + o) : quint32(0); };
+    Formatfelder f{u16(0), u16(2), u16(14), u32(4)};
     // The extensible form names the real kind in its sub-format.
-    if (f.art == 0xFFFE) f.art = roh.u16(24);
+    if (f.art == 0xFFFE) f.art = u16(24);
     return f;
 }
 
@@ -47,42 +47,53 @@ std::optional<Wellenformat::Art> probenart(const Formatfelder& f) {
     return std::nullopt;
 }
 
+// A chunk id as the number its four bytes read as.
+constexpr quint32 kennung(const char (&id)[5]) {
+    return quint32(uchar(id[0])) | quint32(uchar(id[1])) << 8 | quint32(uchar(id[2])) << 16 |
+           quint32(uchar(id[3])) << 24;
+}
+
 }  // namespace
 
-std::optional<Welle> leseWelle(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray kopf = f.read(12);
-    if (kopf.size() != 12 || !kopf.startsWith("RIFF") || kopf.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    // A chunk that claims more than the file holds makes the file unusable:
-    // its sound would be cut off or stretched by whatever follows.
+std::optional<Welle> leseWelle(const QByteArray& datei) {
+    const Kopfblock b(datei);
+    if (!b.hat(0, 12) || datei.left(4) != "RIFF" || datei.mid(8, 4) != "WAVE") return std::nullopt;
+    // The chunks are walked in memory: every step moves on by at least the
+    // 8 bytes of a chunk header, so there are never more steps than the
+    // file holds chunks. A chunk that claims more than the file holds makes
+    // the file unusable: its sound would be cut off or stretched by
+    // whatever follows.
     std::optional<Wellenformat> format;
-    for (;;) {
-        const QByteArray stueck = f.read(8);
-        if (stueck.size() != 8) return std::nullopt;
-        const quint32 laenge = qFromLittleEndian<quint32>(stueck.constData() + 4);
-        if (qint64(laenge) > f.size() - f.pos()) return std::nullopt;
-        const QByteArray id = stueck.left(4);
-        if (id == "data") {
+    qint64 at = 12;
+    while (b.hat(at, 8)) {
+        const qint64 laenge = b.u32(at + 4);
+        const qint64 inhalt = at + 8;
+        if (!b.hat(inhalt, laenge)) return std::nullopt;
+        const quint32 id = b.u32(at);
+        if (id == kennung("data")) {
             if (!format || laenge == 0) return std::nullopt;
-            Welle w{*format, f.read(laenge)};
             // Whole frames only: a device is handed no half sample.
-            w.daten.truncate(w.daten.size() - w.daten.size() % w.format.bytesProFrame());
-            if (w.daten.isEmpty()) return std::nullopt;
-            return w;
+            const qint64 ganz = laenge - laenge % format->bytesProFrame();
+            if (ganz == 0) return std::nullopt;
+            return Welle{*format, datei.mid(inhalt, ganz)};
         }
-        if (id == "fmt ") {
-            const QByteArray chunk = f.peek(qMin<quint32>(laenge, 40));
-            if (chunk.size() < 16) return std::nullopt;
-            const Formatfelder fmt = lesen(chunk);
+        if (id == kennung("fmt ")) {
+            if (laenge < 16) return std::nullopt;
+            const Formatfelder fmt = lesen(b, inhalt, laenge);
             const std::optional<Wellenformat::Art> art = probenart(fmt);
             if (!art || fmt.kanaele == 0 || fmt.kanaele > 8 || fmt.rate == 0 || fmt.rate > 384000)
                 return std::nullopt;
             format = Wellenformat{*art, fmt.kanaele, int(fmt.rate)};
         }
-        if (!f.seek(f.pos() + laenge + (laenge & 1))) return std::nullopt;
+        at = inhalt + laenge + (laenge & 1);
     }
+    return std::nullopt;
+}
+
+std::optional<Welle> leseWelle(const QString& pfad) {
+    QByteArray datei;
+    if (!leseDatei(pfad, groessteWellendatei, datei, nullptr)) return std::nullopt;
+    return leseWelle(datei);
 }
 
 namespace {
@@ -121,13 +132,25 @@ Wellenspieler::Wellenspieler(QObject* parent) : QObject(parent) {}
 
 Wellenspieler::~Wellenspieler() = default;
 
+void Wellenspieler::vorladen(const QStringList& namen) {
+    for (const QString& name : namen) {
+        const QString pfad = findeDatei(name);
+        vorrat_.insert(name, pfad.isEmpty() ? std::nullopt : leseWelle(pfad));
+    }
+}
+
 bool Wellenspieler::oeffnen() {
     if (ausgabe_) ausgabe_->anhalten();
     offen_ = false;
     welle_ = {};
-    const QString pfad = findeDatei(dateiname_);
-    if (pfad.isEmpty()) return false;
-    std::optional<Welle> w = leseWelle(pfad);
+    std::optional<Welle> w;
+    if (const auto gehalten = vorrat_.constFind(dateiname_); gehalten != vorrat_.cend()) {
+        w = *gehalten;  // shares the samples, copies nothing
+    } else {
+        const QString pfad = findeDatei(dateiname_);
+        if (pfad.isEmpty()) return false;
+        w = leseWelle(pfad);
+    }
     if (!w) return false;
     welle_ = std::move(*w);
     offen_ = true;

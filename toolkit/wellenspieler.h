@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -19,10 +21,18 @@ struct Welle {
     QByteArray daten;
 };
 
+// The largest sound file read: far above the game's own sounds of under a
+// second (about 90 s of CD-quality stereo), small enough that reading and
+// walking it stays within a few milliseconds on the window's thread.
+inline constexpr qint64 groessteWellendatei = 16 * 1024 * 1024;
+
 // Reads a RIFF wave file with 8-, 16- or 32-bit integer or 32-bit float
-// samples. Nothing when the file is missing, of another kind, or ends before
-// its format or sound data do.
+// samples. Nothing when the file is missing, larger than
+// groessteWellendatei, of another kind, or ends before its format or sound
+// data do, or when a chunk claims to reach beyond the file.
 std::optional<Welle> leseWelle(const QString& pfad);
+// The same for a file's bytes already in memory.
+std::optional<Welle> leseWelle(const QByteArray& datei);
 
 // Where the sound module is looked for, in order: beside the program, then
 // in <dir of executable>/../lib/kegelhatz.
@@ -44,9 +54,13 @@ public:
     QString dateiname() const { return dateiname_; }
     void setDateiname(const QString& name) { dateiname_ = name; }
 
-    // Reads the file named by dateiname (found by findeDatei), closing the
-    // one opened before and so ending its sound. False when the file is
-    // missing or is no wave file.
+    // Reads the files of these names now and keeps their sounds (or that
+    // they have none): opening one of them later reads nothing.
+    void vorladen(const QStringList& namen);
+
+    // Opens the sound named by dateiname, closing the one opened before and
+    // so ending its sound: a kept one, else the file (found by findeDatei).
+    // False when the file is missing or is no wave file.
     bool oeffnen();
     bool offen() const { return offen_; }
 
@@ -57,6 +71,7 @@ public:
 
 private:
     QString dateiname_;
+    QHash<QString, std::optional<Welle>> vorrat_;
     bool offen_ = false;
     Welle welle_;
     std::unique_ptr<Tonausgabe> ausgabe_;

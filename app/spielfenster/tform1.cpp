@@ -78,8 +78,12 @@ TForm1::TForm1(QWidget* parent)
     zugang_ = new Zugang(*this);
 
     // The sound is optional: a missing or broken file is no reason not to
-    // play. Opening only reads the file; the sound device is first asked
-    // when a sound plays.
+    // play. The capture sounds are read here, once, and kept: a capture
+    // never waits for a file. The sound device is first asked when a sound
+    // plays.
+    QStringList toene;
+    for (int t = 1; t <= 6; ++t) toene << QStringLiteral("raus%1.wav").arg(t);
+    mediaPlayer1_->vorladen(toene);
     mediaPlayer1_->setDateiname(QStringLiteral("raus1.wav"));
     mediaPlayer1_->oeffnen();
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "bauteile.h"
+#include "bilddateien.h"
 #include "bildladen.h"
 #include "dialoge.h"
 #include "farbe.h"
@@ -41,7 +42,7 @@ const QImage& TForm1::bildVon(int id) const {
 bool TForm1::ladeBilder() {
     for (int id : ladefolge) {
         QString fehler;
-        QImage b = ladeBild(QString::fromUtf8(bild::datei(id)), &fehler);
+        QImage b = ladeBild(QString::fromUtf8(bilddatei(id)), &fehler);
         if (b.isNull()) {
             gibBilderFrei();
             dialoge().fehler(dialogEltern(), fehler);

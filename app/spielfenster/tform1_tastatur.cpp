@@ -84,7 +84,7 @@ void Zugang::waehleFigur(uint8_t k) {
     // A piece the throw did not mark does nothing. (A click on a house slot
     // would move the lowest piece in the house, whichever slot it hits; the
     // key names one piece, and only that piece moves.)
-    if (f.beweglich == 0) return;
+    if (!s.beweglich(k)) return;
     int32_t x = 0, y = 0;
     if (f.ort == imHaus) {
         x = sp.haus[k].x, y = sp.haus[k].y;

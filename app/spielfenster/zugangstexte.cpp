@@ -78,7 +78,7 @@ std::vector<uint8_t> waehlbar(const Spiel& s) {
     if (s.ende != 0 || s.tipsetzen != "SETZEN" || s.amzug < 1 || s.amzug > 4) return k;
     const uint8_t p = s.amzug;
     for (uint8_t i = 1; i <= 4; ++i)
-        if (s.spieler[p].figur[i].beweglich != 0) k.push_back(i);
+        if (s.beweglich(i)) k.push_back(i);
     auto rang = [&](uint8_t i) {
         const TFigur& f = s.spieler[p].figur[i];
         return f.ort == imHaus ? 0 : f.ort == aufBahn ? 100 + schritte(s, p, f) : 200 + f.pos;

@@ -93,8 +93,8 @@ private slots:
         QFETCH(int, schalter);
         QFETCH(bool, hoerbar);
         // Red on field 2 throws a 3 and lands on yellow on field 5.
-        stelle(form_->spiel(), 1, 1, aufBahn, 2);
-        stelle(form_->spiel(), 2, 1, aufBahn, 5);
+        form_->spiel().stelle(1, 1, aufBahn, 2);
+        form_->spiel().stelle(2, 1, aufBahn, 5);
         form_->spiel().wuerfe = 1;
         auto* kommentar = form_->findChild<RadioGroup*>(QStringLiteral("kommentar"));
         QTest::mouseClick(kommentar->knopf(schalter), Qt::LeftButton);

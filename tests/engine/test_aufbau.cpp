@@ -107,7 +107,7 @@ TEST_F(Aufbau, RecordsAfterSetUp) {
         const int erwartet = f % 10 == 0 ? bild::ziel(f == 40 ? 1 : f / 10 + 1) : bild::leer;
         EXPECT_EQ(spiel.feld[f].grundbild, erwartet) << "field " << f;
     }
-    pruefeKonsistenz();
+    EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Aufbau, StatisticsRowLabels) {
@@ -125,6 +125,7 @@ TEST_F(Aufbau, StatisticsRowLabels) {
 }
 
 struct Los {
+    const char* name;
     const char* arten;
     uint32_t r;
     uint32_t d;
@@ -136,10 +137,10 @@ class Auslosung : public Brett, public ::testing::WithParamInterface<Los> {};
 
 TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
     const Los& l = GetParam();
-    std::array<Sitz, 4> sitze{{{"ROT", 0}, {"GELB", 0}, {"GRÜN", 0}, {"BLAU", 0}}};
-    for (int i = 0; i < 4; ++i) sitze[i].art = l.arten[i] == 'C' ? computer : l.arten[i] == 'M' ? mensch : keiner;
+    const auto sitze = sitzeAus(l.arten, farbnamen);
+    ASSERT_TRUE(sitze);
     zufall.werte = {l.r, l.d};
-    spiel.init(sitze);
+    spiel.init(*sitze);
     EXPECT_EQ(spiel.amzug, l.amzug);
     ASSERT_EQ(anzeige.meldungen.size(), 1u);
     EXPECT_EQ(anzeige.meldungen[0], l.meldung);
@@ -149,11 +150,11 @@ TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Auslosung,
-    ::testing::Values(Los{"---C", 0, 0, 4, "BLAU würfelt eine 4 und beginnt."},
-                      Los{"M-M-", 1, 2, 3, "GRÜN würfelt eine 6 und beginnt."},
-                      Los{"M-M-", 0, 1, 1, "ROT würfelt eine 5 und beginnt."},
-                      Los{"CCCC", 3, 2, 4, "BLAU würfelt eine 6 und beginnt."},
-                      Los{"-MCM", 2, 0, 4, "BLAU würfelt eine 4 und beginnt."}));
+    ::testing::Values(Los{"OnlyBluePlays", "---C", 0, 0, 4, "BLAU würfelt eine 4 und beginnt."},
+                      Los{"SecondOfRedAndGreen", "M-M-", 1, 2, 3, "GRÜN würfelt eine 6 und beginnt."},
+                      Los{"FirstOfRedAndGreen", "M-M-", 0, 1, 1, "ROT würfelt eine 5 und beginnt."},
+                      Los{"FourthOfFour", "CCCC", 3, 2, 4, "BLAU würfelt eine 6 und beginnt."},
+                      Los{"ThirdOfThreeIsBlue", "-MCM", 2, 0, 4, "BLAU würfelt eine 4 und beginnt."}), NachName());
 
 TEST(Spielbar, NeedsOnePlayingSeat) {
     std::array<Sitz, 4> sitze{{{"a", keiner}, {"b", keiner}, {"c", keiner}, {"d", keiner}}};

@@ -4,10 +4,6 @@
 namespace kegelhatz::test {
 namespace {
 
-struct Stein {
-    uint8_t p, k, ort, pos;
-};
-
 struct Fall {
     const char* name;
     const char* arten;
@@ -25,7 +21,7 @@ class Bewertung : public Brett, public ::testing::WithParamInterface<Fall> {};
 TEST_P(Bewertung, RatesAndChooses) {
     const Fall& f = GetParam();
     aufstellen(f.arten, f.amzug);
-    for (const Stein& s : f.steine) stelle(s.p, s.k, s.ort, s.pos);
+    stelle(f.steine);
     for (auto [p, w] : f.werte) spiel.spieler[p].wert = w;
     for (auto [k, w] : f.wege) spiel.spieler[f.amzug].figur[k].weg = w;
     wirf(f.wurf);
@@ -35,7 +31,7 @@ TEST_P(Bewertung, RatesAndChooses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Beispiele, Bewertung,
+    Faelle, Bewertung,
     ::testing::Values(
         Fall{"QuietBoard", "CCCC", 1, 3, {{1, 1, 1, 12}, {1, 2, 1, 20}}, {}, {}, {12, 48, -100, -100}, 2},
         Fall{"SixOntoAnotherStartField", "CCCC", 1, 6,
@@ -68,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
              // Piece 1: weg 28, green's quiet start field -28, yellow passed
              // -22, capture +10; field 21 is not blue's, so no cover bonus
              // although blue stands on 22. Piece 3: slot 4 +24, yellow ahead 8.
-             {-12, -100, 32, -100}, 3}));
+             {-12, -100, 32, -100}, 3}), NachName());
 
 // Landing on and leaving another seat's start field, by throw and situation.
 struct Startfeld {
@@ -84,14 +80,14 @@ TEST_P(Startfeldstrafe, PenaltyTable) {
     const Startfeld& s = GetParam();
     aufstellen();
     // Red pieces: one lands on field 10, a second one gives the choice a rival.
-    stelle(1, 1, 1, static_cast<uint8_t>(10 - s.wurf));
-    stelle(1, 2, 1, 20 + 1);
-    stelle(1, 3, 2, 4);
-    stelle(1, 4, 2, 3);
+    spiel.stelle(1, 1, 1, static_cast<uint8_t>(10 - s.wurf));
+    spiel.stelle(1, 2, 1, 20 + 1);
+    spiel.stelle(1, 3, 2, 4);
+    spiel.stelle(1, 4, 2, 3);
     if (s.gegnerHatReserveUndBahn)
-        stelle(2, 1, 1, 39);  // behind red's piece: never ahead, never passed
+        spiel.stelle(2, 1, 1, 39);  // behind red's piece: never ahead, never passed
     else
-        for (uint8_t k = 1; k <= 4; ++k) stelle(2, k, 2, k);
+        for (uint8_t k = 1; k <= 4; ++k) spiel.stelle(2, k, 2, k);
     wirf(s.wurf);
     spiel.choosepiece();
     EXPECT_EQ(spiel.spieler[1].figur[1].wert, s.erwartet);
@@ -101,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Startfeldstrafe,
                          ::testing::Values(Startfeld{"SixActive", 6, true, 4 - 38},
                                            Startfeld{"SixQuiet", 6, false, 4 - 14},
                                            Startfeld{"ThreeActive", 3, true, 7 - 36},
-                                           Startfeld{"ThreeQuiet", 3, false, 7 - 28}));
+                                           Startfeld{"ThreeQuiet", 3, false, 7 - 28}), NachName());
 
 TEST_F(Brett, NoMovablePieceGivesZero) {
     aufstellen();

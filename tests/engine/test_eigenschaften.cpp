@@ -1,5 +1,7 @@
 // Whole seeded games between computer seats: after every throw the board and
 // the pieces agree, and at the end the statistics add up.
+#include <algorithm>
+
 #include "testspiel.h"
 
 namespace kegelhatz::test {
@@ -15,13 +17,8 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
     int partien = 0;
     for (int runde = 0; runde < 400; ++runde) {
         for (const char* b : besetzungen) {
-            std::array<Sitz, 4> sitze;
-            int n = 0;
-            for (int i = 0; i < 4; ++i) {
-                sitze[i] = {std::to_string(i + 1), static_cast<uint8_t>(b[i] == 'C' ? computer : keiner)};
-                n += b[i] == 'C';
-            }
-            spiel.init(sitze);
+            const int n = static_cast<int>(std::count(b, b + 4, 'C'));
+            spiel.init(*sitzeAus(b));
             ++partien;
             int schritte = 0;
             while (spiel.ende == 0) {
@@ -31,13 +28,8 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
                 std::array<std::array<uint8_t, 5>, 5> orte{};
                 for (int p = 1; p <= 4; ++p)
                     for (int k = 1; k <= 4; ++k) orte[p][k] = spiel.spieler[p].figur[k].pos;
-                if (spiel.timerEnabled)
-                    spiel.timerTimer();
-                else if (spiel.wuerfelnEnabled)
-                    spiel.wuerfelnClick();
-                else
-                    FAIL() << "neither button nor timer allows a throw";
-                ASSERT_NO_FATAL_FAILURE(pruefeKonsistenz()) << "game " << partien;
+                ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw";
+                ASSERT_TRUE(stimmig(spiel)) << "game " << partien;
                 // Only the mover's pieces change place, but for a knocked-out one.
                 int geaendert = 0;
                 for (int k = 1; k <= 4; ++k) geaendert += orte[vorher][k] != spiel.spieler[vorher].figur[k].pos;

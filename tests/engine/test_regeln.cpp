@@ -4,10 +4,6 @@
 namespace kegelhatz::test {
 namespace {
 
-struct Stein {
-    uint8_t p, k, ort, pos;
-};
-
 struct Fall {
     const char* name;
     uint8_t amzug;
@@ -22,12 +18,12 @@ class Zugregeln : public Brett, public ::testing::WithParamInterface<Fall> {};
 TEST_P(Zugregeln, MarksAndDestinations) {
     const Fall& f = GetParam();
     aufstellen("CCCC", f.amzug);
-    for (const Stein& s : f.steine) stelle(s.p, s.k, s.ort, s.pos);
+    stelle(f.steine);
     wirf(f.wurf);
     EXPECT_EQ(markiert(), f.marken);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(spiel.spieler[f.amzug].figur[k].neu, f.neu[k - 1]) << "piece " << k;
     const int n = static_cast<int>(std::string(f.marken).size() + 1) / 2;
-    EXPECT_EQ(spiel.anzbeweglich, n);
+    EXPECT_EQ(spiel.anzbeweglich(), n);
     EXPECT_EQ(spiel.wuerfelnEnabled, n == 0) << "a movable piece disables the throw button";
 }
 
@@ -55,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"MoveIntoHomeDoesNotRaiseTheObligation", 1,
              {{1, 1, 1, 38}, {1, 2, 1, 5}, {3, 1, 1, 2}}, 3, "1 2", {2, 8, 0, 0}},
         Fall{"OwnPieceOnDestinationBlocks", 3, {{3, 1, 1, 21}, {3, 2, 1, 24}}, 3, "2", {0, 27, 0, 0}},
-        Fall{"SixBringsOutLowestHousePiece", 3, {{3, 1, 1, 37}}, 6, "2", {3, 20, 0, 0}}));
+        Fall{"SixBringsOutLowestHousePiece", 3, {{3, 1, 1, 37}}, 6, "2", {3, 20, 0, 0}}), NachName());
 
 struct Einzeln {
     const char* name;
@@ -71,7 +67,7 @@ class Moveable : public Brett, public ::testing::WithParamInterface<Einzeln> {};
 TEST_P(Moveable, Destination) {
     const Einzeln& e = GetParam();
     aufstellen("CCCC", e.amzug);
-    for (const Stein& s : e.steine) stelle(s.p, s.k, s.ort, s.pos);
+    stelle(e.steine);
     spiel.augenzahl = e.wurf;
     EXPECT_EQ(spiel.moveable(e.k), e.neu != 0);
     EXPECT_EQ(spiel.spieler[e.amzug].figur[e.k].neu, e.neu);
@@ -100,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         Einzeln{"HomeSlot4NeverMoves", 1, {{1, 1, 2, 4}}, 1, 1, 0},
         Einzeln{"HouseNeedsSix", 1, {}, 1, 5, 0},
         Einzeln{"HouseBlockedByOwnStart", 1, {{1, 2, 1, 40}}, 1, 6, 0},
-        Einzeln{"HouseOntoOpponentStart", 1, {{2, 2, 1, 40}}, 1, 6, 40}));
+        Einzeln{"HouseOntoOpponentStart", 1, {{2, 2, 1, 40}}, 1, 6, 40}), NachName());
 
 struct Zaehl {
+    const char* name;
     std::vector<Stein> steine;
     bool lueckenlos;
     bool allout;
@@ -112,26 +109,26 @@ class Zaehltests : public Brett, public ::testing::WithParamInterface<Zaehl> {};
 
 TEST_P(Zaehltests, LueckenlosAndAllout) {
     aufstellen();
-    for (const Stein& s : GetParam().steine) stelle(s.p, s.k, s.ort, s.pos);
+    stelle(GetParam().steine);
     EXPECT_EQ(spiel.lueckenlos(1), GetParam().lueckenlos);
     EXPECT_EQ(spiel.allout(1), GetParam().allout);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Zaehltests,
-    ::testing::Values(Zaehl{{}, true, true}, Zaehl{{{1, 1, 2, 4}}, true, true},
-                      Zaehl{{{1, 1, 2, 4}, {1, 2, 2, 3}}, true, true},
-                      Zaehl{{{1, 1, 2, 4}, {1, 2, 2, 3}, {1, 3, 2, 2}}, true, true},
-                      Zaehl{{{1, 1, 2, 3}}, false, true}, Zaehl{{{1, 1, 2, 1}}, false, true},
-                      Zaehl{{{1, 1, 2, 1}, {1, 2, 2, 4}}, false, true},
-                      Zaehl{{{1, 1, 2, 4}, {1, 2, 1, 7}}, true, false},
-                      Zaehl{{{1, 3, 1, 40}}, true, false}));
+    ::testing::Values(Zaehl{"EmptyHome", {}, true, true}, Zaehl{"Slot4", {{1, 1, 2, 4}}, true, true},
+                      Zaehl{"Slots3And4", {{1, 1, 2, 4}, {1, 2, 2, 3}}, true, true},
+                      Zaehl{"Slots2To4", {{1, 1, 2, 4}, {1, 2, 2, 3}, {1, 3, 2, 2}}, true, true},
+                      Zaehl{"Slot3Alone", {{1, 1, 2, 3}}, false, true}, Zaehl{"Slot1Alone", {{1, 1, 2, 1}}, false, true},
+                      Zaehl{"Slots1And4", {{1, 1, 2, 1}, {1, 2, 2, 4}}, false, true},
+                      Zaehl{"Slot4AndOneOnTrack", {{1, 1, 2, 4}, {1, 2, 1, 7}}, true, false},
+                      Zaehl{"OneOnStartField", {{1, 3, 1, 40}}, true, false}), NachName());
 
 TEST_F(Brett, CountsOfHouseAndHome) {
     aufstellen();
-    stelle(2, 1, 1, 12);
-    stelle(2, 2, 2, 4);
-    stelle(2, 3, 2, 3);
+    spiel.stelle(2, 1, 1, 12);
+    spiel.stelle(2, 2, 2, 4);
+    spiel.stelle(2, 3, 2, 3);
     EXPECT_EQ(spiel.countreserve(2), 1);
     EXPECT_EQ(spiel.countsave(2), 2);
     EXPECT_EQ(spiel.countreserve(3), 4);

@@ -11,7 +11,7 @@ protected:
     void zug(int t, uint8_t k, int wuerfeVorher = 1) {
         spiel.wuerfe = static_cast<uint8_t>(t == 6 ? 1 : wuerfeVorher - 1);
         wirf(t);
-        ASSERT_NE(spiel.spieler[spiel.amzug].figur[k].beweglich, 0) << "piece " << int(k);
+        ASSERT_TRUE(spiel.beweglich(k)) << "piece " << int(k);
         spiel.setzen(k);
     }
 };
@@ -30,8 +30,8 @@ TEST_F(Setzen, NothingHappensWhileTheThrowButtonIsEnabled) {
 
 TEST_F(Setzen, AtMostOneMovePerEvaluatedThrowAndOnlyMarkedPieces) {
     aufstellen();
-    stelle(1, 1, 2, 1);
-    stelle(1, 2, 1, 12);
+    spiel.stelle(1, 1, 2, 1);
+    spiel.stelle(1, 2, 1, 12);
     spiel.modus = voll;  // the button stays disabled while the timer waits
     zug(1, 1);           // slot 1 -> slot 2; the same player keeps no throw
     ASSERT_EQ(spiel.spieler[1].figur[1].pos, 2);
@@ -46,15 +46,16 @@ TEST_F(Setzen, AtMostOneMovePerEvaluatedThrowAndOnlyMarkedPieces) {
     // An unmarked piece is refused even right after the evaluation.
     wirf(2);
     ASSERT_EQ(markiert(), "1 2");
-    spiel.spieler[1].figur[2].beweglich = 0;
-    spiel.setzen(2);
+    spiel.setzen(3);
+    EXPECT_EQ(spiel.spieler[1].figur[3].ort, imHaus);
+    EXPECT_EQ(spiel.spieler[1].figur[1].pos, 2);
     EXPECT_EQ(spiel.spieler[1].figur[2].pos, 12);
-    pruefeKonsistenz();
+    EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Setzen, ComingOutOntoAnOpponentKnocksItOut) {
     aufstellen();
-    stelle(3, 2, 1, 40);
+    spiel.stelle(3, 2, 1, 40);
     spiel.spieler[3].figur[2].weg = 20;
     zug(6, 1);
     const TFigur& opfer = spiel.spieler[3].figur[2];
@@ -69,14 +70,14 @@ TEST_F(Setzen, ComingOutOntoAnOpponentKnocksItOut) {
     EXPECT_EQ(spiel.stat[1].gegnerraus, 1);
     EXPECT_EQ(anzeige.toene, std::vector<int>{6});
     EXPECT_EQ(spiel.spieler[1].wert, -15);
-    pruefeKonsistenz();
+    EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Setzen, SoundOffCaptureIsSilentButCounted) {
     aufstellen("CCCC", 4);
     spiel.ton = false;
-    stelle(4, 1, 1, 12);
-    stelle(2, 3, 1, 15);
+    spiel.stelle(4, 1, 1, 12);
+    spiel.stelle(2, 3, 1, 15);
     zug(3, 1);
     EXPECT_TRUE(anzeige.toene.empty());
     EXPECT_EQ(anzeige.info, "GELB\n\rgeworfen.");
@@ -100,9 +101,9 @@ class Bewegungen : public Setzen, public ::testing::WithParamInterface<Bewegung>
 TEST_P(Bewegungen, PlaceWegAndTrail) {
     const Bewegung& b = GetParam();
     aufstellen("CCCC", b.amzug);
-    stelle(b.amzug, 1, b.vonOrt, b.vonPos);
+    spiel.stelle(b.amzug, 1, b.vonOrt, b.vonPos);
     // Another player's piece inside the trail keeps its picture.
-    stelle(b.amzug == 1 ? 2 : 1, 4, 1, 39);
+    spiel.stelle(b.amzug == 1 ? 2 : 1, 4, 1, 39);
     zug(b.wurf, 1);
     const TFigur& f = spiel.spieler[b.amzug].figur[1];
     EXPECT_EQ(f.ort, b.nachOrt);
@@ -117,7 +118,7 @@ TEST_P(Bewegungen, PlaceWegAndTrail) {
         for (int i = 0; i < pf.anzahl; ++i) zellen.push_back({pf.zelle[i][0] / 36, pf.zelle[i][1] / 36});
     }
     EXPECT_EQ(zellen, b.spur);
-    pruefeKonsistenz();
+    EXPECT_TRUE(stimmig(spiel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bewegung{"RedFrom38By2IntoSlot1", 1, 1, 38, 2, 2, 1, 0, {{4, 0}}},
         Bewegung{"YellowFrom8By3IntoSlot2", 2, 1, 8, 3, 2, 2, 0, {{10, 4}, {10, 5}, {9, 5}}},
         Bewegung{"RedInsideHomeFrom1By2", 1, 2, 1, 2, 2, 3, 0, {{5, 1}, {5, 2}}},
-        Bewegung{"LeavingTheHouseLeavesNoTrail", 3, 0, 0, 6, 1, 20, 0, {}}));
+        Bewegung{"LeavingTheHouseLeavesNoTrail", 3, 0, 0, 6, 1, 20, 0, {}}), NachName());
 
 TEST_F(Setzen, PositionValues) {
     aufstellen();
@@ -138,20 +139,20 @@ TEST_F(Setzen, PositionValues) {
     EXPECT_EQ(spiel.spieler[1].wert, -15);
     zug(6, 1);
     EXPECT_EQ(spiel.spieler[1].wert, -9);
-    stelle(1, 2, 2, 4);
-    stelle(1, 3, 2, 3);
-    stelle(1, 4, 2, 2);
-    stelle(1, 1, 1, 14);  // weg 14
+    spiel.stelle(1, 2, 2, 4);
+    spiel.stelle(1, 3, 2, 3);
+    spiel.stelle(1, 4, 2, 2);
+    spiel.stelle(1, 1, 1, 14);  // weg 14
     zug(6, 1);
     EXPECT_EQ(spiel.spieler[1].wert, 150 + 20);
 }
 
 TEST_F(Setzen, FinishingHandsTheTurnToTheNextPlayer) {
     aufstellen("CCCC", 2);
-    stelle(2, 1, 2, 4);
-    stelle(2, 2, 2, 3);
-    stelle(2, 3, 2, 2);
-    stelle(2, 4, 1, 7);
+    spiel.stelle(2, 1, 2, 4);
+    spiel.stelle(2, 2, 2, 3);
+    spiel.stelle(2, 3, 2, 2);
+    spiel.stelle(2, 4, 1, 7);
     spiel.spieler[3].art = keiner;  // the turn skips a seat that does not play
     zug(3, 4);
     EXPECT_EQ(anzeige.meldungen.back(), "GELB ist 1.er");
@@ -168,10 +169,10 @@ TEST_F(Setzen, FinishingHandsTheTurnToTheNextPlayer) {
 
 TEST_F(Setzen, FinishingWithASixKeepsTheTurnForOneEmptyThrow) {
     aufstellen("CCCC", 1);
-    stelle(1, 1, 2, 4);
-    stelle(1, 2, 2, 3);
-    stelle(1, 3, 2, 2);
-    stelle(1, 4, 1, 34);
+    spiel.stelle(1, 1, 2, 4);
+    spiel.stelle(1, 2, 2, 3);
+    spiel.stelle(1, 3, 2, 2);
+    spiel.stelle(1, 4, 1, 34);
     zug(6, 4);  // 34 + 6 reaches the start field: slot 1
     EXPECT_EQ(spiel.spieler[1].figur[4].pos, 1);
     EXPECT_EQ(spiel.amzug, 1);
@@ -180,10 +181,10 @@ TEST_F(Setzen, FinishingWithASixKeepsTheTurnForOneEmptyThrow) {
 
 TEST_F(Setzen, LastPlayerFinishingEndsTheGameWithoutAQuestion) {
     aufstellen("-C--", 2);
-    stelle(2, 1, 2, 4);
-    stelle(2, 2, 2, 3);
-    stelle(2, 3, 2, 2);
-    stelle(2, 4, 1, 8);
+    spiel.stelle(2, 1, 2, 4);
+    spiel.stelle(2, 2, 2, 3);
+    spiel.stelle(2, 3, 2, 2);
+    spiel.stelle(2, 4, 1, 8);
     zug(2, 4, 3);
     EXPECT_TRUE(anzeige.fragen.empty());
     EXPECT_EQ(spiel.ende, 1);
@@ -194,8 +195,8 @@ TEST_F(Setzen, LastPlayerFinishingEndsTheGameWithoutAQuestion) {
 TEST_F(Setzen, AnswerNoEndsTheGameAtOnce) {
     aufstellen("CCCC", 1);
     anzeige.antwort = false;
-    for (uint8_t k = 1; k <= 3; ++k) stelle(1, k, 2, static_cast<uint8_t>(5 - k));
-    stelle(1, 4, 1, 39);
+    for (uint8_t k = 1; k <= 3; ++k) spiel.stelle(1, k, 2, static_cast<uint8_t>(5 - k));
+    spiel.stelle(1, 4, 1, 39);
     zug(1, 4);
     EXPECT_EQ(anzeige.fragen.size(), 1u);
     EXPECT_EQ(spiel.ende, 1);
@@ -205,7 +206,8 @@ TEST_F(Setzen, AnswerNoEndsTheGameAtOnce) {
 
 TEST(Ende, StatisticsOnlyAfterAMove) {
     Rekorder a;
-    Skript z{0, 0};
+    Skriptzufall z;
+    z.zahlen({0, 0});
     Spiel s(a, z);
     std::array<Sitz, 4> sitze{{{"a", computer}, {"b", computer}, {"c", keiner}, {"d", keiner}}};
     s.init(sitze);

@@ -23,6 +23,7 @@ TEST_P(Argumente, AcceptsOrRejects) {
     EXPECT_EQ(o.has_value(), GetParam().gut) << fehler;
     if (!GetParam().gut) {
         EXPECT_FALSE(fehler.empty());
+        EXPECT_EQ(fehler.find('\n'), std::string::npos) << fehler;
     }
 }
 
@@ -31,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Aufruf{"Nothing", {}, true},
                       Aufruf{"Everything", {"--seats", "C-CC", "--start", "3", "--seed", "9", "--games", "5", "--trace"}, true},
                       Aufruf{"Dice", {"--dice", "6,1,2,3,4,5"}, true},
+                      Aufruf{"SelfCheck", {"--pruefen", "--games", "3"}, true},
                       Aufruf{"UnknownOption", {"--fast"}, false},
                       Aufruf{"SeatsWithOtherCharacters", {"--seats", "CCMC"}, false},
                       Aufruf{"SeatsTooShort", {"--seats", "CCC"}, false},
@@ -44,7 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Aufruf{"GamesNotANumber", {"--games", "10x"}, false},
                       Aufruf{"GamesZero", {"--games", "0"}, false},
                       Aufruf{"DiceWithManyGames", {"--dice", "6", "--games", "2"}, false},
-                      Aufruf{"MissingValue", {"--seed"}, false}));
+                      Aufruf{"MissingValue", {"--seed"}, false},
+                      Aufruf{"Report", {"--bericht", "--games", "3"}, true},
+                      Aufruf{"JsonFile", {"--json", "aus.json"}, true},
+                      Aufruf{"JsonStdoutWithReport", {"--json", "-", "--bericht"}, true},
+                      Aufruf{"JsonStdoutWithTrace", {"--json", "-", "--trace"}, false},
+                      Aufruf{"JsonFileWithTrace", {"--json", "aus.json", "--trace"}, true},
+                      Aufruf{"JsonEmptyName", {"--json", ""}, false},
+                      Aufruf{"JsonWithoutName", {"--json"}, false},
+                      Aufruf{"Jobs", {"--jobs", "2", "--games", "10"}, true},
+                      Aufruf{"JobsZero", {"--jobs", "0"}, false},
+                      Aufruf{"JobsTooMany", {"--jobs", "257"}, false},
+                      Aufruf{"JobsNotANumber", {"--jobs", "zwei"}, false},
+                      Aufruf{"HelpAfterBadValue", {"--games", "7", "--help", "--games", "x"}, true},
+                      Aufruf{"Version", {"--version"}, true}),
+    NachName());
 
 std::string lauf(const std::vector<std::string>& args) {
     std::string fehler;
@@ -81,6 +97,18 @@ TEST(Simulator, SeededGamesRepeatAndEndWithStatistics) {
     int plaetze = 0;
     for (const auto& z : zeilen) plaetze += z.rfind("platz ", 0) == 0;
     EXPECT_EQ(plaetze, 3);
+}
+
+TEST(Simulator, SelfCheckFindsNothingInSeededGames) {
+    for (const char* jobs : {"1", "2"}) {
+        std::string fehler;
+        const auto o = sim::lies({"--seats", "CC-C", "--seed", "3", "--games", "300", "--pruefen", "--jobs", jobs}, fehler);
+        ASSERT_TRUE(o) << fehler;
+        std::ostringstream out;
+        const auto e = sim::spiele(*o, out);
+        EXPECT_EQ(e.fehler, "") << jobs << " jobs";
+        EXPECT_EQ(e.spiele, 300) << jobs << " jobs";
+    }
 }
 
 }  // namespace

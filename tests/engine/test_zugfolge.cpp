@@ -9,22 +9,15 @@ class Zugfolge : public Brett {
 protected:
     // One step as the window would make it: a tick when the timer runs, else
     // a click on the throw button.
-    void weiter() {
-        if (spiel.timerEnabled)
-            spiel.timerTimer();
-        else if (spiel.wuerfelnEnabled)
-            spiel.wuerfelnClick();
-        else
-            FAIL() << "neither button nor timer allows a throw";
-    }
+    void weiter() { ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw"; }
     // Board click at the centre of a cell.
     void klick(int col, int row) { spiel.DrawGrid1MouseUp(36 * col + 18, 36 * row + 18); }
     // Red to move with pieces on fields 12 and 20 throws a 3: both may move.
     void zweiBeweglich(const char* arten, int modus = aus) {
         aufstellen(arten, 1);
         spiel.modus = modus;
-        stelle(1, 1, 1, 12);
-        stelle(1, 2, 1, 20);
+        spiel.stelle(1, 1, 1, 12);
+        spiel.stelle(1, 2, 1, 20);
         spiel.wuerfe = 1;
         wuerfel = {3};
         spiel.wuerfelnClick();
@@ -62,7 +55,7 @@ TEST_F(Zugfolge, SixBringsAPieceOutAndGivesAnotherThrow) {
     spiel.wuerfelnClick();  // the piece on the start field must make room
     EXPECT_EQ(spiel.spieler[1].figur[1].pos, 4);
     EXPECT_EQ(spiel.amzug, 2);
-    pruefeKonsistenz();
+    EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Zugfolge, HumanWithTwoMovablePiecesChoosesByClick) {
@@ -90,7 +83,12 @@ TEST_F(Zugfolge, ComputerChoiceIsCarriedOutAtOnceEvenInAus) {
 
 TEST_F(Zugfolge, SixThatMovesNothingWithEmptyHouseEndsTheTurn) {
     aufstellen("CCCC", 1);
-    for (uint8_t k = 1; k <= 4; ++k) stelle(1, k, 2, k);
+    // Red has just brought its last piece home with a six: it has its place,
+    // plays no more, and keeps the turn for this one throw.
+    for (uint8_t k = 1; k <= 4; ++k) spiel.stelle(1, k, 2, k);
+    spiel.platzzahl = 1;
+    spiel.stat[1].platz = 1;
+    spiel.spieler[1].art = keiner;
     spiel.wuerfe = 1;
     wuerfel = {6};
     spiel.wuerfelnClick();
@@ -101,8 +99,8 @@ TEST_F(Zugfolge, SixThatMovesNothingWithEmptyHouseEndsTheTurn) {
 
 TEST_F(Zugfolge, SixWithOwnStartBlockedMovesAnotherPiece) {
     aufstellen("CCCC", 1);
-    stelle(1, 1, 1, 40);
-    stelle(1, 2, 1, 6);  // 40 + 6 is blocked by our own piece, 6 + 6 is free
+    spiel.stelle(1, 1, 1, 40);
+    spiel.stelle(1, 2, 1, 6);  // 40 + 6 is blocked by our own piece, 6 + 6 is free
     spiel.wuerfe = 1;
     wuerfel = {6};
     spiel.wuerfelnClick();
@@ -164,8 +162,8 @@ TEST_F(Zugfolge, TickAfterStopOnlyStopsTheTimer) {
 TEST_F(Zugfolge, BoardClickWhileAnAutomaticThrowIsPendingDoesNothing) {
     aufstellen("MCCC", 1);
     spiel.modus = voll;
-    stelle(1, 1, 2, 1);
-    stelle(1, 2, 1, 12);
+    spiel.stelle(1, 1, 2, 1);
+    spiel.stelle(1, 2, 1, 12);
     spiel.wuerfe = 2;
     wuerfel = {1};
     spiel.wuerfelnClick();
@@ -178,7 +176,7 @@ TEST_F(Zugfolge, BoardClickWhileAnAutomaticThrowIsPendingDoesNothing) {
     klick(8, 6);   // piece 2 on field 12 was marked too
     EXPECT_EQ(spiel.spieler[1].figur[1].pos, 2);
     EXPECT_EQ(spiel.spieler[1].figur[2].pos, 12);
-    pruefeKonsistenz();
+    EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Zugfolge, HumanPicksHouseOrTrackWhenBothMayMove) {
@@ -187,10 +185,10 @@ TEST_F(Zugfolge, HumanPicksHouseOrTrackWhenBothMayMove) {
     // marked. Pieces 3 and 4 wait in the house; a click on house slot 4
     // (which shows piece 4) moves piece 3, and house slot 3 empties.
     aufstellen("MCCC", 1);
-    stelle(1, 1, 1, 30);
-    stelle(1, 2, 2, 4);
-    stelle(2, 1, 1, 36);
-    stelle(3, 1, 1, 40);
+    spiel.stelle(1, 1, 1, 30);
+    spiel.stelle(1, 2, 2, 4);
+    spiel.stelle(2, 1, 1, 36);
+    spiel.stelle(3, 1, 1, 40);
     spiel.wuerfe = 1;
     wuerfel = {6};
     spiel.wuerfelnClick();
@@ -203,7 +201,7 @@ TEST_F(Zugfolge, HumanPicksHouseOrTrackWhenBothMayMove) {
     EXPECT_EQ(spiel.spieler[1].figur[4].ort, imHaus);
     EXPECT_EQ(spiel.spieler[1].haus[3].belegt, 0);
     EXPECT_EQ(spiel.spieler[3].figur[1].ort, imHaus);
-    pruefeKonsistenz();
+    EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Zugfolge, FinishedPlayerIsSkipped) {

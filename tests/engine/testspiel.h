@@ -1,13 +1,16 @@
-// Test fixtures for the engine: a recorder for everything the game asks of
-// its window, scripted dice, and a way to put pieces on a board directly.
+// The engine tests' toolkit: a recorder for everything the game asks of its
+// window, scripted dice, a game set up from a string of seats, and the
+// engine's own self-check as the one consistency check.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "skriptzufall.h"
 #include "spiel.h"
 
 namespace kegelhatz::test {
@@ -26,6 +29,8 @@ public:
         return antwort;
     }
     void tonSpielen(int t) override { toene.push_back(t); }
+    void wuerfelnGeaendert(bool) override {}
+    void timerGeaendert(bool) override {}
     void spielBeendet(bool statistik) override { beendet.push_back(statistik); }
 
     int brett = 0;
@@ -39,59 +44,62 @@ public:
     std::vector<bool> beendet;
 };
 
-// Hands out the given numbers in order (each taken modulo n); fails the test
-// when it runs dry.
-class Skript : public Zufall {
-public:
-    Skript() = default;
-    Skript(std::initializer_list<uint32_t> w) : werte(w) {}
-    uint32_t bis(uint32_t n) override {
-        if (werte.empty()) {
-            ADD_FAILURE() << "scripted random numbers ran out";
-            return 0;
-        }
-        const uint32_t v = werte.front();
-        werte.pop_front();
-        return v % n;
+// Passes when the game's self-check finds nothing, else names what broke.
+::testing::AssertionResult stimmig(const Spiel& s);
+
+namespace {
+// A table row prints as its name in GoogleTest's messages, not as bytes.
+// (Declared in the test files' own unnamed namespace, where their rows live,
+// so GoogleTest finds it.)
+template <class Zeile>
+    requires requires(const Zeile& z) { std::string_view(z.name); }
+void PrintTo(const Zeile& zeile, std::ostream* os) {
+    *os << zeile.name;
+}
+}  // namespace
+
+// GoogleTest names each row of a table after its `name`, so a failure and
+// `ctest -N` read Faelle/Zugregeln.MarksAndDestinations/OwnStartFieldMustBeCleared.
+struct NachName {
+    template <class Zeile>
+    std::string operator()(const ::testing::TestParamInfo<Zeile>& info) const {
+        return info.param.name;
     }
-    std::deque<uint32_t> werte;
 };
 
-// Throws 1..6 in order.
-class Wuerfel : public Skript {
-public:
-    Wuerfel() = default;
-    Wuerfel(std::initializer_list<uint32_t> w) {
-        for (uint32_t t : w) werte.push_back(t - 1);
-    }
-    void dazu(std::initializer_list<uint32_t> w) {
-        for (uint32_t t : w) werte.push_back(t - 1);
-    }
+// One piece on a place: player p, piece k, ort 0 house, 1 track field pos,
+// 2 home slot pos.
+struct Stein {
+    uint8_t p, k, ort, pos;
 };
 
 // A game set up with four seats (all computers unless told otherwise),
-// player 1 drawn to start; pieces can then be placed by hand.
+// player 1 drawn to start; pieces are then placed with spiel.stelle.
 class Brett : public ::testing::Test {
 protected:
     Brett() : spiel(anzeige, zufall) { spiel.setzeWurfquelle(wuerfel); }
+    // Every script must have lasted.
+    void TearDown() override {
+        EXPECT_EQ(zufall.ueberzogen, 0) << "scripted draws ran out";
+        EXPECT_EQ(wuerfel.ueberzogen, 0) << "scripted throws ran out";
+    }
 
     void aufstellen(const char* arten = "CCCC", uint8_t beginner = 1);
-    // Puts piece k of player p on a place: ort 0 house, 1 track field pos,
-    // 2 home slot pos. Keeps the board, slots, masks and `weg` consistent.
-    void stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos = 0);
-    // Recomputes the position value of p as the game does after p's move.
-    void wertNeu(uint8_t p);
+    // Puts the pieces on their places, through the engine's own primitive.
+    void stelle(const std::vector<Stein>& steine) {
+        for (const Stein& s : steine) spiel.stelle(s.p, s.k, s.ort, s.pos);
+    }
     // Evaluates throw t for the player to move.
     void wirf(int t);
     // Marks (1..4) of the mover's movable pieces, as a string like "1 3".
     std::string markiert() const;
-    // Checks that board, slots, masks and pieces agree.
-    void pruefeKonsistenz() const;
 
     Rekorder anzeige;
-    Skript zufall;
-    Wuerfel wuerfel;
+    Skriptzufall zufall;
+    Skriptzufall wuerfel;
     Spiel spiel;
 };
+
+inline const std::array<std::string, 4> farbnamen{"ROT", "GELB", "GRÜN", "BLAU"};
 
 }  // namespace kegelhatz::test

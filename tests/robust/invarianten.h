@@ -1,6 +1,6 @@
 // What must hold of a game after every event, whatever the players did: the
-// board, the slots, the game's own bookkeeping and the counts agree, and one
-// throw moves at most one piece of its thrower.
+// engine's own self-check, and that one throw moves at most one piece of its
+// thrower.
 #pragma once
 
 #include <QString>
@@ -17,11 +17,9 @@ struct Stellung {
 };
 Stellung stellungVon(const Spiel& s);
 
-// Checks the state of a set-up game; `gespielt[p]` tells whether seat p
-// took part when the game started. Empty when everything holds, else what
-// broke. While the finishing message is open the place is not yet
-// recorded: `plaetze` false leaves the places out.
-QString pruefeSpiel(const Spiel& s, const std::array<bool, 5>& gespielt, bool plaetze = true);
+// The state of a game is checked by the engine itself (Spiel::pruefe); this
+// is its answer as text, empty when everything holds.
+QString pruefeSpiel(const Spiel& s);
 
 // Compares the places at a throw with later places, before the next throw.
 // The thrower may have moved one piece; of the others at most one piece may

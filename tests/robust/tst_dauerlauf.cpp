@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -96,7 +97,6 @@ class TstDauerlauf : public QObject {
     // threw it.
     bool laeuft_ = false;
     bool durchlauf_ = false;
-    std::array<bool, 5> gespielt_{};
     Stellung basis_{};
     uint8_t werfer_ = 0;
 
@@ -145,7 +145,7 @@ class TstDauerlauf : public QObject {
 
     void pruefeAlles() {
         if (laeuft_) {
-            QString f = pruefeSpiel(spiel(), gespielt_, dialoge_->tiefe == 0);
+            QString f = pruefeSpiel(spiel());
             if (f.isEmpty()) f = pruefeZug(basis_, stellungVon(spiel()), werfer_);
             if (!f.isEmpty()) fehler(f);
         }
@@ -199,7 +199,7 @@ class TstDauerlauf : public QObject {
         const TSpieler& sp = spiel().spieler[spiel().amzug];
         std::vector<uint8_t> marken;
         for (uint8_t k = 1; k <= 4; ++k)
-            if (sp.figur[k].beweglich) marken.push_back(k);
+            if (spiel().beweglich(k)) marken.push_back(k);
         if (marken.empty()) {
             brettklick(QPoint(int(zahl(396)), int(zahl(396))), false);
             return;
@@ -332,13 +332,11 @@ class TstDauerlauf : public QObject {
             else
                 e->insert(name);
         } else if (w < 85) {
-            const auto sitze = f2.sitze();
             knopfklick(f2, "ok");
             if (app_->form1().isVisible() && spiel().ende == 0) {
                 ++z_.spiele;
                 laeuft_ = true;
                 durchlauf_ = chance(50);
-                for (size_t i = 0; i < 4; ++i) gespielt_[i + 1] = sitze[i].art != keiner;
                 basis_ = stellungVon(spiel());
                 werfer_ = spiel().amzug;
             }
@@ -419,6 +417,21 @@ class TstDauerlauf : public QObject {
         z_.neinAntworten += !ja;
         notiere(ja ? QStringLiteral("yes") : QStringLiteral("no"));
         return ja;
+    }
+
+public:
+    // Qt Test calls this before anything else. Its watchdog ends any test
+    // function after QTEST_FUNCTION_TIMEOUT (5 minutes by default) as a
+    // fatal error; a soak asked to run longer sets it above its own duration,
+    // with room for the last game and the checks.
+    static void initMain() {
+        const qint64 soll =
+            (qint64(umgebungszahl("KEGELHATZ_SOAK_SEKUNDEN", KEGELHATZ_SOAK_VORGABE)) + 120) * 1000;
+        bool gesetzt = false;
+        const qint64 jetzt = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &gesetzt);
+        if (!gesetzt || jetzt < soll)
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(std::min<qint64>(soll, std::numeric_limits<int>::max())));
     }
 
 private slots:

@@ -2,6 +2,9 @@
 // that cannot be read is named in a German error box and leaves a usable
 // start window; a picture of the wrong size is drawn at its own size; a
 // sound that cannot be played leaves a silent capture and the game goes on.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 
 #include "anwendung.h"
 #include "hilfen.h"
+#include "namen.h"
 #include "radiogroup.h"
 #include "spielordner.h"
 #include "startmenu.h"
@@ -115,12 +119,12 @@ private slots:
             const char* grund;
         } arten[] = {
             {"abgeschnitten", Schaden::abgeschnitten, "unvollständig"},
-            {"nur Kopf", Schaden::nurKopf, ""},
-            {"leer", Schaden::leer, ""},
-            {"kein Bild", Schaden::keinBild, ""},
+            {"nur Kopf", Schaden::nurKopf, "unvollständig"},
+            {"leer", Schaden::leer, "leer"},
+            {"kein Bild", Schaden::keinBild, "keine Windows-Bitmap"},
             // Refused by their headers, before anything is allocated for
-            // them (Qt's reader already refuses the first; ours the second).
-            {"100000 x 100000", Schaden::riesig, ""},
+            // them.
+            {"100000 x 100000", Schaden::riesig, "zu groß"},
             {"5000 x 5000", Schaden::gross, "zu groß"},
         };
         for (const char* datei : {"f_ohne.bmp", "w3.bmp", "f_zielgruen.bmp"})
@@ -128,6 +132,37 @@ private slots:
                 QTest::addRow("%s %s", a.name, datei)
                     << QString::fromLatin1(datei) << a.s << QString::fromUtf8(a.grund);
     }
+    // Something other than a file under a picture's name: the error box
+    // says what it is, and a named pipe is not waited for.
+    void keineDatei_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Ordner") << "ordner"
+                                << "ist ein Ordner.";
+        QTest::newRow("benannte Pipe") << "fifo"
+                                       << "ist eine benannte Pipe";
+        QTest::newRow("Verknüpfung im Kreis") << "schleife"
+                                              << "im Kreis";
+    }
+    void keineDatei() {
+        QFETCH(QString, art);
+        QFETCH(QString, grund);
+        const QString pfad = ordner_->pfad(QStringLiteral("f_ohne.bmp"));
+        const QByteArray p = QFile::encodeName(pfad);
+        QVERIFY(QFile::remove(pfad));
+        if (art == "ordner") QVERIFY(QDir().mkdir(pfad));
+        if (art == "fifo") QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+        if (art == "schleife") QCOMPARE(::symlink(p.constData(), p.constData()), 0);
+        starte("MC--");
+        klicke(app_->form2(), "ok");
+        const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY2(fehler[0].contains(grund), qPrintable(fehler[0]));
+        QVERIFY2(!fehler[0].contains(QStringLiteral("nicht gefunden")), qPrintable(fehler[0]));
+        QVERIFY(app_->form2().isVisible());
+        if (art == "ordner") QDir().rmdir(pfad);
+    }
+
     void kaputtesBild() {
         QFETCH(QString, datei);
         QFETCH(Schaden, schaden);
@@ -163,7 +198,8 @@ private slots:
         QVERIFY(app_->form1().isVisible());
         QVERIFY(!app_->form2().isVisible());
         QCOMPARE(app_->form1().spiel().ende, 0);
-        QCOMPARE(app_->form1().spiel().spieler[2].name, std::string("Zweite"));
+        QCOMPARE(app_->form1().spiel().spieler[2].name,
+                 isoliert(QStringLiteral("Zweite")).toStdString());
         QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
         for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->form1().bildVon(id).isNull());
     }
@@ -187,7 +223,7 @@ private slots:
         QVERIFY(app_->form1().isVisible());
         int id = 0;
         for (int i = 1; i <= bild::anzahl; ++i)
-            if (datei == QLatin1String(bild::datei(i))) id = i;
+            if (datei == QLatin1String(bilddatei(i))) id = i;
         QCOMPARE(app_->form1().bildVon(id).size(), QSize(kante, kante));
 
         const Spiel& s = app_->form1().spiel();
@@ -275,9 +311,9 @@ private slots:
         // Red's piece lands on yellow's with the throw.
         Spiel& s = app_->form1().spiel();
         QCOMPARE(s.amzug, 1);
-        stelle(s, 1, 1, aufBahn, 5);
-        stelle(s, 2, 1, aufBahn, uint8_t(5 + wurf));
-        stelle(s, 2, 2, aufBahn, uint8_t(5 + wurf + 2));
+        s.stelle(1, 1, aufBahn, 5);
+        s.stelle(2, 1, aufBahn, uint8_t(5 + wurf));
+        s.stelle(2, 2, aufBahn, uint8_t(5 + wurf + 2));
         zufall_.wuerfe({wurf});
         klicke(app_->form1(), "wuerfeln");
         QTest::qWait(100);  // time for a sound device to fail, had it been asked
@@ -286,7 +322,8 @@ private slots:
         QCOMPARE(s.spieler[2].figur[1].ort, imHaus);
         QCOMPARE(s.stat[1].gegnerraus, 1);
         QCOMPARE(s.stat[2].selbstraus, 1);
-        QCOMPARE(in<QLabel>(app_->form1(), "info")->text(), QStringLiteral("GELB\ngeworfen."));
+        QCOMPARE(in<QLabel>(app_->form1(), "info")->text(),
+                 isoliert(QStringLiteral("GELB")) + "\ngeworfen.");
         // The capture went for its file, and nobody was bothered about it.
         QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(), datei);
         QCOMPARE(dialoge_->eintraege.size(), size_t(1));  // the announcement only

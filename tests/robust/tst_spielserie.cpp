@@ -55,7 +55,7 @@ class TstSpielserie : public QObject {
             const Spiel& s = app.form1().spiel();
             const TSpieler& sp = s.spieler[s.amzug];
             for (uint8_t k = 1; k <= 4 && sp.art == mensch; ++k) {
-                if (!sp.figur[k].beweglich) continue;
+                if (!s.beweglich(k)) continue;
                 const TFigur& f = sp.figur[k];
                 const TPlatz zelle = f.ort == aufBahn  ? TPlatz{s.feld[f.pos].x, s.feld[f.pos].y, 0}
                                      : f.ort == imZiel ? sp.ziel[f.pos]

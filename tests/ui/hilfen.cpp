@@ -9,22 +9,6 @@
 
 namespace kegelhatz::test {
 
-uint32_t Skriptzufall::bis(uint32_t n) {
-    ++gezogen;
-    if (werte.empty() || n == 0) return 0;
-    const uint32_t v = werte.front();
-    werte.pop_front();
-    return v % n;
-}
-
-void Skriptzufall::zahlen(std::initializer_list<uint32_t> z) {
-    for (uint32_t v : z) werte.push_back(v);
-}
-
-void Skriptzufall::wuerfe(std::initializer_list<int> augen) {
-    for (int t : augen) werte.push_back(uint32_t(t - 1));
-}
-
 Dialogschreiber::Dialogschreiber() {
     setzeDialoge(this);
 }
@@ -69,7 +53,7 @@ QColor Standbilder::farbe(int id) {
 }
 
 bool Standbilder::entferne(int id) const {
-    return QDir(dir_.path()).remove(QString::fromUtf8(bild::datei(id)));
+    return QDir(dir_.path()).remove(QString::fromUtf8(bilddatei(id)));
 }
 
 void Standbilder::schreibe(int id) const {
@@ -77,42 +61,13 @@ void Standbilder::schreibe(int id) const {
     const bool wuerfel = id >= bild::wuerfel(1) && id <= bild::wuerfel(6);
     QImage b(wuerfel ? QSize(64, 45) : QSize(36, 36), QImage::Format_RGB32);
     b.fill(farbe(id));
-    b.save(QDir(dir_.path()).filePath(QString::fromUtf8(bild::datei(id))), "BMP");
-}
-
-void stelle(Spiel& s, uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
-    TSpieler& sp = s.spieler[p];
-    TFigur& f = sp.figur[k];
-    // Off its old place first.
-    if (f.ort == aufBahn && f.pos >= 1 && f.pos <= 40) {
-        s.feld[f.pos].besetzt = 0;
-        s.feld[f.pos].figur = 0;
-    } else if (f.ort == imZiel && f.pos >= 1 && f.pos <= 4) {
-        sp.ziel[f.pos].belegt = 0;
-    }
-    f.ort = ort;
-    f.pos = ort == imHaus ? 0 : pos;
-    f.weg = 0;
-    sp.haus[k].belegt = ort == imHaus ? 1 : 0;
-    if (ort == aufBahn) {
-        s.feld[pos].besetzt = p;
-        s.feld[pos].figur = k;
-        f.weg = uint8_t(pos >= sp.start ? pos - sp.start : pos - sp.start + 40);
-    } else if (ort == imZiel) {
-        sp.ziel[pos].belegt = k;
-    }
-    s.abgleichen();
+    b.save(QDir(dir_.path()).filePath(QString::fromUtf8(bilddatei(id))), "BMP");
 }
 
 std::array<Sitz, 4> sitze(const char* arten, const char* name1) {
-    const char* namen[4] = {name1, "GELB", "GRÜN", "BLAU"};
-    std::array<Sitz, 4> s;
-    for (int i = 0; i < 4; ++i) {
-        s[size_t(i)].name = namen[i];
-        const char a = arten[i];
-        s[size_t(i)].art = a == 'M' ? mensch : a == 'C' ? computer : keiner;
-    }
-    return s;
+    const auto s = sitzeAus(arten, {name1, "GELB", "GRÜN", "BLAU"});
+    if (!s) qFatal("seats: %s", arten);
+    return *s;
 }
 
 void klicke(QWidget& fenster, const char* name) {

@@ -1,6 +1,6 @@
-// Fixtures for the window tests: scripted random numbers, a recorder that
-// answers the message boxes, stand-in images in a scratch folder, and a
-// way to put pieces on the board directly.
+// Fixtures for the window tests: a recorder that answers the message boxes,
+// stand-in images in a scratch folder, and seats from a string. Dice come
+// from the engine's Skriptzufall, pieces are placed with Spiel::stelle.
 #pragma once
 
 #include <QColor>
@@ -13,27 +13,15 @@
 #include <vector>
 
 #include "anzeige.h"
+#include "bilddateien.h"
 #include "dialoge.h"
+#include "skriptzufall.h"
 #include "spiel.h"
 
 namespace kegelhatz::test {
 
-// Hands out the given numbers in order, each taken modulo n; 0 when dry.
-// Counts the reseeds it is asked for.
-class Skriptzufall : public Zufall {
-public:
-    uint32_t bis(uint32_t n) override;
-    void neuSaeen() override { ++gesaet; }
-
-    // Queues raw numbers (for the starting player's draw and the announced
-    // number) or throws 1..6.
-    void zahlen(std::initializer_list<uint32_t> z);
-    void wuerfe(std::initializer_list<int> augen);
-
-    std::deque<uint32_t> werte;
-    int gesaet = 0;
-    int gezogen = 0;
-};
+// The engine's scripted dice and draws.
+using kegelhatz::Skriptzufall;
 
 // Stands in for the message boxes: records each one and answers questions.
 class Dialogschreiber : public Dialoge {
@@ -73,11 +61,6 @@ private:
     QTemporaryDir dir_;
     QString vorher_;
 };
-
-// Puts piece k of player p on a place (ort 0 house, 1 track field pos,
-// 2 home slot pos), keeping board, slots and the game's own bookkeeping in
-// step, as a move would leave them.
-void stelle(Spiel& s, uint8_t p, uint8_t k, uint8_t ort, uint8_t pos);
 
 // The child of a window with that object name; nullptr when there is none.
 template <class T>

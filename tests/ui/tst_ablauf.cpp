@@ -12,6 +12,7 @@
 #include "dateisuche.h"
 #include "farbe.h"
 #include "hilfen.h"
+#include "namen.h"
 #include "radiogroup.h"
 #include "startmenu.h"
 #include "statistik.h"
@@ -67,7 +68,7 @@ private slots:
         zufall_.zahlen({1, 1});
         klicke(app_->form2(), "ok");
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")),
-                 QStringList{QStringLiteral("GRÜN würfelt eine 5 und beginnt.")});
+                 QStringList{isoliert(QStringLiteral("GRÜN")) + " würfelt eine 5 und beginnt."});
         QVERIFY(!app_->form2().isVisible());
         QVERIFY(app_->form1().isVisible());
         QVERIFY(!app_->form3().isVisible());
@@ -85,7 +86,8 @@ private slots:
         QCOMPARE(pixel(6, 1), Standbilder::farbe(bild::leer));
         QCOMPARE(pixel(5, 1), Standbilder::farbe(bild::ziel(1)));
         // Whose turn it is, and nobody has thrown yet.
-        QCOMPARE(in<QLabel>(app_->form1(), "aktiverspieler")->text(), QStringLiteral("GRÜN"));
+        QCOMPARE(in<QLabel>(app_->form1(), "aktiverspieler")->text(),
+                 isoliert(QStringLiteral("GRÜN")));
         QCOMPARE(in<QLabel>(app_->form1(), "aktiverspieler")->palette().color(QPalette::WindowText),
                  alsQColor(0x00008000));
         QCOMPARE(in<QLabel>(app_->form1(), "next")->text(), QString());
@@ -133,8 +135,8 @@ private slots:
         auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
         const QStringList erwartet[5] = {
             {"Name", "Platz", "Gegner raus", "selbst raus", "Sechser"},
-            {"<b>x</b>  -Men.", "  0", "   0", "   0", "  1"},
-            {"GELB  -Com.", "  0", "   0", "   0", "  0"},
+            {isoliert("<b>x</b>") + "  -Men.", "  0", "   0", "   0", "  1"},
+            {isoliert("GELB") + "  -Com.", "  0", "   0", "   0", "  0"},
             {"  kein Mitspieler", "  0", "   0", "   0", "  0"},
             {"  kein Mitspieler", "  0", "   0", "   0", "  0"},
         };
@@ -156,9 +158,9 @@ private slots:
         setzeArten("M---");
         klicke(app_->form2(), "ok");
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(0),
-                 QStringLiteral("<b>x</b> würfelt eine 4 und beginnt."));
+                 isoliert(QStringLiteral("<b>x</b>")) + " würfelt eine 4 und beginnt.");
         auto* l = in<QLabel>(app_->form1(), "aktiverspieler");
-        QCOMPARE(l->text(), QStringLiteral("<b>x</b>"));
+        QCOMPARE(l->text(), isoliert(QStringLiteral("<b>x</b>")));
         QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
     }
 
@@ -170,7 +172,7 @@ private slots:
         klicke(app_->form2(), "ok");
         QVERIFY(app_->form1().isVisible());
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(1),
-                 QStringLiteral("BLAU würfelt eine 6 und beginnt."));
+                 isoliert(QStringLiteral("BLAU")) + " würfelt eine 6 und beginnt.");
         QCOMPARE(app_->form1().spiel().ende, 0);
         QCOMPARE(pixel(9, 0), Standbilder::farbe(bild::figur(1)));
     }
@@ -223,7 +225,7 @@ private slots:
     }
     void fehlendesBild() {
         QFETCH(int, id);
-        const QString datei = QString::fromUtf8(bild::datei(id));
+        const QString datei = QString::fromUtf8(bilddatei(id));
         QVERIFY(bilder_->entferne(id));
         klicke(app_->form2(), "ok");
         const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));

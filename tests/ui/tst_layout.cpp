@@ -221,7 +221,11 @@ private slots:
         TForm2& f2 = app_->form2();
         for (int i = 1; i <= 4; ++i) {
             auto* e = f2.findChild<QLineEdit*>(QStringLiteral("name%1").arg(i));
-            QCOMPARE(e->maxLength(), 10);
+            // At most 10 characters, counted as characters (not code units).
+            const QString vorher = e->text();
+            e->setText(QStringLiteral("ABCDEFGHIJK"));
+            QCOMPARE(e->text(), QStringLiteral("ABCDEFGHIJ"));
+            e->setText(vorher);
             auto* g = f2.findChild<RadioGroup*>(QStringLiteral("radio%1").arg(i));
             QCOMPARE(g->items(), (QStringList{"Mensch", "Com.", "------"}));
             QCOMPARE(g->columns(), 3);

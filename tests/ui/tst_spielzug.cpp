@@ -196,8 +196,8 @@ private slots:
     // the turn; the six is counted all the same.
     void nichtSetzbar() {
         starte("M---");
-        stelle(spiel(), 1, 1, aufBahn, 38);
-        for (uint8_t k = 2; k <= 4; ++k) stelle(spiel(), 1, k, imZiel, k);
+        spiel().stelle(1, 1, aufBahn, 38);
+        for (uint8_t k = 2; k <= 4; ++k) spiel().stelle(1, k, imZiel, k);
         spiel().wuerfe = 1;
         wirf(6);
         QCOMPARE(text("tipsetzen"), QStringLiteral("Nicht setzbar!"));
@@ -209,8 +209,8 @@ private slots:
     // A capture shows the victim's name over two lines.
     void schlagenZeigtOpfer() {
         starte("MM--");
-        stelle(spiel(), 1, 1, aufBahn, 2);
-        stelle(spiel(), 2, 1, aufBahn, 5);
+        spiel().stelle(1, 1, aufBahn, 2);
+        spiel().stelle(2, 1, aufBahn, 5);
         spiel().wuerfe = 1;
         wirf(3);
         QCOMPARE(text("info"), QStringLiteral("GELB\ngeworfen."));

@@ -24,6 +24,7 @@ class TstStatistik : public QObject {
 
     void zeige() {
         start_->hide();
+        form_->setzeErgebnis(stat_, wurfzahl_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -47,7 +48,6 @@ private slots:
         stat_[4] = {
             .name = "BLAU  -Com.", .platz = 2, .selbstraus = 1, .gegnerraus = 12, .sechser = 0};
         wurfzahl_ = 30;
-        form_->setzeQuelle(&stat_, &wurfzahl_);
     }
     void cleanup() {
         form_.reset();

@@ -92,7 +92,7 @@ class TstZugang : public QObject {
         QVERIFY(a.form.init(sitze("MC--")));
         a.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&a.form));
-        for (const Platz& pl : st) stelle(a.spiel(), pl.p, pl.k, pl.ort, pl.pos);
+        for (const Platz& pl : st) a.spiel().stelle(pl.p, pl.k, pl.ort, pl.pos);
         // The last throw of red's turn: a move hands the turn on.
         a.spiel().wuerfe = 1;
         a.zufall.wuerfe({t});
@@ -191,8 +191,8 @@ private slots:
     void tasteImHausNurEigeneFigur() {
         Partie a;
         stelleUndWirf(a, ausDemHaus(), 6);
-        QCOMPARE(a.spiel().spieler[1].figur[2].beweglich, 1);
-        QCOMPARE(a.spiel().spieler[1].figur[3].beweglich, 0);
+        QVERIFY(a.spiel().beweglich(2));
+        QVERIFY(!a.spiel().beweglich(3));
         const QString vorher = abbild(a.spiel());
         QTest::keyClick(&a.form, Qt::Key_3);
         QCOMPARE(abbild(a.spiel()), vorher);
@@ -361,13 +361,13 @@ private slots:
         QVERIFY(a.form.init(sitze("MC--")));
         for (const Platz& pl : {Platz{2, 1, aufBahn, 5}, Platz{2, 3, aufBahn, 30},
                                 Platz{2, 2, imZiel, 4}, Platz{2, 4, imZiel, 2}})
-            stelle(a.spiel(), pl.p, pl.k, pl.ort, pl.pos);
+            a.spiel().stelle(pl.p, pl.k, pl.ort, pl.pos);
         // Yellow starts on field 10: field 30 comes before field 5.
         QCOMPARE(zugang::stellung(a.spiel(), 2),
                  QStringLiteral("GELB: keiner im Haus; Kegel 3 auf Feld 30, Kegel 1 auf Feld 5; "
                                 "im Ziel Platz 2 und 4 belegt."));
-        stelle(a.spiel(), 2, 1, imZiel, 1);
-        stelle(a.spiel(), 2, 3, imZiel, 3);
+        a.spiel().stelle(2, 1, imZiel, 1);
+        a.spiel().stelle(2, 3, imZiel, 3);
         QCOMPARE(zugang::stellung(a.spiel(), 2), QStringLiteral("GELB: alle Kegel im Ziel."));
     }
 

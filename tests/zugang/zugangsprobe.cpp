@@ -49,7 +49,7 @@ QJsonObject zustand(Anwendung& a) {
         QJsonArray figuren, ziel;
         for (int k = 1; k <= 4; ++k) {
             const TFigur& fig = sp.figur[size_t(k)];
-            figuren.append(QJsonArray{fig.ort, fig.pos, fig.beweglich});
+            figuren.append(QJsonArray{fig.ort, fig.pos, p == s.amzug && s.beweglich(uint8_t(k)) ? 1 : 0});
             ziel.append(sp.ziel[size_t(k)].belegt);
         }
         j[QStringLiteral("figuren")] = figuren;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "auswertung.h"
+
 namespace kegelhatz::sim {
 
 struct Optionen {
@@ -19,18 +21,44 @@ struct Optionen {
     std::optional<uint64_t> seed;
     long long spiele = 1;
     bool trace = false;
+    bool pruefen = false;  // the engine's self-check after every throw
+    int jobs = 1;
+    bool bericht = false;
+    std::optional<std::string> json;  // a file name, or "-" for standard output
+    bool hilfe = false;                // asked for --help; nothing else was read
+    bool version = false;              // likewise for --version
 };
 
-// Parses the command line; on a bad argument returns nothing and fills fehler.
+// Parses the command line; on a bad argument returns nothing and fills fehler
+// with one line naming it (control characters escaped).
 std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& fehler);
 
-struct Ergebnis {
-    long long spiele = 0;
-    long long wuerfe = 0;
+// The usage text, one line for every option lies() knows.
+std::string hilfetext();
+
+// Text made safe for one line of a terminal: control characters, line and
+// direction marks and bytes that are not UTF-8 are written as \n, \x1b,
+// \u202e and the like, a backslash as \\.
+std::string zeigbar(const std::string& text);
+
+struct Ergebnis : Auswertung {
     double sekunden = 0;
+    // The seed the games were derived from: --seed, or one drawn for the
+    // run, so that any run can be repeated.
+    uint64_t seed = 0;
+    // What the self-check found broken (with --pruefen); play stops there.
+    std::string fehler;
 };
 
-// Runs the games; the trace (if asked for) goes to out.
-Ergebnis spiele(const Optionen& opt, std::ostream& out);
+// The seed of game number `spiel` (from 0) of a run seeded with `basis`.
+// Game 0 plays on the run's seed itself, so one seeded game is the game
+// that seed has always given.
+uint64_t spielSeed(uint64_t basis, long long spiel);
+
+// Runs the games; the trace (if asked for) goes to out, in the order of the
+// games for any number of jobs. With fortschritt given, a run that lasts
+// more than a second shows one updating progress line there, removed at
+// the end. A trace that cannot be written stops the run early.
+Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschritt = nullptr);
 
 }  // namespace kegelhatz::sim

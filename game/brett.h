@@ -1,0 +1,51 @@
+// The board's arithmetic, each rule written once: counting on past field 40,
+// the steps a piece has travelled, track fields as bits, and the one
+// branch-free select the hot rules use.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace kegelhatz {
+
+inline constexpr int felder = 40;
+
+// The field t steps after field f: after 40 comes 1.
+constexpr int feldNach(int f, int t) {
+    const int d = f + t;
+    return d > felder ? d - felder : d;
+}
+
+// Steps from start field s to field f, 0..39, in the direction of play.
+constexpr int schritteVon(int s, int f) { return f >= s ? f - s : f - s + felder; }
+
+// Whether a piece on field f of a player starting at s enters its home with
+// throw t: it reaches or passes its start field from below. (Written with &
+// rather than && so the compiler need not branch on the dice.)
+constexpr bool gehtInsZiel(int f, int s, int t) { return (f < s) & (f + t >= s); }
+
+// How many bits are set: pieces marked, home slots filled, fields held.
+template <class T>
+constexpr int anzahl(T bits) {
+    return std::popcount(bits);
+}
+
+// Track fields a..b (1..40, a <= b) as bits 1..40.
+constexpr uint64_t felderBits(int a, int b) {
+    return ((uint64_t{1} << (b + 1)) - 1) & ~((uint64_t{1} << a) - 1);
+}
+
+// The fields held in `bits` (bits 1..40) that lie 1..n steps after field f,
+// turned so that bit d-1 stands for the field d steps on (n <= 40).
+constexpr uint64_t felderNach(uint64_t bits, int f, int n) {
+    const uint64_t ring = bits >> 1;  // bit i-1 = field i
+    const uint64_t gedreht = (ring >> f) | (ring << (felder - f));
+    return gedreht & ((uint64_t{1} << n) - 1);
+}
+
+// x when c holds, else 0. The dice make branches on the board unpredictable;
+// in the throw's evaluation a mispredicted branch costs more than the sum it
+// would skip, so the hot rules select with this instead.
+constexpr int nurWenn(bool c, int x) { return x & -static_cast<int>(c); }
+
+}  // namespace kegelhatz

@@ -1,0 +1,163 @@
+"""kegelhatz-sim as a program: help, version, exit status, its outputs failing,
+the JSON document read back, the same results on one and two threads, and the
+progress line only on a terminal.
+
+KEGELHATZ_SIM names the program, KEGELHATZ_VERSION the project's version.
+Run: python3 tests/engine/sim_kommandozeile.py
+"""
+
+import json
+import os
+import pty
+import select
+import subprocess
+import tempfile
+import time
+import unittest
+
+SIM = os.environ.get("KEGELHATZ_SIM", "build/kegelhatz-sim")
+
+
+def lauf(*args, **kw):
+    return subprocess.run([SIM, *args], capture_output=True, timeout=120, **kw)
+
+
+def ohne_rate(zeile):
+    """The summary line without its games per second."""
+    return zeile.rsplit(",", 1)[0]
+
+
+class Aufruf(unittest.TestCase):
+    def test_help_lists_every_option_on_stdout(self):
+        r = lauf("--help")
+        self.assertEqual(r.returncode, 0)
+        self.assertEqual(r.stderr, b"")
+        text = r.stdout.decode()
+        for option in ("--seats", "--start", "--dice", "--seed", "--games", "--jobs",
+                       "--trace", "--bericht", "--json", "--help", "--version"):
+            self.assertIn("\n  " + option, text)
+
+    def test_version_is_the_projects(self):
+        r = lauf("--version")
+        self.assertEqual(r.returncode, 0)
+        self.assertEqual(r.stdout.decode(), "kegelhatz-sim %s\n" % os.environ["KEGELHATZ_VERSION"])
+
+    def test_bad_arguments_give_one_escaped_line_and_status_2(self):
+        faelle = {
+            "terminal escape": (["--ga\x1b]0;x\x07mes"], "--ga\\x1b]0;x\\x07mes"),
+            "newline in a value": (["--games", "1\n2"], "1\\n2"),
+            "jobs": (["--jobs", "0"], "--jobs"),
+            "trace and json on stdout": (["--trace", "--json", "-"], "--json"),
+        }
+        for name, (args, erwartet) in faelle.items():
+            with self.subTest(name):
+                r = lauf(*args)
+                self.assertEqual(r.returncode, 2)
+                self.assertEqual(r.stdout, b"")
+                zeilen = r.stderr.decode().splitlines()
+                self.assertEqual(len(zeilen), 1, zeilen)
+                self.assertIn(erwartet, zeilen[0])
+                self.assertNotIn("\x1b", zeilen[0])
+
+
+class Schreibfehler(unittest.TestCase):
+    def pruefe_fehler(self, r):
+        self.assertEqual(r.returncode, 1)
+        # With --json - the summary line is on stderr by design.
+        zeilen = [z for z in r.stderr.decode().splitlines() if " games/s" not in z]
+        self.assertEqual(len(zeilen), 1, zeilen)
+        self.assertTrue(zeilen[0].startswith("kegelhatz-sim: "), zeilen)
+
+    def test_full_disk(self):
+        faelle = {
+            "summary": ["--games", "3"],
+            "trace": ["--games", "3", "--trace"],
+            "trace on two threads": ["--games", "300", "--jobs", "2", "--trace"],
+            "table": ["--games", "3", "--bericht"],
+            "json": ["--games", "3", "--json", "-"],
+            "help": ["--help"],
+            "version": ["--version"],
+        }
+        for name, args in faelle.items():
+            with self.subTest(name), open("/dev/full", "wb") as voll:
+                r = subprocess.run([SIM, *args], stdout=voll, stderr=subprocess.PIPE, timeout=120)
+                self.pruefe_fehler(r)
+
+    def test_closed_stdout(self):
+        for args in (["--games", "3"], ["--help"]):
+            with self.subTest(args):
+                # The shell closes standard output for the program alone.
+                r = subprocess.run(["sh", "-c", 'exec "$@" >&-', "sh", SIM, *args],
+                                   stderr=subprocess.PIPE, timeout=120)
+                self.pruefe_fehler(r)
+
+    def test_closed_stdout_does_not_land_in_json_file(self):
+        with tempfile.TemporaryDirectory() as d:
+            pfad = os.path.join(d, "aus.json")
+            r = subprocess.run(["sh", "-c", 'exec "$@" >&-', "sh", SIM, "--games", "2", "--json", pfad],
+                               stderr=subprocess.PIPE, timeout=120)
+            self.pruefe_fehler(r)
+            self.assertFalse(os.path.exists(pfad) and "games" in open(pfad).read())
+
+    def test_json_file_that_cannot_be_written(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name, pfad in {"full disk": "/dev/full", "a folder": d,
+                               "no such folder": os.path.join(d, "fehlt", "aus.json")}.items():
+                with self.subTest(name):
+                    self.pruefe_fehler(lauf("--games", "2", "--json", pfad))
+
+
+class Ergebnisse(unittest.TestCase):
+    def test_json_on_stdout_alone_and_summary_on_stderr(self):
+        r = lauf("--games", "20", "--seed", "4", "--seats", "CC-C", "--json", "-", "--bericht")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        d = json.loads(r.stdout)
+        self.assertEqual(d["format"], 1)
+        self.assertEqual(d["spiele"], 20)
+        self.assertEqual([s["sitz"] for s in d["sitze"]], [1, 2, 4])
+        self.assertEqual(sum(s["siege"] for s in d["sitze"]), 20)
+        self.assertEqual(sum(d["augen"]["anzahl"]), d["wuerfe"])
+        self.assertEqual(sum(n for _, n in d["wurfzahl"]["haeufigkeit"]), 20)
+        self.assertIn("Chi-Quadrat", r.stderr.decode())
+        self.assertTrue(r.stderr.decode().splitlines()[-1].startswith("20 games, %d throws" % d["wuerfe"]))
+
+    def test_one_and_two_jobs_give_the_same_results(self):
+        with tempfile.TemporaryDirectory() as d:
+            ergebnisse = []
+            for jobs in ("1", "2"):
+                pfad = os.path.join(d, jobs + ".json")
+                r = lauf("--games", "500", "--seed", "7", "--jobs", jobs, "--bericht", "--json", pfad)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                zeilen = r.stdout.decode().splitlines()
+                with open(pfad) as f:
+                    doc = json.load(f)
+                for schluessel in ("sekunden", "spiele_pro_sekunde"):
+                    doc.pop(schluessel)
+                doc["optionen"].pop("jobs")
+                ergebnisse.append((zeilen[:-1], ohne_rate(zeilen[-1]), doc))
+            self.assertEqual(ergebnisse[0], ergebnisse[1])
+
+    def test_progress_only_on_a_terminal(self):
+        r = lauf("--games", "200", "--seed", "1")
+        self.assertEqual(r.stderr, b"")
+        # On a terminal a line appears after about a second; the run is
+        # long enough and is ended once the line was seen.
+        haupt, neben = pty.openpty()
+        p = subprocess.Popen([SIM, "--games", "100000000", "--seed", "1"],
+                             stdout=subprocess.DEVNULL, stderr=neben)
+        os.close(neben)
+        gesehen = b""
+        try:
+            ende = time.monotonic() + 60
+            while b"Spiele/s" not in gesehen and time.monotonic() < ende:
+                if select.select([haupt], [], [], 1)[0]:
+                    gesehen += os.read(haupt, 4096)
+        finally:
+            p.kill()
+            p.wait()
+            os.close(haupt)
+        self.assertRegex(gesehen.decode(), r"\r[\d.]+ von 100\.000\.000 Spielen \(\d+ %\), [\d.]+ Spiele/s")
+
+
+if __name__ == "__main__":
+    unittest.main()
