@@ -584,7 +584,8 @@ private slots:
         for (int t : {6, 6, 4, 6}) wirf(t);
         auto* info = in<QLabel>(app_->form1(), "info");
         QTRY_VERIFY(info->text().endsWith(QStringLiteral("geworfen.")));
-        QVERIFY(info->text().startsWith(QStringLiteral("ROT")));
+        // The name, in its own direction run, on the first line.
+        QVERIFY(info->text().section(u'\n', 0, 0).contains(QStringLiteral("ROT")));
         const QImage s = schirm();
         speichere(s, "raus.png");
         // Yellow's piece on its start field, cell (10, 6); red's house full.
