@@ -192,7 +192,10 @@ public:
 
     // --- drawing ---
     void showfeld();
-    void showamzug();
+    void showamzug() {
+        aktiverspieler = amzug;
+        if (anzeige_) anzeige_->amzugZeigen();
+    }
     void showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher);
     // The trail cells of a move, as showpfad paints them.
     Pfad pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const;
@@ -243,8 +246,16 @@ private:
     int32_t bewerte(const TFigur& fig, const Startfelder& sf) const;
 
     // Captions of `tipsetzen` and `info`, kept here and shown by the display.
-    void tipp(const char* text);
-    void meldeInfo();
+    // Written here so that without a window each is a store and one test in
+    // the throw's path. (tipp takes a string_view: a literal's length is known
+    // where it is written.)
+    void tipp(std::string_view text) {
+        tipsetzen = text;
+        if (anzeige_) anzeige_->tippSetzen(tipsetzen);
+    }
+    void meldeInfo() {
+        if (anzeige_) anzeige_->infoSetzen(info);
+    }
     void setWuerfeln(bool an);
     void setTimer(bool an);
     // Stops the program with the broken invariant when a check build finds one.

@@ -27,11 +27,6 @@ void Spiel::showfeld() {
     showamzug();
 }
 
-void Spiel::showamzug() {
-    aktiverspieler = amzug;
-    if (anzeige_) anzeige_->amzugZeigen();
-}
-
 Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
     Pfad pf;
     const TSpieler& s = spieler[amzug];
@@ -64,15 +59,6 @@ void Spiel::showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) {
     if (!anzeige_) return;
     const Pfad pf = pfad(k, ortVorher, posVorher);
     if (pf.anzahl > 0) anzeige_->pfadZeichnen(pf);
-}
-
-void Spiel::tipp(const char* text) {
-    tipsetzen = text;
-    if (anzeige_) anzeige_->tippSetzen(tipsetzen);
-}
-
-void Spiel::meldeInfo() {
-    if (anzeige_) anzeige_->infoSetzen(info);
 }
 
 }  // namespace kegelhatz
