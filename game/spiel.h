@@ -273,6 +273,8 @@ private:
     std::array<uint8_t, 5> zielmaske_{};
     std::array<uint8_t, 5> imHaus_{};
     std::array<uint8_t, 5> imZiel_{};
+    // Player p's track fields and home slots (as bits 41..44) in one word.
+    uint64_t eigenePlaetze(uint8_t p) const;
     // The marked pieces of the last evaluation as bits 1..4, and of those on
     // the track the ones whose `neu` is a home slot rather than a field.
     unsigned marken_ = 0;
