@@ -191,7 +191,14 @@ public:
     void DrawGrid1MouseUp(int32_t x, int32_t y);
 
     // --- drawing ---
-    void showfeld();
+    void showfeld() {
+        // `next` takes over what `aktiverspieler` shows before the turn display
+        // moves on: from the first throw on it names the thrower. (Written
+        // here so that a game without a window pays no call for it.)
+        nextspieler = aktiverspieler;
+        if (anzeige_) brettMalen();
+        showamzug();
+    }
     void showamzug() {
         aktiverspieler = amzug;
         if (anzeige_) anzeige_->amzugZeigen();
@@ -256,6 +263,8 @@ private:
     void meldeInfo() {
         if (anzeige_) anzeige_->infoSetzen(info);
     }
+    // showfeld's part for a window: every field's image, then the redraw.
+    void brettMalen();
     void setWuerfeln(bool an);
     void setTimer(bool an);
     // Stops the program with the broken invariant when a check build finds one.
