@@ -20,7 +20,7 @@ void Spiel::positionswert(uint8_t p) {
     spieler[p].wert = w;
 }
 
-bool Spiel::wirftSelbst() const { return (modus == halb && spieler[amzug].art == computer) || modus == voll; }
+bool Spiel::wirftSelbst() const { return modus == voll || (modus == halb && spieler[amzug].art == computer); }
 
 void Spiel::wuerfelnmoegl() {
     if (wirftSelbst())

@@ -265,8 +265,18 @@ private:
     }
     // showfeld's part for a window: every field's image, then the redraw.
     void brettMalen();
-    void setWuerfeln(bool an);
-    void setTimer(bool an);
+    // The display hears of changes only; init tells it both states outright.
+    // (Written here: each throw turns both on and off without a window.)
+    void setWuerfeln(bool an) {
+        if (wuerfelnEnabled == an) return;
+        wuerfelnEnabled = an;
+        if (anzeige_) anzeige_->wuerfelnGeaendert(an);
+    }
+    void setTimer(bool an) {
+        if (timerEnabled == an) return;
+        timerEnabled = an;
+        if (anzeige_) anzeige_->timerGeaendert(an);
+    }
     // Stops the program with the broken invariant when a check build finds one.
     void selbstpruefung() const;
 
