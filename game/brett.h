@@ -25,9 +25,14 @@ constexpr int schritteVon(int s, int f) { return f >= s ? f - s : f - s + felder
 constexpr bool gehtInsZiel(int f, int s, int t) { return (f < s) & (f + t >= s); }
 
 // How many bits are set: pieces marked, home slots filled, fields held.
-template <class T>
-constexpr int anzahl(T bits) {
-    return std::popcount(bits);
+// Baseline x86-64 has no popcount instruction, and there std::popcount
+// becomes a library call; this counts the bits in parallel instead (pairs,
+// nibbles, bytes, then one multiply sums the bytes).
+constexpr int anzahl(uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
 }
 
 // Track fields a..b (1..40, a <= b) as bits 1..40.

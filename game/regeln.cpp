@@ -18,58 +18,80 @@ uint8_t Spiel::countsave(uint8_t p) const { return static_cast<uint8_t>(anzahl(i
 uint8_t Spiel::anzbeweglich() const { return static_cast<uint8_t>(anzahl(marken_)); }
 
 namespace {
-// Everything the destination of one piece depends on besides its own place.
-struct Lage {
-    int t;          // the throw
-    int s;          // the mover's start field
-    int L;          // the lowest filled home slot, 5 for an empty home
-    uint64_t eigen; // the mover's track fields as bits
-    unsigned zm;    // the mover's filled home slots as bits
-    int ausHaus;    // where a piece in the house goes: the start field, or 0
+// A piece's place as one number: 0 the house, 1..40 a track field, 41..44
+// home slot 1..4. The mover's own places are bits of one word in the same
+// numbering (`eigenePlaetze`).
+constexpr int platzVon(int ort, int pos) { return pos + nurWenn(ort == imZiel, felder); }
+
+// Places a..b as bits.
+constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
+
+// The move a piece can make from one place with one throw: its destination
+// (`neu`: a track field, or a home slot when the move enters the home) and
+// the places that must hold none of the mover's own pieces for the move to
+// be allowed. neu 0: no move, whatever the board.
+struct Schritt {
+    uint64_t frei = 0;
+    uint8_t neu = 0;
+    bool insZiel = false;  // a track piece that reaches or passes its start field
 };
 
-Lage lageFuer(int t, int s, uint64_t eigen, unsigned zm) {
-    // Out of the house only with a six, onto a start field our own piece
-    // does not hold.
-    const int ausHaus = nurWenn((t == 6) & ((eigen >> s & 1) == 0), s);
-    return {t, s, std::countr_zero(zm | 0b100000u), eigen, zm, ausHaus};
+// The rules of a single piece's move, for the player starting on field s.
+constexpr Schritt schrittVon(int s, int t, int platz) {
+    Schritt z;
+    if (platz == 0) {
+        // Out of the house only with a six, onto a start field our own
+        // piece does not hold.
+        if (t == 6) z = {plaetze(s, s), static_cast<uint8_t>(s), false};
+    } else if (platz <= felder) {
+        z.insZiel = gehtInsZiel(platz, s, t);
+        if (z.insZiel) {
+            // Into the home: no piece in the home is landed on or jumped
+            // over, so slots 1..h must be free.
+            const int h = platz + t - s + 1;
+            if (h <= 4) z.neu = static_cast<uint8_t>(h), z.frei = plaetze(felder + 1, felder + h);
+        } else {
+            // On round the track, onto any field our own piece does not hold.
+            const int d = feldNach(platz, t);
+            z.neu = static_cast<uint8_t>(d), z.frei = plaetze(d, d);
+        }
+    } else {
+        // Inside the home: only forward into free slots up to slot 4.
+        const int q = platz - felder;
+        if (q + t <= 4) z.neu = static_cast<uint8_t>(q + t), z.frei = plaetze(felder + q + 1, felder + q + t);
+    }
+    return z;
 }
 
-// The destination of a piece on track field pos; 0 when it may not move.
-// Into the home when the move reaches or passes the start field from below;
-// no piece in the home is landed on or jumped over, so the slot must lie
-// below the lowest one taken. Otherwise on round the track, onto any field our
-// own piece does not hold. Both are worked out and one picked: the dice make
-// a branch between them unpredictable.
-inline int zielAufBahn(int pos, const Lage& l) {
-    const int h = pos + l.t - l.s + 1;
-    const int d = feldNach(pos, l.t);
-    const bool insZiel = gehtInsZiel(pos, l.s, l.t);
-    return nurWenn(insZiel, nurWenn(h < l.L, h)) | nurWenn(!insZiel, nurWenn((l.eigen >> d & 1) == 0, d));
-}
+// Every piece's possible move worked out in advance for each start field,
+// throw (0..6) and place, so a throw's evaluation looks each piece up instead
+// of working out every kind of move and picking one (the dice make a branch
+// on the place unpredictable).
+struct Zugtafel {
+    Schritt z[4][7][felder + 5];
+    constexpr Zugtafel() {
+        for (int i = 0; i < 4; ++i)
+            for (int t = 0; t <= 6; ++t)
+                for (int platz = 0; platz < felder + 5; ++platz) z[i][t][platz] = schrittVon(i == 0 ? felder : 10 * i, t, platz);
+    }
+    // The row of the player starting on field s (10, 20, 30 or 40) for throw t.
+    constexpr const Schritt* zeile(int s, int t) const { return z[s / 10 % 4][t]; }
+};
+constexpr Zugtafel zugtafel;
 
-// The destination of a piece in home slot q: only forward into free slots up
-// to slot 4.
-inline int zielImZiel(int q, const Lage& l) {
-    // (The shift is kept in range for pieces elsewhere, whose answer is not used.)
-    const bool frei = ((l.zm >> ((q + 1) & 7)) & ((1u << l.t) - 1)) == 0;
-    return nurWenn((q + l.t <= 4) & frei, q + l.t);
-}
-
-// The destination of a piece at (ort, pos); 0 when it may not move. Every
-// kind of move is worked out and the one for the piece's place picked at the
-// end: the dice make a branch on the place unpredictable.
-inline int zielVon(int ort, int pos, const Lage& l) {
-    const int wahl[4] = {l.ausHaus, zielAufBahn(pos, l), zielImZiel(pos, l), 0};
-    return wahl[ort < 3 ? ort : 3];
+// The destination of a move, or 0 when the mover's own pieces block it.
+constexpr int zielVon(const Schritt& z, uint64_t eigenePlaetze) {
+    return nurWenn((eigenePlaetze & z.frei) == 0, z.neu);
 }
 }  // namespace
+
+uint64_t Spiel::eigenePlaetze(uint8_t p) const { return maske_[p] | uint64_t{zielmaske_[p]} << felder; }
 
 bool Spiel::moveable(uint8_t k) {
     const uint8_t p = amzug;
     TFigur& fig = spieler[p].figur[k];
-    const Lage l = lageFuer(augenzahl, spieler[p].start, maske_[p], zielmaske_[p]);
-    fig.neu = static_cast<uint8_t>(zielVon(fig.ort, fig.pos, l));
+    const Schritt& z = zugtafel.zeile(spieler[p].start, augenzahl)[platzVon(fig.ort, fig.pos)];
+    fig.neu = static_cast<uint8_t>(zielVon(z, eigenePlaetze(p)));
     return fig.neu != 0;
 }
 
@@ -91,33 +113,34 @@ void Spiel::setmoveable() {
     // 1. Each piece's destination, and which of them would knock out a piece
     // of another player. The evaluation runs on local copies held in
     // registers and is written to the records at the end; marks are bits 1..4.
-    const Lage l = lageFuer(t, s, maske_[p], zielmaske_[p]);
-    const uint64_t fremd = (maske_[1] | maske_[2] | maske_[3] | maske_[4]) & ~l.eigen;
+    const Schritt* zeile = zugtafel.zeile(s, t);
+    const uint64_t eigen = eigenePlaetze(p);
+    const uint64_t fremd = (maske_[1] | maske_[2] | maske_[3] | maske_[4]) & ~maske_[p];
     const unsigned imHaus = imHaus_[p];
     const unsigned imZiel = imZiel_[p];
+    const int ausHaus = zielVon(zeile[0], eigen);
     int ziel[5];
     unsigned mitZiel = 0, trifft = 0, heimwaerts = 0;
     for (int k = 1; k <= 4; ++k) {
-        const int pos = fig[k].pos;
-        ziel[k] = zielVon(fig[k].ort, pos, l);
+        const Schritt& z = zeile[platzVon(fig[k].ort, fig[k].pos)];
+        ziel[k] = zielVon(z, eigen);
         mitZiel |= static_cast<unsigned>(ziel[k] != 0) << k;
         trifft |= static_cast<unsigned>(fremd >> ziel[k] & 1) << k;
-        heimwaerts |= static_cast<unsigned>(gehtInsZiel(pos, s, t)) << k;
+        heimwaerts |= static_cast<unsigned>(z.insZiel) << k;
     }
-    heimwaerts &= ~(imHaus | imZiel);
     unsigned marken = mitZiel;
 
     // 2. and 3. One piece out of the house at a time, the lowest, and coming
     // out is compulsory.
     unsigned bleiben = 0;
-    if (imHaus != 0 && l.ausHaus != 0) {
+    if (imHaus != 0 && ausHaus != 0) {
         const unsigned erster = imHaus & (0u - imHaus);
         bleiben = imHaus & ~erster;
         for (int k = 1; k <= 4; ++k) ziel[k] = nurWenn((bleiben >> k & 1) == 0, ziel[k]);
         marken = erster;
     }
     // 4. Our own piece on the start field must make room while others wait.
-    if (imHaus != 0 && (l.eigen >> s & 1) != 0) {
+    if (imHaus != 0 && (eigen >> s & 1) != 0) {
         const unsigned k0 = feld[s].figur;
         if (marken >> k0 & 1) marken = 1u << k0;
     }

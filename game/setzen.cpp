@@ -20,7 +20,7 @@ void Spiel::positionswert(uint8_t p) {
     spieler[p].wert = w;
 }
 
-bool Spiel::wirftSelbst() const { return (modus == halb && spieler[amzug].art == computer) || modus == voll; }
+bool Spiel::wirftSelbst() const { return modus == voll || (modus == halb && spieler[amzug].art == computer); }
 
 void Spiel::wuerfelnmoegl() {
     if (wirftSelbst())
@@ -30,17 +30,14 @@ void Spiel::wuerfelnmoegl() {
 }
 
 uint8_t Spiel::naechsterSpieler(uint8_t p) const {
-    // The seats still in the game as bits 0..3, twice over so that counting on
-    // past seat 4 wraps to seat 1; the next one after p is the lowest set bit
-    // from bit p on.
-    const unsigned im = static_cast<unsigned>(spieler[1].art != keiner) |
-                        static_cast<unsigned>(spieler[2].art != keiner) << 1 |
-                        static_cast<unsigned>(spieler[3].art != keiner) << 2 |
-                        static_cast<unsigned>(spieler[4].art != keiner) << 3;
-    const unsigned ab = ((im | im << 4) >> p) & 0xF;
-    if (ab == 0) return p;
-    const int n = p + std::countr_zero(ab) + 1;
-    return static_cast<uint8_t>(n > 4 ? n - 4 : n);
+    // The next seat still in the game after p, counting on past seat 4 to
+    // seat 1; p itself when no other seat is.
+    uint8_t n = p;
+    for (int i = 0; i < 4; ++i) {
+        n = static_cast<uint8_t>(n % 4 + 1);
+        if (spieler[n].art != keiner) return n;
+    }
+    return p;
 }
 
 void Spiel::weiterreichen() {

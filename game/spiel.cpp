@@ -236,17 +236,4 @@ void Spiel::stop() {
     if (anzeige_) anzeige_->spielBeendet(bewegt);
 }
 
-// The display hears of changes only; init tells it both states outright.
-void Spiel::setWuerfeln(bool an) {
-    if (wuerfelnEnabled == an) return;
-    wuerfelnEnabled = an;
-    if (anzeige_) anzeige_->wuerfelnGeaendert(an);
-}
-
-void Spiel::setTimer(bool an) {
-    if (timerEnabled == an) return;
-    timerEnabled = an;
-    if (anzeige_) anzeige_->timerGeaendert(an);
-}
-
 }  // namespace kegelhatz

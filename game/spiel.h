@@ -191,8 +191,18 @@ public:
     void DrawGrid1MouseUp(int32_t x, int32_t y);
 
     // --- drawing ---
-    void showfeld();
-    void showamzug();
+    void showfeld() {
+        // `next` takes over what `aktiverspieler` shows before the turn display
+        // moves on: from the first throw on it names the thrower. (Written
+        // here so that a game without a window pays no call for it.)
+        nextspieler = aktiverspieler;
+        if (anzeige_) brettMalen();
+        showamzug();
+    }
+    void showamzug() {
+        aktiverspieler = amzug;
+        if (anzeige_) anzeige_->amzugZeigen();
+    }
     void showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher);
     // The trail cells of a move, as showpfad paints them.
     Pfad pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const;
@@ -243,10 +253,30 @@ private:
     int32_t bewerte(const TFigur& fig, const Startfelder& sf) const;
 
     // Captions of `tipsetzen` and `info`, kept here and shown by the display.
-    void tipp(const char* text);
-    void meldeInfo();
-    void setWuerfeln(bool an);
-    void setTimer(bool an);
+    // Written here so that without a window each is a store and one test in
+    // the throw's path. (tipp takes a string_view: a literal's length is known
+    // where it is written.)
+    void tipp(std::string_view text) {
+        tipsetzen = text;
+        if (anzeige_) anzeige_->tippSetzen(tipsetzen);
+    }
+    void meldeInfo() {
+        if (anzeige_) anzeige_->infoSetzen(info);
+    }
+    // showfeld's part for a window: every field's image, then the redraw.
+    void brettMalen();
+    // The display hears of changes only; init tells it both states outright.
+    // (Written here: each throw turns both on and off without a window.)
+    void setWuerfeln(bool an) {
+        if (wuerfelnEnabled == an) return;
+        wuerfelnEnabled = an;
+        if (anzeige_) anzeige_->wuerfelnGeaendert(an);
+    }
+    void setTimer(bool an) {
+        if (timerEnabled == an) return;
+        timerEnabled = an;
+        if (anzeige_) anzeige_->timerGeaendert(an);
+    }
     // Stops the program with the broken invariant when a check build finds one.
     void selbstpruefung() const;
 
@@ -262,6 +292,8 @@ private:
     std::array<uint8_t, 5> zielmaske_{};
     std::array<uint8_t, 5> imHaus_{};
     std::array<uint8_t, 5> imZiel_{};
+    // Player p's track fields and home slots (as bits 41..44) in one word.
+    uint64_t eigenePlaetze(uint8_t p) const;
     // The marked pieces of the last evaluation as bits 1..4, and of those on
     // the track the ones whose `neu` is a home slot rather than a field.
     unsigned marken_ = 0;

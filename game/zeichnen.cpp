@@ -15,21 +15,10 @@ int Spiel::hausplatzbild(uint8_t p, uint8_t k) const {
     return s.haus[k].belegt != 0 && s.art < keiner ? s.figurbild : s.zielbild;
 }
 
-void Spiel::showfeld() {
-    if (anzeige_)
-        for (int i = 1; i <= 40; ++i)
-            feld[i].bild =
-                feld[i].besetzt != 0 ? spieler[feld[i].besetzt].figurbild : feld[i].grundbild;
-    // `next` takes over what `aktiverspieler` shows before the turn display
-    // moves on: from the first throw on it names the thrower.
-    nextspieler = aktiverspieler;
-    if (anzeige_) anzeige_->brettZeichnen();
-    showamzug();
-}
-
-void Spiel::showamzug() {
-    aktiverspieler = amzug;
-    if (anzeige_) anzeige_->amzugZeigen();
+void Spiel::brettMalen() {
+    for (int i = 1; i <= 40; ++i)
+        feld[i].bild = feld[i].besetzt != 0 ? spieler[feld[i].besetzt].figurbild : feld[i].grundbild;
+    anzeige_->brettZeichnen();
 }
 
 Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
@@ -64,15 +53,6 @@ void Spiel::showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) {
     if (!anzeige_) return;
     const Pfad pf = pfad(k, ortVorher, posVorher);
     if (pf.anzahl > 0) anzeige_->pfadZeichnen(pf);
-}
-
-void Spiel::tipp(const char* text) {
-    tipsetzen = text;
-    if (anzeige_) anzeige_->tippSetzen(tipsetzen);
-}
-
-void Spiel::meldeInfo() {
-    if (anzeige_) anzeige_->infoSetzen(info);
 }
 
 }  // namespace kegelhatz

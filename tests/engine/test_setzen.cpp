@@ -147,62 +147,67 @@ TEST_F(Setzen, PositionValues) {
     EXPECT_EQ(spiel.spieler[1].wert, 150 + 20);
 }
 
-TEST_F(Setzen, FinishingHandsTheTurnToTheNextPlayer) {
-    aufstellen("CCCC", 2);
-    spiel.stelle(2, 1, 2, 4);
-    spiel.stelle(2, 2, 2, 3);
-    spiel.stelle(2, 3, 2, 2);
-    spiel.stelle(2, 4, 1, 7);
-    spiel.spieler[3].art = keiner;  // the turn skips a seat that does not play
-    zug(3, 4);
-    EXPECT_EQ(anzeige.meldungen.back(), "GELB ist 1.er");
-    EXPECT_EQ(spiel.stat[2].platz, 1);
+// A player brings its last piece home: three wait in slots 4, 3 and 2, and
+// the fourth moves from field `von` with throw `wurf` into slot 1.
+struct Abschluss {
+    const char* name;
+    const char* arten;
+    uint8_t spieler;
+    uint8_t von;
+    int wurf;
+    int wuerfeVorher;
+    uint8_t ohne;  // a seat taken out of play before the move (0: none)
+    bool antwort;  // to "Weiterspielen?"
+    // what follows
+    const char* meldung;
+    bool gefragt;
+    bool ende;
+    uint8_t amzug;
+    uint8_t wuerfe;
+    const char* warum;  // why the turn and throws are what they are
+};
+
+class Abschluesse : public Setzen, public ::testing::WithParamInterface<Abschluss> {};
+
+TEST_P(Abschluesse, PlaceTurnAndEnd) {
+    const Abschluss& a = GetParam();
+    aufstellen(a.arten, a.spieler);
+    for (uint8_t k = 1; k <= 3; ++k) spiel.stelle(a.spieler, k, imZiel, static_cast<uint8_t>(5 - k));
+    spiel.stelle(a.spieler, 4, aufBahn, a.von);
+    if (a.ohne != 0) spiel.spieler[a.ohne].art = keiner;
+    anzeige.antwort = a.antwort;
+    zug(a.wurf, 4, a.wuerfeVorher);
+
+    EXPECT_EQ(spiel.spieler[a.spieler].figur[4].ort, imZiel);
+    EXPECT_EQ(spiel.spieler[a.spieler].figur[4].pos, 1);
+    ASSERT_FALSE(anzeige.meldungen.empty());
+    EXPECT_EQ(anzeige.meldungen.back(), a.meldung);
+    EXPECT_EQ(spiel.stat[a.spieler].platz, 1);
     EXPECT_EQ(spiel.platzzahl, 1);
-    EXPECT_EQ(spiel.spieler[2].art, keiner);
-    EXPECT_EQ(anzeige.fragen, std::vector<std::string>{"Weiterspielen?"});
-    EXPECT_EQ(spiel.amzug, 4);
-    EXPECT_EQ(spiel.wuerfe, 3) << "blue has everything in the house";
-    EXPECT_EQ(spiel.ende, 0);
+    EXPECT_EQ(spiel.spieler[a.spieler].art, keiner);
+    EXPECT_EQ(anzeige.fragen, a.gefragt ? std::vector<std::string>{"Weiterspielen?"} : std::vector<std::string>{});
+    EXPECT_EQ(spiel.ende, a.ende ? 1 : 0);
+    EXPECT_EQ(anzeige.beendet, a.ende ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(spiel.amzug, a.amzug) << a.warum;
+    EXPECT_EQ(spiel.wuerfe, a.wuerfe) << a.warum;
     EXPECT_EQ(anzeige.tipp, "gesetzt");
-    EXPECT_TRUE(spiel.wuerfelnEnabled);
+    if (!a.ende) {
+        EXPECT_TRUE(spiel.wuerfelnEnabled);
+    }
 }
 
-TEST_F(Setzen, FinishingWithASixKeepsTheTurnForOneEmptyThrow) {
-    aufstellen("CCCC", 1);
-    spiel.stelle(1, 1, 2, 4);
-    spiel.stelle(1, 2, 2, 3);
-    spiel.stelle(1, 3, 2, 2);
-    spiel.stelle(1, 4, 1, 34);
-    zug(6, 4);  // 34 + 6 reaches the start field: slot 1
-    EXPECT_EQ(spiel.spieler[1].figur[4].pos, 1);
-    EXPECT_EQ(spiel.amzug, 1);
-    EXPECT_EQ(spiel.wuerfe, 1);
-}
-
-TEST_F(Setzen, LastPlayerFinishingEndsTheGameWithoutAQuestion) {
-    aufstellen("-C--", 2);
-    spiel.stelle(2, 1, 2, 4);
-    spiel.stelle(2, 2, 2, 3);
-    spiel.stelle(2, 3, 2, 2);
-    spiel.stelle(2, 4, 1, 8);
-    zug(2, 4, 3);
-    EXPECT_TRUE(anzeige.fragen.empty());
-    EXPECT_EQ(spiel.ende, 1);
-    EXPECT_EQ(anzeige.beendet, std::vector<bool>{true});
-    EXPECT_EQ(spiel.amzug, 2) << "the turn is not handed on";
-}
-
-TEST_F(Setzen, AnswerNoEndsTheGameAtOnce) {
-    aufstellen("CCCC", 1);
-    anzeige.antwort = false;
-    for (uint8_t k = 1; k <= 3; ++k) spiel.stelle(1, k, 2, static_cast<uint8_t>(5 - k));
-    spiel.stelle(1, 4, 1, 39);
-    zug(1, 4);
-    EXPECT_EQ(anzeige.fragen.size(), 1u);
-    EXPECT_EQ(spiel.ende, 1);
-    EXPECT_EQ(spiel.amzug, 1);
-    EXPECT_EQ(anzeige.beendet, std::vector<bool>{true});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Abschluesse,
+    ::testing::Values(
+        Abschluss{"HandsTheTurnToTheNextPlayer", "CCCC", 2, 7, 3, 1, 3, true, "GELB ist 1.er", true, false, 4, 3,
+                  "the turn skips the seat that does not play; blue has everything in the house"},
+        Abschluss{"WithASixKeepsTheTurnForOneEmptyThrow", "CCCC", 1, 34, 6, 1, 0, true, "ROT ist 1.er", true, false,
+                  1, 1, "34 + 6 reaches the start field; a six leaves one more throw"},
+        Abschluss{"LastPlayerEndsTheGameWithoutAQuestion", "-C--", 2, 8, 2, 3, 0, true, "GELB ist 1.er", false, true,
+                  2, 1, "at the end the turn is not handed on"},
+        Abschluss{"AnswerNoEndsTheGameAtOnce", "CCCC", 1, 39, 1, 1, 0, false, "ROT ist 1.er", true, true, 1, 1,
+                  "at the end the turn is not handed on"}),
+    NachName());
 
 TEST(Ende, StatisticsOnlyAfterAMove) {
     Rekorder a;
