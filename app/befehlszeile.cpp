@@ -2,11 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "kegelhatz_version.h"
+#include "uebersetzung.h"
 
 namespace kegelhatz {
 
@@ -59,11 +57,8 @@ bool nurSpielen(const QStringList& argumente) {
 
 Antwort beantworte(const QStringList& argumente) {
     // The parser's own texts (usage line, option descriptions, errors) in
-    // German from Qt's translation, whatever the system language.
-    QTranslator qt;
-    if (qt.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
+    // German from Qt's translation, as the windows have them; once per run.
+    [[maybe_unused]] static const bool deutsch = ladeQtUebersetzung();
 
     QCommandLineParser p;
     richteEin(p);
