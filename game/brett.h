@@ -10,14 +10,16 @@ namespace kegelhatz {
 
 inline constexpr int felder = 40;
 
+// x when c holds, else 0. The dice make branches on the board unpredictable;
+// in the throw's evaluation a mispredicted branch costs more than the sum it
+// would skip, so the hot rules select with this instead.
+constexpr int nurWenn(bool c, int x) { return x & -static_cast<int>(c); }
+
 // The field t steps after field f: after 40 comes 1.
 constexpr int feldNach(int f, int t) {
     const int d = f + t;
     return d > felder ? d - felder : d;
 }
-
-// Steps from start field s to field f, 0..39, in the direction of play.
-constexpr int schritteVon(int s, int f) { return f >= s ? f - s : f - s + felder; }
 
 // Whether a piece on field f of a player starting at s enters its home with
 // throw t: it reaches or passes its start field from below. (Written with &
@@ -35,10 +37,31 @@ constexpr int anzahl(uint64_t bits) {
     return static_cast<int>((bits * 0x0101010101010101u) >> 56);
 }
 
+// Steps from start field s to field f, 0..39, in the direction of play.
+constexpr int schritteVon(int s, int f) { return f - s + nurWenn(f < s, felder); }
+
 // Track fields a..b (1..40, a <= b) as bits 1..40.
 constexpr uint64_t felderBits(int a, int b) {
     return ((uint64_t{1} << (b + 1)) - 1) & ~((uint64_t{1} << a) - 1);
 }
+
+// A piece's place as one number: 0 the house, 1..40 a track field, 41..44
+// home slot 1..4. A player's places are bits of one word in the same
+// numbering; the house, which holds several pieces, has no bit.
+inline constexpr int hausplatz = 0;
+constexpr int zielplatz(int q) { return felder + q; }
+constexpr uint64_t platzBit(int platz) { return (uint64_t{1} << platz) & ~uint64_t{1}; }
+inline constexpr uint64_t bahnBits = felderBits(1, felder);
+
+// What a piece adds to its player's position value: -5 in the house, the
+// steps travelled on the track from start field s, 50 in the home.
+constexpr int platzwert(int s, int platz) {
+    return platz == hausplatz ? -5 : platz <= felder ? schritteVon(s, platz) : 50;
+}
+
+// Seat p's start field: 40 for seat 1, then 10, 20 and 30. Tables worked
+// out in advance have one row for each seat.
+constexpr int startfeld(int p) { return p == 1 ? felder : 10 * (p - 1); }
 
 // The fields held in `bits` (bits 1..40) that lie 1..n steps after field f,
 // turned so that bit d-1 stands for the field d steps on (n <= 40).
@@ -47,10 +70,5 @@ constexpr uint64_t felderNach(uint64_t bits, int f, int n) {
     const uint64_t gedreht = (ring >> f) | (ring << (felder - f));
     return gedreht & ((uint64_t{1} << n) - 1);
 }
-
-// x when c holds, else 0. The dice make branches on the board unpredictable;
-// in the throw's evaluation a mispredicted branch costs more than the sum it
-// would skip, so the hot rules select with this instead.
-constexpr int nurWenn(bool c, int x) { return x & -static_cast<int>(c); }
 
 }  // namespace kegelhatz

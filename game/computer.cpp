@@ -56,37 +56,23 @@ struct VorausTafel {
 constexpr VorausTafel vorausTafel;
 }  // namespace
 
-// What each other playing seat's start field costs to land on and earns to
-// leave; 0 for a seat that does not play and for the mover's own.
-struct Spiel::Startfelder {
-    int feld[4];
-    int strafe[4];
-    int bonus[4];
-};
-
-Spiel::Startfelder Spiel::startfelder() const {
-    Startfelder sf;
-    for (int i = 1; i <= 4; ++i) {
-        const auto o = static_cast<uint8_t>(i);
-        const bool zaehlt = (i != amzug) & (spieler[i].art <= computer);
-        // Quiet: nobody waiting in the house, or nothing on the track and a
-        // home without gaps (it can only hope for a six).
-        const bool ruhig = (imHaus_[i] == 0) | (allout(o) & lueckenlos(o));
-        const int wert = ruhig ? gewicht::startfeldRuhig : gewicht::startfeldBelebt;
-        const int mitSechs = ruhig ? gewicht::startfeldRuhig
-                                   : gewicht::startfeldBelebt + gewicht::startfeldSechs;
-        sf.feld[i - 1] = spieler[i].start;
-        sf.bonus[i - 1] = nurWenn(zaehlt, wert);
-        sf.strafe[i - 1] = nurWenn(zaehlt, augenzahl == 6 ? mitSechs / 2 : wert);
-    }
-    return sf;
+// What another seat's start field costs to land on (landen) or earns to
+// leave: 0 for no seat, the mover's own and a seat that does not play.
+int Spiel::startfeldWert(uint8_t o, bool landen) const {
+    using namespace gewicht;
+    if (o == 0 || o == amzug || spieler[o].art > computer) return 0;
+    // Quiet: nobody waiting in the house, or nothing on the track and a home
+    // without gaps (it can only hope for a six).
+    const bool ruhig = (imHaus_[o] == 0) | (allout(o) & lueckenlos(o));
+    if (ruhig) return landen && augenzahl == 6 ? startfeldRuhig / 2 : startfeldRuhig;
+    if (!landen) return startfeldBelebt;
+    return augenzahl == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;
 }
 
-int32_t Spiel::bewerte(const TFigur& fig, const Startfelder& sf) const {
+int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
     using namespace gewicht;
     const uint8_t p = amzug;
-    const uint64_t eigen = maske_[p];
-    const uint64_t fremd = (maske_[1] | maske_[2] | maske_[3] | maske_[4]) & ~eigen;
+    const uint64_t eigen = plaetze_[p];
     const int neu = fig.neu;  // a track field, or a home slot: compared as a plain number
     const int pos = fig.pos;
 
@@ -94,11 +80,10 @@ int32_t Spiel::bewerte(const TFigur& fig, const Startfelder& sf) const {
     // what it had when it was knocked out).
     int32_t r = fig.weg;
 
-    // Landing on another seat's start field costs; leaving one earns.
-    for (int i = 0; i < 4; ++i) {
-        r -= nurWenn(neu == sf.feld[i], sf.strafe[i]);
-        r += nurWenn(pos == sf.feld[i], sf.bonus[i]);
-    }
+    // Landing on another seat's start field costs; leaving one earns. (A
+    // home slot's number is no start field.)
+    r -= startfeldWert(startsitz_[neu], true);
+    r += startfeldWert(startsitz_[pos], false);
 
     // Home stretch: far along and a destination numbered below 5, which is
     // every move into the home (and a yellow piece moving on to fields 1..4).
@@ -107,7 +92,7 @@ int32_t Spiel::bewerte(const TFigur& fig, const Startfelder& sf) const {
     // Home packing, for a move inside the home: to slot 4 or up against a
     // piece is tidy, leaving a gap less so. (The shift is kept in range for
     // the other moves, whose result is not used.)
-    const bool gepackt = (neu == 4) | ((zielmaske_[p] >> ((neu + 1) & 7) & 1) != 0);
+    const bool gepackt = (neu == 4) | ((zielslots(p) >> ((neu + 1) & 7) & 1) != 0);
     r += nurWenn(fig.ort == imZiel, gepackt ? zielGepackt : zielLuecke);
 
     // Targets ahead: other players' pieces on the 24 fields after `neu` (also
@@ -145,11 +130,11 @@ int32_t Spiel::bewerte(const TFigur& fig, const Startfelder& sf) const {
 
 uint8_t Spiel::choosepiece() {
     TSpieler& sp = spieler[amzug];
-    const Startfelder sf = startfelder();
+    const uint64_t fremd = bahn_ & ~plaetze_[amzug];
     for (int k = 1; k <= 4; ++k) sp.figur[k].wert = gewicht::unbeweglich;
     for (unsigned m = marken_; m != 0; m &= m - 1) {
         TFigur& fig = sp.figur[std::countr_zero(m)];
-        fig.wert = bewerte(fig, sf);
+        fig.wert = bewerte(fig, fremd);
     }
 
     // A later piece must be strictly better: equal ratings go to the lower

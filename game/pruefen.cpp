@@ -32,11 +32,13 @@ std::optional<std::string> Spiel::pruefe() const {
 
     // Each piece in exactly one place, and that place names it.
     int platziert = 0;
+    uint64_t bahn = 0;
     int32_t raus = 0, rein = 0, sechser = 0;
     for (int p = 1; p <= 4; ++p) {
         const TSpieler& sp = spieler[p];
-        uint64_t maske = 0;
-        unsigned zielmaske = 0;
+        if (sp.start != startfeld(p)) return text("Startfeld des Sitzes verstellt", p);
+        uint64_t plaetze = 0;
+        int32_t summe = 0;
         int haus = 0, ziel = 0;
         unsigned hausBits = 0, zielBits = 0;
         for (int k = 1; k <= 4; ++k) {
@@ -44,6 +46,10 @@ std::optional<std::string> Spiel::pruefe() const {
             if (sp.haus[k].belegt != (f.ort == imHaus ? 1 : 0))
                 return text("Hausplatz passt nicht zu seiner Figur", p, k);
             if (f.weg >= felder) return text("Figur ist mehr als eine Runde gelaufen", p, k);
+            const int platz = f.ort == imHaus ? hausplatz : f.ort == aufBahn ? f.pos : zielplatz(f.pos);
+            if (platz_[p][k] != platz) return text("Platz der Figur weicht von ihrem Ort ab", p, k);
+            plaetze |= platzBit(platz);
+            summe += platzwert(sp.start, platz);
             switch (f.ort) {
                 case imHaus:
                     ++haus;
@@ -56,7 +62,6 @@ std::optional<std::string> Spiel::pruefe() const {
                         return text("Feld der Figur hält etwas anderes", p, k);
                     if (f.weg != schritteVon(sp.start, f.pos))
                         return text("Weg der Figur passt nicht zu ihrem Feld", p, k);
-                    maske |= uint64_t{1} << f.pos;
                     break;
                 case imZiel:
                     ++ziel;
@@ -64,7 +69,6 @@ std::optional<std::string> Spiel::pruefe() const {
                     if (f.pos < 1 || f.pos > 4) return text("Figur jenseits des Ziels", p, k);
                     if (sp.ziel[f.pos].belegt != k) return text("Zielplatz hält etwas anderes", p, k);
                     if (f.weg != 0) return text("Figur im Ziel hat einen Weg", p, k);
-                    zielmaske |= 1u << f.pos;
                     break;
                 default:
                     return text("Figur hat keinen gültigen Ort", p, k);
@@ -78,8 +82,9 @@ std::optional<std::string> Spiel::pruefe() const {
         }
 
         // What the engine keeps for speed must be what the records give.
-        if (maske_[p] != maske) return text("Feldmaske weicht vom Brett ab", p);
-        if (zielmaske_[p] != zielmaske) return text("Zielmaske weicht von den Zielplätzen ab", p);
+        if (plaetze_[p] != plaetze) return text("Platzmaske weicht von Brett und Zielplätzen ab", p);
+        bahn |= plaetze & bahnBits;
+        if (summe_[p] != summe) return text("Gehaltener Positionswert weicht von den Plätzen ab", p);
         if (imHaus_[p] != hausBits) return text("Figuren im Haus weichen ab", p);
         if (imZiel_[p] != zielBits) return text("Figuren im Ziel weichen ab", p);
         if (sp.wert < -20 || sp.wert > 200) return text("Positionswert außerhalb -20..200", p);
@@ -103,6 +108,7 @@ std::optional<std::string> Spiel::pruefe() const {
         rein += st.selbstraus;
         sechser += st.sechser;
     }
+    if (bahn_ != bahn) return text("Maske der besetzten Felder weicht vom Brett ab");
     if (platziert != platzzahl) return text("Zahl der Plätze weicht von platzzahl ab", platziert, platzzahl);
 
     // The turn and the throws.
@@ -119,9 +125,13 @@ std::optional<std::string> Spiel::pruefe() const {
     if ((marken_ & ~0b11110u) != 0) return text("Markierung außerhalb der Figuren 1..4");
     if (zugOffen_) {
         if (marken_ == 0) return text("Zug offen ohne markierte Figur");
-        for (int k = 1; k <= 4; ++k)
-            if (beweglich(static_cast<uint8_t>(k)) && spieler[amzug].figur[k].neu == 0)
-                return text("Markierte Figur ohne Ziel", k);
+        for (int k = 1; k <= 4; ++k) {
+            const int neu = spieler[amzug].figur[k].neu;
+            if (beweglich(static_cast<uint8_t>(k)) && neu == 0) return text("Markierte Figur ohne Ziel", k);
+            const int ziel = zielplatz_[k];
+            if (ziel != 0 && neu != (ziel > felder ? ziel - felder : ziel))
+                return text("Ziel der Figur weicht von ihrem neu ab", k);
+        }
     }
     return std::nullopt;
 }

@@ -7,7 +7,7 @@ namespace kegelhatz {
 bool Spiel::lueckenlos(uint8_t p) const {
     // The filled slots must be the innermost ones, q..4: one run of bits up
     // to bit 4, which adding its lowest bit carries over into bit 5.
-    const unsigned zm = zielmaske_[p];
+    const unsigned zm = zielslots(p);
     return (zm == 0) | (zm + (zm & (0u - zm)) == 0b100000u);
 }
 
@@ -18,47 +18,41 @@ uint8_t Spiel::countsave(uint8_t p) const { return static_cast<uint8_t>(anzahl(i
 uint8_t Spiel::anzbeweglich() const { return static_cast<uint8_t>(anzahl(marken_)); }
 
 namespace {
-// A piece's place as one number: 0 the house, 1..40 a track field, 41..44
-// home slot 1..4. The mover's own places are bits of one word in the same
-// numbering (`eigenePlaetze`).
-constexpr int platzVon(int ort, int pos) { return pos + nurWenn(ort == imZiel, felder); }
-
 // Places a..b as bits.
 constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
 
-// The move a piece can make from one place with one throw: its destination
-// (`neu`: a track field, or a home slot when the move enters the home) and
-// the places that must hold none of the mover's own pieces for the move to
-// be allowed. neu 0: no move, whatever the board.
+// The move a piece can make from one place with one throw: the place it
+// goes to (0: no move, whatever the board), that place as the records
+// write `neu` (a track field or a home slot), and the places that must hold
+// none of the mover's own pieces for the move to be allowed.
 struct Schritt {
     uint64_t frei = 0;
+    uint8_t platz = 0;
     uint8_t neu = 0;
-    bool insZiel = false;  // a track piece that reaches or passes its start field
 };
 
 // The rules of a single piece's move, for the player starting on field s.
 constexpr Schritt schrittVon(int s, int t, int platz) {
     Schritt z;
-    if (platz == 0) {
+    if (platz == hausplatz) {
         // Out of the house only with a six, onto a start field our own
         // piece does not hold.
-        if (t == 6) z = {plaetze(s, s), static_cast<uint8_t>(s), false};
+        if (t == 6) z = {plaetze(s, s), static_cast<uint8_t>(s), static_cast<uint8_t>(s)};
     } else if (platz <= felder) {
-        z.insZiel = gehtInsZiel(platz, s, t);
-        if (z.insZiel) {
+        if (gehtInsZiel(platz, s, t)) {
             // Into the home: no piece in the home is landed on or jumped
             // over, so slots 1..h must be free.
             const int h = platz + t - s + 1;
-            if (h <= 4) z.neu = static_cast<uint8_t>(h), z.frei = plaetze(felder + 1, felder + h);
+            if (h <= 4) z = {plaetze(zielplatz(1), zielplatz(h)), static_cast<uint8_t>(zielplatz(h)), static_cast<uint8_t>(h)};
         } else {
             // On round the track, onto any field our own piece does not hold.
             const int d = feldNach(platz, t);
-            z.neu = static_cast<uint8_t>(d), z.frei = plaetze(d, d);
+            z = {plaetze(d, d), static_cast<uint8_t>(d), static_cast<uint8_t>(d)};
         }
     } else {
         // Inside the home: only forward into free slots up to slot 4.
         const int q = platz - felder;
-        if (q + t <= 4) z.neu = static_cast<uint8_t>(q + t), z.frei = plaetze(felder + q + 1, felder + q + t);
+        if (q + t <= 4) z = {plaetze(zielplatz(q + 1), zielplatz(q + t)), static_cast<uint8_t>(zielplatz(q + t)), static_cast<uint8_t>(q + t)};
     }
     return z;
 }
@@ -68,97 +62,84 @@ constexpr Schritt schrittVon(int s, int t, int platz) {
 // of working out every kind of move and picking one (the dice make a branch
 // on the place unpredictable).
 struct Zugtafel {
-    Schritt z[4][7][felder + 5];
+    Schritt z[5][7][felder + 5];
     constexpr Zugtafel() {
-        for (int i = 0; i < 4; ++i)
+        for (int p = 1; p <= 4; ++p)
             for (int t = 0; t <= 6; ++t)
-                for (int platz = 0; platz < felder + 5; ++platz) z[i][t][platz] = schrittVon(i == 0 ? felder : 10 * i, t, platz);
+                for (int platz = 0; platz < felder + 5; ++platz) z[p][t][platz] = schrittVon(startfeld(p), t, platz);
     }
-    // The row of the player starting on field s (10, 20, 30 or 40) for throw t.
-    constexpr const Schritt* zeile(int s, int t) const { return z[s / 10 % 4][t]; }
+    // The row of seat p for throw t.
+    constexpr const Schritt* zeile(int p, int t) const { return z[p][t]; }
 };
 constexpr Zugtafel zugtafel;
 
-// The destination of a move, or 0 when the mover's own pieces block it.
-constexpr int zielVon(const Schritt& z, uint64_t eigenePlaetze) {
-    return nurWenn((eigenePlaetze & z.frei) == 0, z.neu);
-}
+// Whether the mover's own pieces leave the move free.
+constexpr bool erlaubt(const Schritt& z, uint64_t eigenePlaetze) { return (eigenePlaetze & z.frei) == 0; }
 }  // namespace
-
-uint64_t Spiel::eigenePlaetze(uint8_t p) const { return maske_[p] | uint64_t{zielmaske_[p]} << felder; }
 
 bool Spiel::moveable(uint8_t k) {
     const uint8_t p = amzug;
-    TFigur& fig = spieler[p].figur[k];
-    const Schritt& z = zugtafel.zeile(spieler[p].start, augenzahl)[platzVon(fig.ort, fig.pos)];
-    fig.neu = static_cast<uint8_t>(zielVon(z, eigenePlaetze(p)));
-    return fig.neu != 0;
+    const Schritt& z = zugtafel.zeile(p, augenzahl)[platz_[p][k]];
+    const bool frei = erlaubt(z, plaetze_[p]);
+    spieler[p].figur[k].neu = static_cast<uint8_t>(nurWenn(frei, z.neu));
+    zielplatz_[k] = static_cast<uint8_t>(nurWenn(frei, z.platz));
+    return zielplatz_[k] != 0;
 }
 
 void Spiel::setmoveable() {
     const uint8_t p = amzug;
     auto& fig = spieler[p].figur;
     const int s = spieler[p].start;
-    const int t = augenzahl;
-    marken_ = heimwaerts_ = 0;
-    zugOffen_ = false;
-
-    if (t != 6 && allout(p) && lueckenlos(p)) {
-        // Nothing on the track and a home without gaps: only a six could
-        // bring a piece out.
-        for (int k = 1; k <= 4; ++k) fig[k].neu = 0;
-        return;
-    }
-
-    // 1. Each piece's destination, and which of them would knock out a piece
-    // of another player. The evaluation runs on local copies held in
-    // registers and is written to the records at the end; marks are bits 1..4.
-    const Schritt* zeile = zugtafel.zeile(s, t);
-    const uint64_t eigen = eigenePlaetze(p);
-    const uint64_t fremd = (maske_[1] | maske_[2] | maske_[3] | maske_[4]) & ~maske_[p];
+    const uint64_t eigen = plaetze_[p];
     const unsigned imHaus = imHaus_[p];
-    const unsigned imZiel = imZiel_[p];
-    const int ausHaus = zielVon(zeile[0], eigen);
-    int ziel[5];
-    unsigned mitZiel = 0, trifft = 0, heimwaerts = 0;
+    const Schritt* zeile = zugtafel.zeile(p, augenzahl);
+
+    // 1. One piece out of the house at a time, the lowest: when one can come
+    // out, the others stay without a destination.
+    const Schritt& raus = zeile[hausplatz];
+    const bool rauskommen = (imHaus != 0) & (raus.platz != 0) & erlaubt(raus, eigen);
+    const unsigned erster = imHaus & (0u - imHaus);
+    const unsigned bleiben = static_cast<unsigned>(nurWenn(rauskommen, static_cast<int>(imHaus & ~erster)));
+
+    // 2. Each piece's destination, and which of them would knock out a piece
+    // of another player (only a track field can hold one). The evaluation
+    // runs on local copies held in registers and is written to the records
+    // at the end; marks are bits 1..4.
+    const uint64_t fremd = bahn_ & ~eigen;
+    int ziel[5], neu[5];
+    unsigned mitZiel = 0, trifft = 0;
     for (int k = 1; k <= 4; ++k) {
-        const Schritt& z = zeile[platzVon(fig[k].ort, fig[k].pos)];
-        ziel[k] = zielVon(z, eigen);
+        const Schritt& z = zeile[platz_[p][k]];
+        const bool frei = erlaubt(z, eigen) & ((bleiben >> k & 1) == 0);
+        ziel[k] = nurWenn(frei, z.platz);
+        neu[k] = nurWenn(frei, z.neu);
         mitZiel |= static_cast<unsigned>(ziel[k] != 0) << k;
         trifft |= static_cast<unsigned>(fremd >> ziel[k] & 1) << k;
-        heimwaerts |= static_cast<unsigned>(z.insZiel) << k;
     }
-    unsigned marken = mitZiel;
+    // 3. Coming out of the house is compulsory.
+    unsigned marken = rauskommen ? erster : mitZiel;
 
-    // 2. and 3. One piece out of the house at a time, the lowest, and coming
-    // out is compulsory.
-    unsigned bleiben = 0;
-    if (imHaus != 0 && ausHaus != 0) {
-        const unsigned erster = imHaus & (0u - imHaus);
-        bleiben = imHaus & ~erster;
-        for (int k = 1; k <= 4; ++k) ziel[k] = nurWenn((bleiben >> k & 1) == 0, ziel[k]);
-        marken = erster;
-    }
     // 4. Our own piece on the start field must make room while others wait.
-    if (imHaus != 0 && (eigen >> s & 1) != 0) {
-        const unsigned k0 = feld[s].figur;
-        if (marken >> k0 & 1) marken = 1u << k0;
-    }
+    const unsigned k0 = feld[s].figur;
+    const bool raeumen = (imHaus != 0) & ((eigen >> s & 1) != 0) & ((marken >> k0 & 1) != 0);
+    marken = raeumen ? 1u << k0 : marken;
 
     // 5. A possible capture must be made; it looks at destinations, not
-    // marks, so it overrides both forced moves above. A move into the home
-    // or inside it never captures. (A piece that stays in the house lost its
-    // destination in step 2.)
-    const unsigned kandidat = mitZiel & ~bleiben & ~imZiel;
-    const unsigned schlaegt = trifft & kandidat & ~heimwaerts;
+    // marks, so it overrides both forced moves above. A piece inside the
+    // home keeps its mark.
+    const unsigned kandidat = mitZiel & ~imZiel_[p];
+    const unsigned schlaegt = trifft & kandidat;
     if (schlaegt != 0) marken = (marken & ~kandidat) | schlaegt;
 
     // 6. The answer: destinations in the records, the marks held here.
-    for (int k = 1; k <= 4; ++k) fig[k].neu = static_cast<uint8_t>(ziel[k]);
+    for (int k = 1; k <= 4; ++k) {
+        fig[k].neu = static_cast<uint8_t>(neu[k]);
+        zielplatz_[k] = static_cast<uint8_t>(ziel[k]);
+    }
     marken_ = marken;
-    heimwaerts_ = heimwaerts;
     zugOffen_ = marken != 0;
-    if (zugOffen_) setWuerfeln(false);
+    // (A throw has turned the button off already; a test's direct call may not.)
+    if (wuerfelnEnabled && zugOffen_) setWuerfeln(false);
 }
 
 }  // namespace kegelhatz

@@ -9,17 +9,6 @@ uint8_t Spiel::countsteps(uint8_t k) const {
     return static_cast<uint8_t>(schritteVon(spieler[amzug].start, spieler[amzug].figur[k].pos));
 }
 
-void Spiel::positionswert(uint8_t p) {
-    // -5 in the house, the steps travelled on the track, 50 in the home.
-    static constexpr int32_t basis[3] = {-5, 0, 50};
-    int32_t w = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const TFigur& f = spieler[p].figur[k];
-        w += basis[f.ort] + nurWenn(f.ort == aufBahn, f.weg);
-    }
-    spieler[p].wert = w;
-}
-
 bool Spiel::wirftSelbst() const { return modus == voll || (modus == halb && spieler[amzug].art == computer); }
 
 void Spiel::wuerfelnmoegl() {
@@ -45,24 +34,19 @@ void Spiel::weiterreichen() {
     wuerfe = static_cast<uint8_t>(1 + 2 * (allout(amzug) & lueckenlos(amzug)));
 }
 
-// Moves piece k of the mover to the destination the evaluation found (its
-// `neu`); a piece of another player standing there goes back to its house
-// first. Returns that player, or 0.
+// Moves piece k of the mover to the destination the evaluation found; a
+// piece of another player standing there goes back to its house first.
+// Returns that player, or 0.
 uint8_t Spiel::ziehen(uint8_t k) {
     const uint8_t p = amzug;
-    const TFigur& fig = spieler[p].figur[k];
-    const uint8_t ziel = fig.neu;
-    const bool insZiel = fig.ort == imZiel || (heimwaerts_ >> k & 1) != 0;
-    if (insZiel) {
-        stelle(p, k, imZiel, ziel);
-        return 0;
-    }
-    // A move ends on one field, so it knocks out at most the piece there.
-    const uint8_t opfer = feld[ziel].besetzt;
-    const uint8_t opferFigur = feld[ziel].figur;
+    const int ziel = zielplatz_[k];
+    // A move ends on one place, so it knocks out at most the piece there;
+    // only a track field can hold another player's piece.
+    const bool aufFeld = ziel <= felder;
+    const uint8_t opfer = aufFeld ? feld[ziel].besetzt : 0;
     const bool schlaegt = opfer != 0 && opfer != p;
-    if (schlaegt) stelle(opfer, opferFigur, imHaus);
-    stelle(p, k, aufBahn, ziel);
+    if (schlaegt) setze(opfer, feld[ziel].figur, hausplatz);
+    setze(p, k, ziel);
     if (schlaegt) schlagen(opfer);
     return schlaegt ? opfer : 0;
 }
@@ -98,18 +82,23 @@ void Spiel::setzen(uint8_t k) {
     // Only a piece this throw's evaluation marked, and only once per throw:
     // a board click between a move and the next throw must do nothing.
     if (!zugOffen_ || k < 1 || k > 4 || !beweglich(k)) return;
-    zugOffen_ = false;
+    ausfuehren(k);
+}
 
+void Spiel::ausfuehren(uint8_t k) {
+    zugOffen_ = false;
     const uint8_t p = amzug;
-    const uint8_t ortVorher = spieler[p].figur[k].ort;
-    const uint8_t posVorher = spieler[p].figur[k].pos;
+    const TFigur vorher = spieler[p].figur[k];
     ziehen(k);
-    positionswert(p);
+    // The mover's position value: -5 a piece in the house, the steps
+    // travelled on the track, 50 in the home. (Another player's value stays
+    // as it was when that player last moved, a knock-out included.)
+    spieler[p].wert = summe_[p];
     bewegt = true;
     gesetzt = k;
 
     showfeld();
-    showpfad(k, ortVorher, posVorher);
+    if (anzeige_) showpfad(k, vorher.ort, vorher.pos);
 
     const bool vorbei = fertig(p);
     // At the end of the game the turn is not handed on.

@@ -57,8 +57,14 @@ Spiel::Spiel(Anzeige* anzeige, Zufall& zufall)
     : anzeige_(anzeige), zufall_(&zufall), wurfquelle_(&zufall) {
     // Every piece starts in its house, and the records say so.
     imHaus_.fill(0b11110);
+    summe_.fill(4 * platzwert(0, hausplatz));
     for (TSpieler& s : spieler)
         for (TPlatz& h : s.haus) h.belegt = 1;
+    // The start fields belong to the seats for the game's whole life.
+    for (int p = 1; p <= 4; ++p) {
+        spieler[p].start = static_cast<uint8_t>(startfeld(p));
+        startsitz_[startfeld(p)] = static_cast<uint8_t>(p);
+    }
 }
 
 Spiel::Spiel(Anzeige& anzeige, Zufall& zufall) : Spiel(&anzeige, zufall) {}
@@ -130,7 +136,7 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
     bewegt = false;
     gesetzt = 0;
     zugOffen_ = false;
-    marken_ = heimwaerts_ = 0;
+    marken_ = 0;
     augenzahl = 0;
     timerEnabled = false;
     wuerfelnEnabled = true;
@@ -163,7 +169,7 @@ void Spiel::spielerEintragen(const std::array<Sitz, 4>& sitze) {
         s.figurbild = bild::figur(i);
         s.zielbild = bild::ziel(i);
         s.spurbild = bild::spur(i);
-        s.start = static_cast<uint8_t>(i == 1 ? 40 : 10 * (i - 1));
+        s.start = static_cast<uint8_t>(startfeld(i));
         s.wert = 0;
     }
 }
@@ -177,6 +183,8 @@ void Spiel::figurenInsHaus() {
             spieler[p].figur[k].weg = 0;
             spieler[p].figur[k].neu = 0;
         }
+    // Four pieces in the house, whatever the start fields were before.
+    summe_.fill(4 * platzwert(0, hausplatz));
 }
 
 // Pixel positions of the home and house slots.

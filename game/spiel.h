@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "anzeige.h"
+#include "brett.h"
 
 namespace kegelhatz {
 
@@ -236,10 +237,10 @@ private:
     void statistikVorbereiten();
     void beginnerAuslosen();
 
-    // the move, in the order setzen runs it
+    // the move, in the order setzen runs it: a marked piece of the mover
+    void ausfuehren(uint8_t k);
     uint8_t ziehen(uint8_t k);
     void schlagen(uint8_t opfer);
-    void positionswert(uint8_t p);
     bool fertig(uint8_t p);
     void weiterreichen();
     uint8_t naechsterSpieler(uint8_t p) const;
@@ -248,9 +249,8 @@ private:
     bool wirftSelbst() const;
 
     // the rating, term by term
-    struct Startfelder;
-    Startfelder startfelder() const;
-    int32_t bewerte(const TFigur& fig, const Startfelder& sf) const;
+    int startfeldWert(uint8_t seat, bool landen) const;
+    int32_t bewerte(const TFigur& fig, uint64_t fremd) const;
 
     // Captions of `tipsetzen` and `info`, kept here and shown by the display.
     // Written here so that without a window each is a store and one test in
@@ -284,20 +284,32 @@ private:
     Zufall* zufall_;
     Zufall* wurfquelle_;
 
-    // Kept in step by `stelle` so the rules need not scan the board: the
-    // track fields each player holds (bit i = field i), the home slots each
-    // player fills (bit q = slot q), and which pieces (bit k = piece k) are in
-    // the house and in the home.
-    std::array<uint64_t, 5> maske_{};
-    std::array<uint8_t, 5> zielmaske_{};
+    // The seat whose start field is field f (0: none, also for f = 0).
+    std::array<uint8_t, felder + 1> startsitz_{};
+
+    // Kept in step by `stelle` so the rules need not scan the board. Places
+    // are numbered as in brett.h (0 house, 1..40 track, 41..44 home).
+    // Each piece's place:
+    std::array<std::array<uint8_t, 5>, 5> platz_{};
+    // The places each player holds as bits (the house has none), and every
+    // player's track fields together:
+    std::array<uint64_t, 5> plaetze_{};
+    uint64_t bahn_ = 0;
+    // Which pieces (bit k = piece k) are in the house and in the home:
     std::array<uint8_t, 5> imHaus_{};
     std::array<uint8_t, 5> imZiel_{};
-    // Player p's track fields and home slots (as bits 41..44) in one word.
-    uint64_t eigenePlaetze(uint8_t p) const;
-    // The marked pieces of the last evaluation as bits 1..4, and of those on
-    // the track the ones whose `neu` is a home slot rather than a field.
+    // Each player's position value as its pieces stand now; a player's
+    // `wert` takes it over when that player moves.
+    std::array<int32_t, 5> summe_{};
+    // The one writer of all of the above and of the records' places.
+    void setze(uint8_t p, uint8_t k, int platz);
+    // The home slots player p fills, as bits 1..4.
+    unsigned zielslots(uint8_t p) const { return static_cast<unsigned>(plaetze_[p] >> felder) & 0b11110u; }
+
+    // The marked pieces of the last evaluation as bits 1..4, and the place
+    // each piece's destination `neu` stands for.
     unsigned marken_ = 0;
-    unsigned heimwaerts_ = 0;
+    std::array<uint8_t, 5> zielplatz_{};
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.
     bool zugOffen_ = false;

@@ -1,4 +1,4 @@
-// Where the pieces stand, and everything that follows from it. `stelle` is
+// Where the pieces stand, and everything that follows from it. `setze` is
 // the only code that writes the fields' occupancy, the slots' flags and the
 // engine's own counts and bit masks.
 #include "brett.h"
@@ -6,50 +6,65 @@
 
 namespace kegelhatz {
 
+namespace {
+// Every place's position value for each start field, so that a move looks
+// them up instead of branching on where the dice took the piece.
+struct Wertetafel {
+    int8_t w[5][felder + 5];
+    constexpr Wertetafel() : w{} {
+        for (int p = 1; p <= 4; ++p)
+            for (int platz = 0; platz < felder + 5; ++platz)
+                w[p][platz] = static_cast<int8_t>(platzwert(startfeld(p), platz));
+    }
+};
+constexpr Wertetafel wertetafel;
+}  // namespace
+
 void Spiel::stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
+    setze(p, k, ort == imHaus ? hausplatz : ort == aufBahn ? pos : zielplatz(pos));
+}
+
+void Spiel::setze(uint8_t p, uint8_t k, int platz) {
     TSpieler& sp = spieler[p];
     TFigur& fig = sp.figur[k];
+    const int alt = platz_[p][k];
 
-    // Off its old place.
-    switch (fig.ort) {
-        case imHaus:
-            sp.haus[k].belegt = 0;
-            imHaus_[p] = static_cast<uint8_t>(imHaus_[p] & ~(1u << k));
-            break;
-        case aufBahn:
-            feld[fig.pos].besetzt = 0;
-            feld[fig.pos].figur = 0;
-            maske_[p] &= ~(uint64_t{1} << fig.pos);
-            break;
-        case imZiel:
-            sp.ziel[fig.pos].belegt = 0;
-            zielmaske_[p] = static_cast<uint8_t>(zielmaske_[p] & ~(1u << fig.pos));
-            imZiel_[p] = static_cast<uint8_t>(imZiel_[p] & ~(1u << k));
-            break;
+    // The engine's own figures: bits off the old place and onto the new one.
+    platz_[p][k] = static_cast<uint8_t>(platz);
+    const uint64_t weg = platzBit(alt), hin = platzBit(platz);
+    plaetze_[p] = (plaetze_[p] & ~weg) | hin;
+    bahn_ = (bahn_ & ~(weg & bahnBits)) | (hin & bahnBits);
+    const unsigned bit = 1u << k;
+    imHaus_[p] = static_cast<uint8_t>((imHaus_[p] & ~bit) | (platz == hausplatz ? bit : 0));
+    imZiel_[p] = static_cast<uint8_t>((imZiel_[p] & ~bit) | (platz > felder ? bit : 0));
+    const int8_t* wert = wertetafel.w[p];
+    summe_[p] += wert[platz] - wert[alt];
+
+    // The records: off the old place ...
+    if (alt == hausplatz) {
+        sp.haus[k].belegt = 0;
+    } else if (alt <= felder) {
+        feld[alt].besetzt = 0;
+        feld[alt].figur = 0;
+    } else {
+        sp.ziel[alt - felder].belegt = 0;
     }
-
-    // Onto the new one.
-    fig.ort = ort;
-    switch (ort) {
-        case imHaus:
-            fig.pos = 0;
-            sp.haus[k].belegt = 1;
-            imHaus_[p] = static_cast<uint8_t>(imHaus_[p] | 1u << k);
-            break;
-        case aufBahn:
-            fig.pos = pos;
-            fig.weg = static_cast<uint8_t>(schritteVon(sp.start, pos));
-            feld[pos].besetzt = p;
-            feld[pos].figur = k;
-            maske_[p] |= uint64_t{1} << pos;
-            break;
-        case imZiel:
-            fig.pos = pos;
-            fig.weg = 0;
-            sp.ziel[pos].belegt = k;
-            zielmaske_[p] = static_cast<uint8_t>(zielmaske_[p] | 1u << pos);
-            imZiel_[p] = static_cast<uint8_t>(imZiel_[p] | 1u << k);
-            break;
+    // ... and onto the new one. In the house a piece keeps the steps it had.
+    if (platz == hausplatz) {
+        fig.ort = imHaus;
+        fig.pos = 0;
+        sp.haus[k].belegt = 1;
+    } else if (platz <= felder) {
+        fig.ort = aufBahn;
+        fig.pos = static_cast<uint8_t>(platz);
+        fig.weg = static_cast<uint8_t>(schritteVon(sp.start, platz));
+        feld[platz].besetzt = p;
+        feld[platz].figur = k;
+    } else {
+        fig.ort = imZiel;
+        fig.pos = static_cast<uint8_t>(platz - felder);
+        fig.weg = 0;
+        sp.ziel[platz - felder].belegt = k;
     }
 }
 

@@ -1,5 +1,6 @@
 // The turn flow: one throw and everything that follows from it, the timer's
 // tick, and choosing a piece by clicking the board.
+#include <algorithm>
 #include <bit>
 
 #include "spiel.h"
@@ -25,12 +26,10 @@ void Spiel::wuerfelnClick() {
     const bool eine = !keine && (marken & (marken - 1)) == 0;
 
     // Throws left: a throw below six uses one, a six leaves exactly one more.
-    if (t < 6) {
-        --wuerfe;
-    } else {
-        ++stat[p].sechser;
-        if (wuerfe > 1) wuerfe = 1;
-    }
+    // (Selects rather than branches: the dice decide.)
+    const bool sechs = t == 6;
+    wuerfe = sechs ? std::min<uint8_t>(wuerfe, 1) : static_cast<uint8_t>(wuerfe - 1);
+    stat[p].sechser += sechs;
     // A six that moves nothing while no piece waits in the house ends the turn.
     if (wuerfe == 1 && t == 6 && imHaus_[p] == 0 && keine) {
         tipp("Nicht setzbar!");
@@ -44,11 +43,11 @@ void Spiel::wuerfelnClick() {
         }
         wuerfelnmoegl();
     } else if (eine) {
-        setzen(static_cast<uint8_t>(std::countr_zero(marken)));
+        ausfuehren(static_cast<uint8_t>(std::countr_zero(marken)));
     } else if (spieler[p].art == mensch) {
         tipp("SETZEN");
     } else {
-        setzen(choosepiece());
+        ausfuehren(choosepiece());
     }
     selbstpruefung();
 }

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     s.spieler[1].figur[1] = TFigur{};
                     s.spieler[1].haus[1].belegt = 1;
                 },
-                "Feldmaske weicht vom Brett ab"},
+                "Platz der Figur weicht von ihrem Ort ab"},
         Schaden{"PlaceWithoutFinishing", [](Spiel& s) { s.stat[3].platz = 1, s.platzzahl = 1; },
                 "Platzierter Spieler ist nicht fertig"},
         Schaden{"SeatThatDoesNotPlayHasCounts", [](Spiel& s) { s.stat[4].sechser = 1; },

@@ -105,15 +105,18 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
     const int starter = spiel.amzug;
     std::array<long long, 5> wuerfeVon{};
     bool fertig = true;
+    // Read once: the game's stores could otherwise make the compiler read
+    // the options again on every throw.
+    const bool skript = opt.wuerfelGegeben, pruefen = opt.pruefen;
     while (spiel.ende == 0) {
-        if (opt.wuerfelGegeben && liste.leer()) {
+        if (skript && liste.leer()) {
             fertig = false;
             break;
         }
         const uint8_t werfer = spiel.amzug;
         const uint8_t platzVorher = spiel.platzzahl;
         if (!spiel.naechsterWurf()) break;  // cannot happen with computer seats only
-        if (opt.pruefen)
+        if (pruefen)
             if (auto f = spiel.pruefe()) {
                 fehler = "Spiel " + std::to_string(g + 1) + ", Wurf " + std::to_string(spiel.wurfzahl) + ": " + *f;
                 fehlerSpiel = g;
