@@ -1,14 +1,18 @@
 // The yardstick for the engine's speed: the same rules written the
 // straightforward way (the records alone, every count and test recomputed by
-// scanning the board, plain branches), playing the simulator's games. Run
-// with the same --games and --seed, it must report the same number of throws
-// as `kegelhatz-sim`, which shows it plays the same rules.
+// scanning the board, plain branches), playing the simulator's games and
+// keeping the simulator's results: each game seeded from --seed and its
+// number as the simulator seeds it, and per seat the places, knock-outs,
+// sixes and throws. Run with the same --games and --seed it reports the same
+// throws as `kegelhatz-sim`, and with --sitze the same results per seat as
+// its JSON document, which shows it plays the same rules.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "simulator.h"
 #include "spiel.h"
 
 using namespace kegelhatz;
@@ -25,6 +29,12 @@ struct Schlicht {
     int amzug = 1, wuerfe = 0, anzbeweglich = 0, platzzahl = 0, t = 0;
     long wurfzahl = 0;
     bool ende = false;
+    // What the simulator keeps of a game, per seat.
+    struct Ergebnis {
+        int platz = 0;
+        long gegnerraus = 0, selbstraus = 0, sechser = 0, wuerfe = 0;
+    };
+    Ergebnis ergebnis[5];
 
     int countreserve(int p) const {
         int n = 0;
@@ -48,6 +58,10 @@ struct Schlicht {
         return true;
     }
     bool gegner(int f) const { return feld[f].besetzt != 0 && feld[f].besetzt != amzug; }
+    void schlage(int f) {
+        ++ergebnis[feld[f].besetzt].selbstraus;
+        ++ergebnis[amzug].gegnerraus;
+    }
 
     bool moveable(int k) {
         TSpieler& sp = spieler[amzug];
@@ -195,6 +209,7 @@ struct Schlicht {
         TFigur& fig = sp.figur[k];
         const int s = sp.start;
         if (fig.ort == imHaus) {
+            if (gegner(s)) schlage(s);
             feld[s].besetzt = static_cast<uint8_t>(amzug), feld[s].figur = static_cast<uint8_t>(k);
             fig.pos = static_cast<uint8_t>(s), fig.ort = aufBahn;
         } else if (fig.ort == aufBahn && fig.pos < s && s <= fig.pos + t) {
@@ -205,6 +220,7 @@ struct Schlicht {
         } else if (fig.ort == aufBahn) {
             int d = fig.pos + t;
             if (d > 40) d -= 40;
+            if (gegner(d)) schlage(d);
             feld[d].besetzt = static_cast<uint8_t>(amzug), feld[d].figur = static_cast<uint8_t>(k);
             feld[fig.pos].besetzt = feld[fig.pos].figur = 0;
             fig.pos = static_cast<uint8_t>(d);
@@ -230,6 +246,7 @@ struct Schlicht {
         bool vorbei = false;
         if (countsave(amzug) == 4) {
             ++platzzahl;
+            ergebnis[amzug].platz = platzzahl;
             sp.art = keiner;
             int n = 0;
             for (int i = 1; i <= 4; ++i) n += spieler[i].art != keiner;
@@ -243,6 +260,8 @@ struct Schlicht {
     void wurf() {
         t = static_cast<int>(zufall.bis(6)) + 1;
         ++wurfzahl;
+        ++ergebnis[amzug].wuerfe;
+        if (t == 6) ++ergebnis[amzug].sechser;
         setmoveable();
         if (t < 6) {
             --wuerfe;
@@ -261,8 +280,8 @@ struct Schlicht {
     }
 
     void init() {
-        zufall.neuSaeen();
         for (TFeld& f : feld) f = TFeld{};
+        for (Ergebnis& e : ergebnis) e = Ergebnis{};
         for (TSpieler& sp : spieler) sp = TSpieler{};
         anzbeweglich = platzzahl = t = 0;
         wurfzahl = 0;
@@ -283,20 +302,41 @@ struct Schlicht {
 int main(int argc, char** argv) {
     long long spiele = 1;
     unsigned long long seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool sitze = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sitze") == 0) sitze = true;
+        if (i + 1 >= argc) break;
         if (std::strcmp(argv[i], "--games") == 0) spiele = std::atoll(argv[i + 1]);
         if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
-    Uhrzufall zufall(seed);
+    Uhrzufall zufall(0);
     Schlicht spiel(zufall);
     long long wuerfe = 0;
+    struct Summe {
+        long long plaetze[5] = {}, gegnerraus = 0, selbstraus = 0, sechser = 0, wuerfe = 0;
+    } summe[5];
     const auto t0 = std::chrono::steady_clock::now();
     for (long long g = 0; g < spiele; ++g) {
+        zufall.saeen(kegelhatz::sim::spielSeed(seed, g));
         spiel.init();
         while (!spiel.ende) spiel.wurf();
         wuerfe += spiel.wurfzahl;
+        for (int p = 1; p <= 4; ++p) {
+            const Schlicht::Ergebnis& e = spiel.ergebnis[p];
+            ++summe[p].plaetze[e.platz];
+            summe[p].gegnerraus += e.gegnerraus;
+            summe[p].selbstraus += e.selbstraus;
+            summe[p].sechser += e.sechser;
+            summe[p].wuerfe += e.wuerfe;
+        }
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%lld games, %lld throws, %.0f games/s\n", spiele, wuerfe, s > 0 ? spiele / s : 0.0);
+    // Per seat: places 1..4, knock-outs dealt and suffered, sixes, throws.
+    if (sitze)
+        for (int p = 1; p <= 4; ++p)
+            std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld\n", p, summe[p].plaetze[1], summe[p].plaetze[2],
+                        summe[p].plaetze[3], summe[p].plaetze[4], summe[p].gegnerraus, summe[p].selbstraus,
+                        summe[p].sechser, summe[p].wuerfe);
     return 0;
 }

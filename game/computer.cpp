@@ -56,11 +56,11 @@ struct VorausTafel {
 constexpr VorausTafel vorausTafel;
 }  // namespace
 
-// What another seat's start field costs to land on (landen) or earns to
-// leave: 0 for no seat, the mover's own and a seat that does not play.
+// What seat o's start field costs to land on (landen) or earns to leave: 0
+// for the mover's own and a seat that does not play.
 int Spiel::startfeldWert(uint8_t o, bool landen) const {
     using namespace gewicht;
-    if (o == 0 || o == amzug || spieler[o].art > computer) return 0;
+    if (o == amzug || spieler[o].art > computer) return 0;
     // Quiet: nobody waiting in the house, or nothing on the track and a home
     // without gaps (it can only hope for a six).
     const bool ruhig = (imHaus_[o] == 0) | (allout(o) & lueckenlos(o));
@@ -82,8 +82,8 @@ int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
 
     // Landing on another seat's start field costs; leaving one earns. (A
     // home slot's number is no start field.)
-    r -= startfeldWert(startsitz_[neu], true);
-    r += startfeldWert(startsitz_[pos], false);
+    if (const uint8_t o = startsitz_[neu]) r -= startfeldWert(o, true);
+    if (const uint8_t o = startsitz_[pos]) r += startfeldWert(o, false);
 
     // Home stretch: far along and a destination numbered below 5, which is
     // every move into the home (and a yellow piece moving on to fields 1..4).

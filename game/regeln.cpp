@@ -93,6 +93,15 @@ void Spiel::setmoveable() {
     const uint64_t eigen = plaetze_[p];
     const unsigned imHaus = imHaus_[p];
     const Schritt* zeile = zugtafel.zeile(p, augenzahl);
+    marken_ = 0;
+    zugOffen_ = false;
+
+    if (augenzahl != 6 && allout(p) && lueckenlos(p)) {
+        // Nothing on the track and a home without gaps: only a six could
+        // bring a piece out.
+        for (int k = 1; k <= 4; ++k) fig[k].neu = zielplatz_[k] = 0;
+        return;
+    }
 
     // 1. One piece out of the house at a time, the lowest: when one can come
     // out, the others stay without a destination.

@@ -54,7 +54,8 @@ uint8_t Spiel::ziehen(uint8_t k) {
 // What a knock-out brings besides the piece's way home: the message, the
 // counts of both sides and the capture sound.
 void Spiel::schlagen(uint8_t opfer) {
-    info = spieler[opfer].name + "\n\rgeworfen.";
+    // Built in place: no temporary string for a message nobody may show.
+    info.assign(spieler[opfer].name).append(std::string_view("\n\rgeworfen."));
     meldeInfo();
     ++stat[opfer].selbstraus;
     ++stat[amzug].gegnerraus;

@@ -7,7 +7,10 @@
 
 namespace kegelhatz {
 
-void Spiel::wuerfelnClick() {
+// Everything a throw calls is compiled into this one function (GCC's
+// flatten): it is the hot path of every game, and there the calls' set-up
+// costs about as much as the small steps they make.
+[[gnu::flatten]] void Spiel::wuerfelnClick() {
     const uint8_t p = amzug;
     setWuerfeln(false);
     showfeld();

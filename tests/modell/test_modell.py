@@ -6,6 +6,7 @@ kegelhatz-sim. Run: python3 -m unittest discover -s tests/modell
 """
 
 import functools
+import json
 import os
 import random
 import re
@@ -297,6 +298,29 @@ class MaschineGegenModell(unittest.TestCase):
                   "nicht_setzbar", "schlag_im_ziel_bewertet", "deckung", "deckung_ueber_40",
                   "alter_weg"}
         self.assertEqual(noetig - gesehen, set())
+
+
+class MassstabGegenMaschine(unittest.TestCase):
+    """The straightforward implementation the simulator's speed is measured
+    against plays the simulator's games: same throws, same results per seat."""
+
+    def test_same_games_same_results(self):
+        schlicht = os.environ.get("KEGELHATZ_SCHLICHT")
+        if not schlicht:
+            self.skipTest("bench_schlicht not built (benchmarks off); set KEGELHATZ_SCHLICHT")
+        for seed in ("1", "77", "18446744073709551615"):
+            with self.subTest(seed=seed):
+                argumente = ["--games", "400", "--seed", seed]
+                masstab = subprocess.run([schlicht, *argumente, "--sitze"], capture_output=True,
+                                         text=True, check=True).stdout.splitlines()
+                maschine = json.loads(subprocess.run([simulator(), *argumente, "--json", "-"],
+                                                     capture_output=True, text=True, check=True).stdout)
+                self.assertEqual(masstab[0].split(" games/s")[0].rsplit(",", 1)[0],
+                                 "400 games, %d throws" % maschine["wuerfe"])
+                erwartet = ["%d %s %d %d %d %d" % (z["sitz"], " ".join(map(str, z["plaetze"])), z["gegnerraus"],
+                                                   z["selbstraus"], z["sechser"], z["wuerfe"])
+                            for z in maschine["sitze"]]
+                self.assertEqual(masstab[1:], erwartet)
 
 
 if __name__ == "__main__":
