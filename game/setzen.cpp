@@ -54,9 +54,7 @@ uint8_t Spiel::ziehen(uint8_t k) {
 // What a knock-out brings besides the piece's way home: the message, the
 // counts of both sides and the capture sound.
 void Spiel::schlagen(uint8_t opfer) {
-    // Built in place: no temporary string for a message nobody may show.
-    info.assign(spieler[opfer].name).append(std::string_view("\n\rgeworfen."));
-    meldeInfo();
+    if (anzeige_) meldeInfo(spieler[opfer].name + "\n\rgeworfen.");
     ++stat[opfer].selbstraus;
     ++stat[amzug].gegnerraus;
     if (ton && anzeige_) anzeige_->tonSpielen(augenzahl);

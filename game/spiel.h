@@ -129,10 +129,11 @@ public:
     bool ton = true;          // `kommentar`: item 0 "an"
     bool wuerfelnEnabled = false;
     bool timerEnabled = false;
-    // The turn display: whose name `aktiverspieler` and `next` show (0: empty).
+    // The turn display: whose name `aktiverspieler` and `next` show (0: empty),
+    // and the captions of `info` and `tipsetzen`. They are the window's: a
+    // game without one keeps them as set-up left them.
     uint8_t aktiverspieler = 0;
     uint8_t nextspieler = 0;
-    // Captions of `info` and `tipsetzen`.
     std::string info;
     std::string_view tipsetzen;  // always one of the game's fixed hints
 
@@ -192,17 +193,19 @@ public:
     void DrawGrid1MouseUp(int32_t x, int32_t y);
 
     // --- drawing ---
+    // (Written here so that a game without a window pays no call for them.)
     void showfeld() {
+        if (!anzeige_) return;
         // `next` takes over what `aktiverspieler` shows before the turn display
-        // moves on: from the first throw on it names the thrower. (Written
-        // here so that a game without a window pays no call for it.)
+        // moves on: from the first throw on it names the thrower.
         nextspieler = aktiverspieler;
-        if (anzeige_) brettMalen();
+        brettMalen();
         showamzug();
     }
     void showamzug() {
+        if (!anzeige_) return;
         aktiverspieler = amzug;
-        if (anzeige_) anzeige_->amzugZeigen();
+        anzeige_->amzugZeigen();
     }
     void showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher);
     // The trail cells of a move, as showpfad paints them.
@@ -252,16 +255,19 @@ private:
     int startfeldWert(uint8_t seat, bool landen) const;
     int32_t bewerte(const TFigur& fig, uint64_t fremd) const;
 
-    // Captions of `tipsetzen` and `info`, kept here and shown by the display.
-    // Written here so that without a window each is a store and one test in
-    // the throw's path. (tipp takes a string_view: a literal's length is known
+    // Captions of `tipsetzen` and `info`, kept here for the window and shown
+    // by it. Written here so that without a window each is one test in the
+    // throw's path. (tipp takes a string_view: a literal's length is known
     // where it is written.)
     void tipp(std::string_view text) {
+        if (!anzeige_) return;
         tipsetzen = text;
-        if (anzeige_) anzeige_->tippSetzen(tipsetzen);
+        anzeige_->tippSetzen(tipsetzen);
     }
-    void meldeInfo() {
-        if (anzeige_) anzeige_->infoSetzen(info);
+    void meldeInfo(std::string_view text) {
+        if (!anzeige_) return;
+        info.assign(text);
+        anzeige_->infoSetzen(info);
     }
     // showfeld's part for a window: every field's image, then the redraw.
     void brettMalen();

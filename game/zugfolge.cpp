@@ -19,8 +19,7 @@ namespace kegelhatz {
     augenzahl = t;
     gesetzt = 0;
     if (anzeige_) anzeige_->wuerfelZeigen(t);
-    info.clear();
-    meldeInfo();
+    meldeInfo("");
     tipp("");
     setmoveable();
     // Whether none, one or several pieces may move; no count needed.
