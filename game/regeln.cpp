@@ -21,15 +21,31 @@ namespace {
 // Places a..b as bits.
 constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
 
-// The move a piece can make from one place with one throw: the place it
-// goes to (0: no move, whatever the board), that place as the records
-// write `neu` (a track field or a home slot), and the places that must hold
-// none of the mover's own pieces for the move to be allowed.
-struct Schritt {
-    uint64_t frei = 0;
-    uint8_t platz = 0;
-    uint8_t neu = 0;
+// The move a piece can make from one place with one throw, held in one word
+// so that a throw's evaluation loads each piece's move at once:
+//   bits 0..44   the places that must hold none of the mover's own pieces;
+//                a move that cannot be made asks for place 0, which the
+//                mover always counts as held (`gehalten`), so it is never free;
+//   bits 48..53  the place the piece goes to;
+//   bits 56..61  that place as the records write `neu` (a field or a slot).
+class Schritt {
+public:
+    constexpr Schritt() = default;
+    constexpr Schritt(uint64_t frei, int platz, int neu)
+        : wort_(frei | static_cast<uint64_t>(platz) << 48 | static_cast<uint64_t>(neu) << 56) {}
+    // Whether the move is allowed while the mover holds the places
+    // `gehalten` (bits 1..44, and bit 0 always): its bits above 44 are 0.
+    constexpr bool erlaubt(uint64_t gehalten) const { return (wort_ & gehalten) == 0; }
+    constexpr int platz() const { return static_cast<int>(wort_ >> 48 & 63); }
+    constexpr int neu() const { return static_cast<int>(wort_ >> 56); }
+
+private:
+    uint64_t wort_ = 1;  // no move
 };
+
+// The places the mover holds, as the move table asks: its own word and
+// place 0, which no possible move needs.
+constexpr uint64_t gehalten(uint64_t plaetze) { return plaetze | 1; }
 
 // The rules of a single piece's move, for the player starting on field s.
 constexpr Schritt schrittVon(int s, int t, int platz) {
@@ -37,22 +53,22 @@ constexpr Schritt schrittVon(int s, int t, int platz) {
     if (platz == hausplatz) {
         // Out of the house only with a six, onto a start field our own
         // piece does not hold.
-        if (t == 6) z = {plaetze(s, s), static_cast<uint8_t>(s), static_cast<uint8_t>(s)};
+        if (t == 6) z = {plaetze(s, s), s, s};
     } else if (platz <= felder) {
         if (gehtInsZiel(platz, s, t)) {
             // Into the home: no piece in the home is landed on or jumped
             // over, so slots 1..h must be free.
             const int h = platz + t - s + 1;
-            if (h <= 4) z = {plaetze(zielplatz(1), zielplatz(h)), static_cast<uint8_t>(zielplatz(h)), static_cast<uint8_t>(h)};
+            if (h <= 4) z = {plaetze(zielplatz(1), zielplatz(h)), zielplatz(h), h};
         } else {
             // On round the track, onto any field our own piece does not hold.
             const int d = feldNach(platz, t);
-            z = {plaetze(d, d), static_cast<uint8_t>(d), static_cast<uint8_t>(d)};
+            z = {plaetze(d, d), d, d};
         }
     } else {
         // Inside the home: only forward into free slots up to slot 4.
         const int q = platz - felder;
-        if (q + t <= 4) z = {plaetze(zielplatz(q + 1), zielplatz(q + t)), static_cast<uint8_t>(zielplatz(q + t)), static_cast<uint8_t>(q + t)};
+        if (q + t <= 4) z = {plaetze(zielplatz(q + 1), zielplatz(q + t)), zielplatz(q + t), q + t};
     }
     return z;
 }
@@ -72,17 +88,14 @@ struct Zugtafel {
     constexpr const Schritt* zeile(int p, int t) const { return z[p][t]; }
 };
 constexpr Zugtafel zugtafel;
-
-// Whether the mover's own pieces leave the move free.
-constexpr bool erlaubt(const Schritt& z, uint64_t eigenePlaetze) { return (eigenePlaetze & z.frei) == 0; }
 }  // namespace
 
 bool Spiel::moveable(uint8_t k) {
     const uint8_t p = amzug;
-    const Schritt& z = zugtafel.zeile(p, augenzahl)[platz_[p][k]];
-    const bool frei = erlaubt(z, plaetze_[p]);
-    spieler[p].figur[k].neu = static_cast<uint8_t>(nurWenn(frei, z.neu));
-    zielplatz_[k] = static_cast<uint8_t>(nurWenn(frei, z.platz));
+    const Schritt z = zugtafel.zeile(p, augenzahl)[platz_[p][k]];
+    const bool frei = z.erlaubt(gehalten(plaetze_[p]));
+    spieler[p].figur[k].neu = static_cast<uint8_t>(nurWenn(frei, z.neu()));
+    zielplatz_[k] = static_cast<uint8_t>(nurWenn(frei, z.platz()));
     return zielplatz_[k] != 0;
 }
 
@@ -96,7 +109,7 @@ void Spiel::setmoveable() {
     marken_ = 0;
     zugOffen_ = false;
 
-    if (augenzahl != 6 && allout(p) && lueckenlos(p)) {
+    if (allout(p) && lueckenlos(p) && augenzahl != 6) {
         // Nothing on the track and a home without gaps: only a six could
         // bring a piece out.
         for (int k = 1; k <= 4; ++k) fig[k].neu = zielplatz_[k] = 0;
@@ -105,8 +118,7 @@ void Spiel::setmoveable() {
 
     // 1. One piece out of the house at a time, the lowest: when one can come
     // out, the others stay without a destination.
-    const Schritt& raus = zeile[hausplatz];
-    const bool rauskommen = (imHaus != 0) & (raus.platz != 0) & erlaubt(raus, eigen);
+    const bool rauskommen = (imHaus != 0) & zeile[hausplatz].erlaubt(gehalten(eigen));
     const unsigned erster = imHaus & (0u - imHaus);
     const unsigned bleiben = static_cast<unsigned>(nurWenn(rauskommen, static_cast<int>(imHaus & ~erster)));
 
@@ -118,11 +130,11 @@ void Spiel::setmoveable() {
     int ziel[5], neu[5];
     unsigned mitZiel = 0, trifft = 0;
     for (int k = 1; k <= 4; ++k) {
-        const Schritt& z = zeile[platz_[p][k]];
-        const bool frei = erlaubt(z, eigen) & ((bleiben >> k & 1) == 0);
-        ziel[k] = nurWenn(frei, z.platz);
-        neu[k] = nurWenn(frei, z.neu);
-        mitZiel |= static_cast<unsigned>(ziel[k] != 0) << k;
+        const Schritt z = zeile[platz_[p][k]];
+        const bool frei = z.erlaubt(gehalten(eigen)) & ((bleiben >> k & 1) == 0);
+        ziel[k] = nurWenn(frei, z.platz());
+        neu[k] = nurWenn(frei, z.neu());
+        mitZiel |= static_cast<unsigned>(frei) << k;
         trifft |= static_cast<unsigned>(fremd >> ziel[k] & 1) << k;
     }
     // 3. Coming out of the house is compulsory.
