@@ -54,6 +54,16 @@ struct VorausTafel {
     constexpr const int16_t* operator[](int g) const { return w[g]; }
 };
 constexpr VorausTafel vorausTafel;
+
+// The seat whose start field field f is (0: none, also for f = 0 and for a
+// home slot's number).
+struct Startsitze {
+    uint8_t sitz[felder + 1]{};
+    constexpr Startsitze() {
+        for (int p = 1; p <= 4; ++p) sitz[startfeld(p)] = static_cast<uint8_t>(p);
+    }
+};
+constexpr Startsitze startsitze;
 }  // namespace
 
 // What seat o's start field costs to land on (landen) or earns to leave: 0
@@ -82,8 +92,8 @@ int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
 
     // Landing on another seat's start field costs; leaving one earns. (A
     // home slot's number is no start field.)
-    if (const uint8_t o = startsitz_[neu]) r -= startfeldWert(o, true);
-    if (const uint8_t o = startsitz_[pos]) r += startfeldWert(o, false);
+    if (const uint8_t o = startsitze.sitz[neu]) r -= startfeldWert(o, true);
+    if (const uint8_t o = startsitze.sitz[pos]) r += startfeldWert(o, false);
 
     // Home stretch: far along and a destination numbered below 5, which is
     // every move into the home (and a yellow piece moving on to fields 1..4).

@@ -61,10 +61,7 @@ Spiel::Spiel(Anzeige* anzeige, Zufall& zufall)
     for (TSpieler& s : spieler)
         for (TPlatz& h : s.haus) h.belegt = 1;
     // The start fields belong to the seats for the game's whole life.
-    for (int p = 1; p <= 4; ++p) {
-        spieler[p].start = static_cast<uint8_t>(startfeld(p));
-        startsitz_[startfeld(p)] = static_cast<uint8_t>(p);
-    }
+    for (int p = 1; p <= 4; ++p) spieler[p].start = static_cast<uint8_t>(startfeld(p));
 }
 
 Spiel::Spiel(Anzeige& anzeige, Zufall& zufall) : Spiel(&anzeige, zufall) {}

@@ -290,9 +290,6 @@ private:
     Zufall* zufall_;
     Zufall* wurfquelle_;
 
-    // The seat whose start field is field f (0: none, also for f = 0).
-    std::array<uint8_t, felder + 1> startsitz_{};
-
     // Kept in step by `stelle` so the rules need not scan the board. Places
     // are numbered as in brett.h (0 house, 1..40 track, 41..44 home).
     // Each piece's place:
