@@ -73,7 +73,7 @@ int Spiel::startfeldWert(uint8_t o, bool landen) const {
     if (o == amzug || spieler[o].art > computer) return 0;
     // Quiet: nobody waiting in the house, or nothing on the track and a home
     // without gaps (it can only hope for a six).
-    const bool ruhig = (imHaus_[o] == 0) | (allout(o) & lueckenlos(o));
+    const bool ruhig = (imHaus_[o] == 0) | nurSechs_[o];
     if (ruhig) return landen && augenzahl == 6 ? startfeldRuhig / 2 : startfeldRuhig;
     if (!landen) return startfeldBelebt;
     return augenzahl == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;

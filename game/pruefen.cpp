@@ -85,6 +85,8 @@ std::optional<std::string> Spiel::pruefe() const {
         if (plaetze_[p] != plaetze) return text("Platzmaske weicht von Brett und Zielplätzen ab", p);
         bahn |= plaetze & bahnBits;
         if (summe_[p] != summe) return text("Gehaltener Positionswert weicht von den Plätzen ab", p);
+        if (nurSechs_[p] != (allout(static_cast<uint8_t>(p)) && lueckenlos(static_cast<uint8_t>(p))))
+            return text("Gehaltenes \"nur eine Sechs hilft\" weicht von den Plätzen ab", p);
         if (imHaus_[p] != hausBits) return text("Figuren im Haus weichen ab", p);
         if (imZiel_[p] != zielBits) return text("Figuren im Ziel weichen ab", p);
         if (sp.wert < -20 || sp.wert > 200) return text("Positionswert außerhalb -20..200", p);

@@ -38,6 +38,13 @@ public:
     constexpr bool erlaubt(uint64_t gehalten) const { return (wort_ & gehalten) == 0; }
     constexpr int platz() const { return static_cast<int>(wort_ >> 48 & 63); }
     constexpr int neu() const { return static_cast<int>(wort_ >> 56); }
+    // Its destination (platz and neu) when c holds, else none: a select of
+    // the whole word, as the dice make a branch unpredictable.
+    constexpr Schritt nurWenn(bool c) const {
+        Schritt z;
+        z.wort_ = wort_ & (0 - static_cast<uint64_t>(c));
+        return z;
+    }
 
 private:
     uint64_t wort_ = 1;  // no move
@@ -78,7 +85,7 @@ constexpr Schritt schrittVon(int s, int t, int platz) {
 // of working out every kind of move and picking one (the dice make a branch
 // on the place unpredictable).
 struct Zugtafel {
-    Schritt z[5][7][felder + 5];
+    Schritt z[5][8][64];  // rows padded to powers of two: no multiply to find one
     constexpr Zugtafel() {
         for (int p = 1; p <= 4; ++p)
             for (int t = 0; t <= 6; ++t)
@@ -109,7 +116,7 @@ void Spiel::setmoveable() {
     marken_ = 0;
     zugOffen_ = false;
 
-    if (allout(p) && lueckenlos(p) && augenzahl != 6) {
+    if (nurSechs_[p] && augenzahl != 6) {
         // Nothing on the track and a home without gaps: only a six could
         // bring a piece out.
         for (int k = 1; k <= 4; ++k) fig[k].neu = zielplatz_[k] = 0;
@@ -130,10 +137,11 @@ void Spiel::setmoveable() {
     int ziel[5], neu[5];
     unsigned mitZiel = 0, trifft = 0;
     for (int k = 1; k <= 4; ++k) {
-        const Schritt z = zeile[platz_[p][k]];
-        const bool frei = z.erlaubt(gehalten(eigen)) & ((bleiben >> k & 1) == 0);
-        ziel[k] = nurWenn(frei, z.platz());
-        neu[k] = nurWenn(frei, z.neu());
+        const Schritt moeglich = zeile[platz_[p][k]];
+        const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((bleiben >> k & 1) == 0);
+        const Schritt z = moeglich.nurWenn(frei);
+        ziel[k] = z.platz();
+        neu[k] = z.neu();
         mitZiel |= static_cast<unsigned>(frei) << k;
         trifft |= static_cast<unsigned>(fremd >> ziel[k] & 1) << k;
     }

@@ -31,7 +31,7 @@ uint8_t Spiel::naechsterSpieler(uint8_t p) const {
 
 void Spiel::weiterreichen() {
     amzug = naechsterSpieler(amzug);
-    wuerfe = static_cast<uint8_t>(1 + 2 * (allout(amzug) & lueckenlos(amzug)));
+    wuerfe = static_cast<uint8_t>(1 + 2 * nurSechs_[amzug]);
 }
 
 // Moves piece k of the mover to the destination the evaluation found; a
@@ -87,7 +87,7 @@ void Spiel::setzen(uint8_t k) {
 void Spiel::ausfuehren(uint8_t k) {
     zugOffen_ = false;
     const uint8_t p = amzug;
-    const TFigur vorher = spieler[p].figur[k];
+    const int vorher = platz_[p][k];  // for the trail
     ziehen(k);
     // The mover's position value: -5 a piece in the house, the steps
     // travelled on the track, 50 in the home. (Another player's value stays
@@ -97,7 +97,9 @@ void Spiel::ausfuehren(uint8_t k) {
     gesetzt = k;
 
     showfeld();
-    if (anzeige_) showpfad(k, vorher.ort, vorher.pos);
+    if (anzeige_)
+        showpfad(k, vorher == hausplatz ? imHaus : vorher <= felder ? aufBahn : imZiel,
+                 static_cast<uint8_t>(vorher <= felder ? vorher : vorher - felder));
 
     const bool vorbei = fertig(p);
     // At the end of the game the turn is not handed on.

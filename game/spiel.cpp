@@ -58,6 +58,7 @@ Spiel::Spiel(Anzeige* anzeige, Zufall& zufall)
     // Every piece starts in its house, and the records say so.
     imHaus_.fill(0b11110);
     summe_.fill(4 * platzwert(0, hausplatz));
+    nurSechs_.fill(true);
     for (TSpieler& s : spieler)
         for (TPlatz& h : s.haus) h.belegt = 1;
     // The start fields belong to the seats for the game's whole life.

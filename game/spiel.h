@@ -304,6 +304,9 @@ private:
     // Each player's position value as its pieces stand now; a player's
     // `wert` takes it over when that player moves.
     std::array<int32_t, 5> summe_{};
+    // Whether only a six can help the player: nothing on the track and a
+    // home without gaps (allout and lueckenlos).
+    std::array<bool, 5> nurSechs_{};
     // The one writer of all of the above and of the records' places.
     void setze(uint8_t p, uint8_t k, int platz);
     // The home slots player p fills, as bits 1..4.

@@ -10,7 +10,7 @@ namespace {
 // Every place's position value for each start field, so that a move looks
 // them up instead of branching on where the dice took the piece.
 struct Wertetafel {
-    int8_t w[5][felder + 5];
+    int8_t w[5][64];  // rows padded: no multiply to find one
     constexpr Wertetafel() : w{} {
         for (int p = 1; p <= 4; ++p)
             for (int platz = 0; platz < felder + 5; ++platz)
@@ -39,6 +39,7 @@ void Spiel::setze(uint8_t p, uint8_t k, int platz) {
     imZiel_[p] = static_cast<uint8_t>((imZiel_[p] & ~bit) | (platz > felder ? bit : 0));
     const int8_t* wert = wertetafel.w[p];
     summe_[p] += wert[platz] - wert[alt];
+    nurSechs_[p] = allout(p) & lueckenlos(p);
 
     // The records: off the old place ...
     if (alt == hausplatz) {
