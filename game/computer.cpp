@@ -142,18 +142,17 @@ uint8_t Spiel::choosepiece() {
     TSpieler& sp = spieler[amzug];
     const uint64_t fremd = bahn_ & ~plaetze_[amzug];
     for (int k = 1; k <= 4; ++k) sp.figur[k].wert = gewicht::unbeweglich;
-    for (unsigned m = marken_; m != 0; m &= m - 1) {
-        TFigur& fig = sp.figur[std::countr_zero(m)];
-        fig.wert = bewerte(fig, fremd);
-    }
 
-    // A later piece must be strictly better: equal ratings go to the lower
-    // number. A piece that may not move reads -100 and is never taken.
+    // The marked pieces rated in the order of their numbers: a later piece
+    // must be strictly better, so equal ratings go to the lower number. A
+    // piece that may not move reads -100 and is never taken.
     int32_t best = gewicht::unbeweglich;
     uint8_t wahl = 0;
-    for (uint8_t k = 1; k <= 4; ++k) {
-        const int32_t w = sp.figur[k].wert;
-        const bool besser = (w > best) & beweglich(k);
+    for (unsigned m = marken_; m != 0; m &= m - 1) {
+        const auto k = static_cast<uint8_t>(std::countr_zero(m));
+        TFigur& fig = sp.figur[k];
+        const int32_t w = fig.wert = bewerte(fig, fremd);
+        const bool besser = w > best;
         best = besser ? w : best;
         wahl = besser ? k : wahl;
     }

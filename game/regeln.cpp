@@ -36,6 +36,10 @@ public:
     // Whether the move is allowed while the mover holds the places
     // `gehalten` (bits 1..44, and bit 0 always): its bits above 44 are 0.
     constexpr bool erlaubt(uint64_t gehalten) const { return (wort_ & gehalten) == 0; }
+    // Whether it lands on one of the track fields `besetzt` (bits 1..40). A
+    // move on the track or out of the house asks for just the field it lands
+    // on; one into or inside the home asks only for slots.
+    constexpr bool landetAuf(uint64_t besetzt) const { return (wort_ & besetzt) != 0; }
     constexpr int platz() const { return static_cast<int>(wort_ >> 48 & 63); }
     constexpr int neu() const { return static_cast<int>(wort_ >> 56); }
     // Its destination (platz and neu) when c holds, else none: a select of
@@ -129,21 +133,19 @@ void Spiel::setmoveable() {
     const unsigned erster = imHaus & (0u - imHaus);
     const unsigned bleiben = static_cast<unsigned>(nurWenn(rauskommen, static_cast<int>(imHaus & ~erster)));
 
-    // 2. Each piece's destination, and which of them would knock out a piece
-    // of another player (only a track field can hold one). The evaluation
-    // runs on local copies held in registers and is written to the records
-    // at the end; marks are bits 1..4.
+    // 2. Each piece's destination, in the records and as a place, and which
+    // pieces would knock out a piece of another player (only a track field
+    // can hold one); marks are bits 1..4.
     const uint64_t fremd = bahn_ & ~eigen;
-    int ziel[5], neu[5];
     unsigned mitZiel = 0, trifft = 0;
     for (int k = 1; k <= 4; ++k) {
         const Schritt moeglich = zeile[platz_[p][k]];
         const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((bleiben >> k & 1) == 0);
         const Schritt z = moeglich.nurWenn(frei);
-        ziel[k] = z.platz();
-        neu[k] = z.neu();
+        fig[k].neu = static_cast<uint8_t>(z.neu());
+        zielplatz_[k] = static_cast<uint8_t>(z.platz());
         mitZiel |= static_cast<unsigned>(frei) << k;
-        trifft |= static_cast<unsigned>(fremd >> ziel[k] & 1) << k;
+        trifft |= static_cast<unsigned>(z.landetAuf(fremd)) << k;
     }
     // 3. Coming out of the house is compulsory.
     unsigned marken = rauskommen ? erster : mitZiel;
@@ -160,11 +162,7 @@ void Spiel::setmoveable() {
     const unsigned schlaegt = trifft & kandidat;
     if (schlaegt != 0) marken = (marken & ~kandidat) | schlaegt;
 
-    // 6. The answer: destinations in the records, the marks held here.
-    for (int k = 1; k <= 4; ++k) {
-        fig[k].neu = static_cast<uint8_t>(neu[k]);
-        zielplatz_[k] = static_cast<uint8_t>(ziel[k]);
-    }
+    // 6. The marks, held here.
     marken_ = marken;
     zugOffen_ = marken != 0;
     // (A throw has turned the button off already; a test's direct call may not.)
