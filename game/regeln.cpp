@@ -26,13 +26,14 @@ constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
 //   bits 0..44   the places that must hold none of the mover's own pieces;
 //                a move that cannot be made asks for place 0, which the
 //                mover always counts as held (`gehalten`), so it is never free;
-//   bits 48..53  the place the piece goes to;
-//   bits 56..61  that place as the records write `neu` (a field or a slot).
+//   bits 48..55  the destination as the records write `neu` (a field or a
+//                slot);
+//   bits 56..63  the place the piece goes to.
 class Schritt {
 public:
     constexpr Schritt() = default;
     constexpr Schritt(uint64_t frei, int platz, int neu)
-        : wort_(frei | static_cast<uint64_t>(platz) << 48 | static_cast<uint64_t>(neu) << 56) {}
+        : wort_(frei | static_cast<uint64_t>(neu) << 48 | static_cast<uint64_t>(platz) << 56) {}
     // Whether the move is allowed while the mover holds the places
     // `gehalten` (bits 1..44, and bit 0 always): its bits above 44 are 0.
     constexpr bool erlaubt(uint64_t gehalten) const { return (wort_ & gehalten) == 0; }
@@ -40,8 +41,8 @@ public:
     // move on the track or out of the house asks for just the field it lands
     // on; one into or inside the home asks only for slots.
     constexpr bool landetAuf(uint64_t besetzt) const { return (wort_ & besetzt) != 0; }
-    constexpr int platz() const { return static_cast<int>(wort_ >> 48 & 63); }
-    constexpr int neu() const { return static_cast<int>(wort_ >> 56); }
+    constexpr uint8_t neu() const { return static_cast<uint8_t>(wort_ >> 48); }
+    constexpr uint8_t platz() const { return static_cast<uint8_t>(wort_ >> 56); }
     // Its destination (platz and neu) when c holds, else none: a select of
     // the whole word, as the dice make a branch unpredictable.
     constexpr Schritt nurWenn(bool c) const {
@@ -103,11 +104,11 @@ constexpr Zugtafel zugtafel;
 
 bool Spiel::moveable(uint8_t k) {
     const uint8_t p = amzug;
-    const Schritt z = zugtafel.zeile(p, augenzahl)[platz_[p][k]];
-    const bool frei = z.erlaubt(gehalten(plaetze_[p]));
-    spieler[p].figur[k].neu = static_cast<uint8_t>(nurWenn(frei, z.neu()));
-    zielplatz_[k] = static_cast<uint8_t>(nurWenn(frei, z.platz()));
-    return zielplatz_[k] != 0;
+    const Schritt moeglich = zugtafel.zeile(p, augenzahl)[platz_[p][k]];
+    const Schritt z = moeglich.nurWenn(moeglich.erlaubt(gehalten(plaetze_[p])));
+    spieler[p].figur[k].neu = z.neu();
+    zielplatz_[k] = z.platz();
+    return z.platz() != 0;
 }
 
 void Spiel::setmoveable() {
@@ -142,8 +143,8 @@ void Spiel::setmoveable() {
         const Schritt moeglich = zeile[platz_[p][k]];
         const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((bleiben >> k & 1) == 0);
         const Schritt z = moeglich.nurWenn(frei);
-        fig[k].neu = static_cast<uint8_t>(z.neu());
-        zielplatz_[k] = static_cast<uint8_t>(z.platz());
+        fig[k].neu = z.neu();
+        zielplatz_[k] = z.platz();
         mitZiel |= static_cast<unsigned>(frei) << k;
         trifft |= static_cast<unsigned>(z.landetAuf(fremd)) << k;
     }
