@@ -39,7 +39,7 @@ void Spiel::setze(uint8_t p, uint8_t k, int platz) {
     imZiel_[p] = static_cast<uint8_t>((imZiel_[p] & ~bit) | (platz > felder ? bit : 0));
     const int8_t* wert = wertetafel.w[p];
     summe_[p] += wert[platz] - wert[alt];
-    nurSechs_[p] = allout(p) & lueckenlos(p);
+    nurSechs_[p] = allout(p) && lueckenlos(p);  // rarely allout after a move
 
     // The records: off the old place ...
     if (alt == hausplatz) {
