@@ -44,12 +44,11 @@ namespace kegelhatz {
             showamzug();
         }
         wuerfelnmoegl();
-    } else if (eine) {
-        ausfuehren(static_cast<uint8_t>(std::countr_zero(marken)));
-    } else if (spieler[p].art == mensch) {
+    } else if (!eine && spieler[p].art == mensch) {
         tipp("SETZEN");
     } else {
-        ausfuehren(choosepiece());
+        // One piece moves by itself; of several the computer chooses.
+        ausfuehren(eine ? static_cast<uint8_t>(std::countr_zero(marken)) : choosepiece());
     }
     selbstpruefung();
 }
