@@ -240,7 +240,7 @@ private:
     void statistikVorbereiten();
     void beginnerAuslosen();
 
-    // the move, in the order setzen runs it: a marked piece of the mover
+    // the move of a marked piece of the mover, in the order ausfuehren runs it
     void ausfuehren(uint8_t k);
     uint8_t ziehen(uint8_t k);
     void schlagen(uint8_t opfer);
