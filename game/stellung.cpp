@@ -7,7 +7,7 @@
 namespace kegelhatz {
 
 namespace {
-// Every place's position value for each start field, so that a move looks
+// Every place's position value for each seat, so that a move looks
 // them up instead of branching on where the dice took the piece.
 struct Wertetafel {
     int8_t w[5][64];  // rows padded: no multiply to find one
