@@ -133,6 +133,8 @@ std::optional<std::string> Spiel::pruefe() const {
             const int ziel = zielplatz_[k];
             if (ziel != 0 && neu != (ziel > felder ? ziel - felder : ziel))
                 return text("Ziel der Figur weicht von ihrem neu ab", k);
+            const bool gegner = ziel != 0 && ziel <= felder && feld[ziel].besetzt != 0 && feld[ziel].besetzt != amzug;
+            if (((schlaegt_ >> k & 1) != 0) != gegner) return text("Schlagmarke weicht vom Zielfeld ab", k);
         }
     }
     return std::nullopt;

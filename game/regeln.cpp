@@ -108,6 +108,8 @@ bool Spiel::moveable(uint8_t k) {
     const Schritt z = moeglich.nurWenn(moeglich.erlaubt(gehalten(plaetze_[p])));
     spieler[p].figur[k].neu = z.neu();
     zielplatz_[k] = z.platz();
+    const unsigned bit = 1u << k;
+    schlaegt_ = (schlaegt_ & ~bit) | (z.landetAuf(bahn_ & ~plaetze_[p]) ? bit : 0u);
     return z.platz() != 0;
 }
 
@@ -118,7 +120,7 @@ void Spiel::setmoveable() {
     const uint64_t eigen = plaetze_[p];
     const unsigned imHaus = imHaus_[p];
     const Schritt* zeile = zugtafel.zeile(p, augenzahl);
-    marken_ = 0;
+    marken_ = schlaegt_ = 0;
     zugOffen_ = false;
 
     if (nurSechs_[p] && augenzahl != 6) {
@@ -165,6 +167,7 @@ void Spiel::setmoveable() {
 
     // 6. The marks, held here.
     marken_ = marken;
+    schlaegt_ = trifft;
     zugOffen_ = marken != 0;
     // (A throw has turned the button off already; a test's direct call may not.)
     if (wuerfelnEnabled && zugOffen_) setWuerfeln(false);

@@ -41,14 +41,16 @@ uint8_t Spiel::ziehen(uint8_t k) {
     const uint8_t p = amzug;
     const int ziel = zielplatz_[k];
     // A move ends on one place, so it knocks out at most the piece there;
-    // only a track field can hold another player's piece.
-    const bool aufFeld = ziel <= felder;
-    const uint8_t opfer = aufFeld ? feld[ziel].besetzt : 0;
-    const bool schlaegt = opfer != 0 && opfer != p;
-    if (schlaegt) setze(opfer, feld[ziel].figur, hausplatz);
+    // the evaluation knows whether one of another player stands there.
+    if ((schlaegt_ >> k & 1) == 0) {
+        setze(p, k, ziel);
+        return 0;
+    }
+    const uint8_t opfer = feld[ziel].besetzt;
+    setze(opfer, feld[ziel].figur, hausplatz);
     setze(p, k, ziel);
-    if (schlaegt) schlagen(opfer);
-    return schlaegt ? opfer : 0;
+    schlagen(opfer);
+    return opfer;
 }
 
 // What a knock-out brings besides the piece's way home: the message, the

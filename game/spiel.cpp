@@ -134,7 +134,7 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
     bewegt = false;
     gesetzt = 0;
     zugOffen_ = false;
-    marken_ = 0;
+    marken_ = schlaegt_ = 0;
     augenzahl = 0;
     timerEnabled = false;
     wuerfelnEnabled = true;

@@ -315,6 +315,9 @@ private:
     // The marked pieces of the last evaluation as bits 1..4, and the place
     // each piece's destination `neu` stands for.
     unsigned marken_ = 0;
+    // Of the pieces with a destination, those whose move would knock out a
+    // piece of another player (bits 1..4).
+    unsigned schlaegt_ = 0;
     std::array<uint8_t, 5> zielplatz_{};
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.
