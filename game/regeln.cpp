@@ -143,7 +143,7 @@ void Spiel::setmoveable() {
     unsigned mitZiel = 0, trifft = 0;
     for (int k = 1; k <= 4; ++k) {
         const Schritt moeglich = zeile[platz_[p][k]];
-        const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((bleiben >> k & 1) == 0);
+        const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((~bleiben >> k & 1) != 0);
         const Schritt z = moeglich.nurWenn(frei);
         fig[k].neu = z.neu();
         zielplatz_[k] = z.platz();
