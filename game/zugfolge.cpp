@@ -28,7 +28,6 @@ namespace kegelhatz {
     const bool eine = !keine && (marken & (marken - 1)) == 0;
 
     // Throws left: a throw below six uses one, a six leaves exactly one more.
-    // (Selects rather than branches: the dice decide.)
     const bool sechs = t == 6;
     wuerfe = sechs ? std::min<uint8_t>(wuerfe, 1) : static_cast<uint8_t>(wuerfe - 1);
     stat[p].sechser += sechs;
