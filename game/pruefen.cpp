@@ -46,7 +46,7 @@ std::optional<std::string> Spiel::pruefe() const {
             if (sp.haus[k].belegt != (f.ort == imHaus ? 1 : 0))
                 return text("Hausplatz passt nicht zu seiner Figur", p, k);
             if (f.weg >= felder) return text("Figur ist mehr als eine Runde gelaufen", p, k);
-            const int platz = f.ort == imHaus ? hausplatz : f.ort == aufBahn ? f.pos : zielplatz(f.pos);
+            const int platz = platzAus(f.ort, f.pos);
             if (platz_[p][k] != platz) return text("Platz der Figur weicht von ihrem Ort ab", p, k);
             plaetze |= platzBit(platz);
             summe += platzwert(sp.start, platz);

@@ -89,7 +89,7 @@ void Spiel::setzen(uint8_t k) {
 void Spiel::ausfuehren(uint8_t k) {
     zugOffen_ = false;
     const uint8_t p = amzug;
-    const int vorher = platz_[p][k];  // for the trail
+    const TFigur vorher = spieler[p].figur[k];  // for the trail
     ziehen(k);
     // The mover's position value: -5 a piece in the house, the steps
     // travelled on the track, 50 in the home. (Another player's value stays
@@ -99,9 +99,7 @@ void Spiel::ausfuehren(uint8_t k) {
     gesetzt = k;
 
     showfeld();
-    if (anzeige_)
-        showpfad(k, vorher == hausplatz ? imHaus : vorher <= felder ? aufBahn : imZiel,
-                 static_cast<uint8_t>(vorher <= felder ? vorher : vorher - felder));
+    if (anzeige_) showpfad(k, vorher.ort, vorher.pos);
 
     const bool vorbei = fertig(p);
     // At the end of the game the turn is not handed on.

@@ -155,7 +155,8 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
     showfeld();
 }
 
-// Names, kinds, colours, images and start fields of the four seats.
+// Names, kinds, colours and images of the four seats (their start fields
+// are fixed when the game is made).
 void Spiel::spielerEintragen(const std::array<Sitz, 4>& sitze) {
     for (int n = 1; n <= 6; ++n) wuerfelbild[n] = bild::wuerfel(n);
     leerbild = bild::leer;
@@ -167,7 +168,6 @@ void Spiel::spielerEintragen(const std::array<Sitz, 4>& sitze) {
         s.figurbild = bild::figur(i);
         s.zielbild = bild::ziel(i);
         s.spurbild = bild::spur(i);
-        s.start = static_cast<uint8_t>(startfeld(i));
         s.wert = 0;
     }
 }
@@ -181,8 +181,6 @@ void Spiel::figurenInsHaus() {
             spieler[p].figur[k].weg = 0;
             spieler[p].figur[k].neu = 0;
         }
-    // Four pieces in the house, whatever the start fields were before.
-    summe_.fill(4 * platzwert(0, hausplatz));
 }
 
 // Pixel positions of the home and house slots.

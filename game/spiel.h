@@ -29,6 +29,11 @@ inline constexpr int anzahl = 19;
 enum Art : uint8_t { mensch = 0, computer = 1, keiner = 2 };
 enum Ort : uint8_t { imHaus = 0, aufBahn = 1, imZiel = 2 };
 
+// A record's place (ort, pos) as one number, as brett.h counts places.
+constexpr int platzAus(uint8_t ort, uint8_t pos) {
+    return ort == imHaus ? hausplatz : ort == aufBahn ? pos : zielplatz(pos);
+}
+
 struct TFeld {
     uint8_t besetzt = 0;
     uint8_t figur = 0;

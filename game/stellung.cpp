@@ -21,7 +21,7 @@ constexpr Wertetafel wertetafel;
 }  // namespace
 
 void Spiel::stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
-    setze(p, k, ort == imHaus ? hausplatz : ort == aufBahn ? pos : zielplatz(pos));
+    setze(p, k, platzAus(ort, pos));
 }
 
 void Spiel::setze(uint8_t p, uint8_t k, int platz) {
