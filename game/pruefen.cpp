@@ -40,7 +40,7 @@ std::optional<std::string> Spiel::pruefe() const {
         uint64_t plaetze = 0;
         int32_t summe = 0;
         int haus = 0, ziel = 0;
-        unsigned hausBits = 0, zielBits = 0;
+        unsigned hausBits = 0;
         for (int k = 1; k <= 4; ++k) {
             const TFigur& f = sp.figur[k];
             if (sp.haus[k].belegt != (f.ort == imHaus ? 1 : 0))
@@ -65,7 +65,6 @@ std::optional<std::string> Spiel::pruefe() const {
                     break;
                 case imZiel:
                     ++ziel;
-                    zielBits |= 1u << k;
                     if (f.pos < 1 || f.pos > 4) return text("Figur jenseits des Ziels", p, k);
                     if (sp.ziel[f.pos].belegt != k) return text("Zielplatz hält etwas anderes", p, k);
                     if (f.weg != 0) return text("Figur im Ziel hat einen Weg", p, k);
@@ -88,7 +87,6 @@ std::optional<std::string> Spiel::pruefe() const {
         if (nurSechs_[p] != (allout(static_cast<uint8_t>(p)) && lueckenlos(static_cast<uint8_t>(p))))
             return text("Gehaltenes \"nur eine Sechs hilft\" weicht von den Plätzen ab", p);
         if (imHaus_[p] != hausBits) return text("Figuren im Haus weichen ab", p);
-        if (imZiel_[p] != zielBits) return text("Figuren im Ziel weichen ab", p);
         if (sp.wert < -20 || sp.wert > 200) return text("Positionswert außerhalb -20..200", p);
 
         // Places and seats: a placed player has finished; a seat that never
@@ -130,7 +128,7 @@ std::optional<std::string> Spiel::pruefe() const {
         for (int k = 1; k <= 4; ++k) {
             const int neu = spieler[amzug].figur[k].neu;
             if (beweglich(static_cast<uint8_t>(k)) && neu == 0) return text("Markierte Figur ohne Ziel", k);
-            const int ziel = zielplatz_[k];
+            const int ziel = zielplatz(k);
             if (ziel != 0 && neu != (ziel > felder ? ziel - felder : ziel))
                 return text("Ziel der Figur weicht von ihrem neu ab", k);
             const bool gegner = ziel != 0 && ziel <= felder && feld[ziel].besetzt != 0 && feld[ziel].besetzt != amzug;

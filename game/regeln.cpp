@@ -13,7 +13,7 @@ bool Spiel::lueckenlos(uint8_t p) const {
 
 uint8_t Spiel::countreserve(uint8_t p) const { return static_cast<uint8_t>(anzahl(imHaus_[p])); }
 
-uint8_t Spiel::countsave(uint8_t p) const { return static_cast<uint8_t>(anzahl(imZiel_[p])); }
+uint8_t Spiel::countsave(uint8_t p) const { return static_cast<uint8_t>(anzahl(zielslots(p))); }
 
 uint8_t Spiel::anzbeweglich() const { return static_cast<uint8_t>(anzahl(marken_)); }
 
@@ -32,6 +32,7 @@ constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
 class Schritt {
 public:
     constexpr Schritt() = default;
+    explicit constexpr Schritt(uint64_t wort) : wort_(wort) {}
     constexpr Schritt(uint64_t frei, int platz, int neu)
         : wort_(frei | static_cast<uint64_t>(neu) << 48 | static_cast<uint64_t>(platz) << 56) {}
     // Whether the move is allowed while the mover holds the places
@@ -43,6 +44,7 @@ public:
     constexpr bool landetAuf(uint64_t besetzt) const { return (wort_ & besetzt) != 0; }
     constexpr uint8_t neu() const { return static_cast<uint8_t>(wort_ >> 48); }
     constexpr uint8_t platz() const { return static_cast<uint8_t>(wort_ >> 56); }
+    constexpr uint64_t wort() const { return wort_; }
     // Its destination (platz and neu) when c holds, else none: a select of
     // the whole word, as the dice make a branch unpredictable.
     constexpr Schritt nurWenn(bool c) const {
@@ -102,12 +104,14 @@ struct Zugtafel {
 constexpr Zugtafel zugtafel;
 }  // namespace
 
+int Spiel::zielplatz(uint8_t k) const { return Schritt(zuege_[k]).platz(); }
+
 bool Spiel::moveable(uint8_t k) {
     const uint8_t p = amzug;
     const Schritt moeglich = zugtafel.zeile(p, augenzahl)[platz_[p][k]];
     const Schritt z = moeglich.nurWenn(moeglich.erlaubt(gehalten(plaetze_[p])));
     spieler[p].figur[k].neu = z.neu();
-    zielplatz_[k] = z.platz();
+    zuege_[k] = z.wort();
     const unsigned bit = 1u << k;
     schlaegt_ = (schlaegt_ & ~bit) | (z.landetAuf(bahn_ & ~plaetze_[p]) ? bit : 0u);
     return z.platz() != 0;
@@ -126,7 +130,7 @@ void Spiel::setmoveable() {
     if (nurSechs_[p] && augenzahl != 6) {
         // Nothing on the track and a home without gaps: only a six could
         // bring a piece out.
-        for (int k = 1; k <= 4; ++k) fig[k].neu = zielplatz_[k] = 0;
+        for (int k = 1; k <= 4; ++k) { fig[k].neu = 0; zuege_[k] = 0; }
         return;
     }
 
@@ -136,20 +140,26 @@ void Spiel::setmoveable() {
     const unsigned erster = imHaus & (0u - imHaus);
     const unsigned bleiben = static_cast<unsigned>(nurWenn(rauskommen, static_cast<int>(imHaus & ~erster)));
 
-    // 2. Each piece's destination, in the records and as a place, and which
-    // pieces would knock out a piece of another player (only a track field
-    // can hold one); marks are bits 1..4.
-    const uint64_t fremd = bahn_ & ~eigen;
-    unsigned mitZiel = 0, trifft = 0;
+    // 2. Each piece's destination, in the records and as a move; marks are
+    // bits 1..4.
+    unsigned mitZiel = 0;
+    uint64_t gefragt = 0;  // the places all the moves ask for
     for (int k = 1; k <= 4; ++k) {
         const Schritt moeglich = zeile[platz_[p][k]];
         const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((~bleiben >> k & 1) != 0);
         const Schritt z = moeglich.nurWenn(frei);
         fig[k].neu = z.neu();
-        zielplatz_[k] = z.platz();
+        zuege_[k] = z.wort();
         mitZiel |= static_cast<unsigned>(frei) << k;
-        trifft |= static_cast<unsigned>(z.landetAuf(fremd)) << k;
+        gefragt |= z.wort();
     }
+    // Which pieces would knock out a piece of another player (only a track
+    // field can hold one). Mostly none does, and then none need be asked.
+    const uint64_t fremd = bahn_ & ~eigen;
+    unsigned trifft = 0;
+    if (Schritt(gefragt).landetAuf(fremd))
+        for (int k = 1; k <= 4; ++k) trifft |= static_cast<unsigned>(Schritt(zuege_[k]).landetAuf(fremd)) << k;
+
     // 3. Coming out of the house is compulsory.
     unsigned marken = rauskommen ? erster : mitZiel;
 
@@ -160,10 +170,12 @@ void Spiel::setmoveable() {
 
     // 5. A possible capture must be made; it looks at destinations, not
     // marks, so it overrides both forced moves above. A piece inside the
-    // home keeps its mark.
-    const unsigned kandidat = mitZiel & ~imZiel_[p];
-    const unsigned schlaegt = trifft & kandidat;
-    if (schlaegt != 0) marken = (marken & ~kandidat) | schlaegt;
+    // home keeps its mark (it never lands on the track, so it captures none).
+    if (trifft != 0) {
+        unsigned imZiel = 0;
+        for (int k = 1; k <= 4; ++k) imZiel |= static_cast<unsigned>(platz_[p][k] > felder) << k;
+        marken = (marken & ~(mitZiel & ~imZiel)) | trifft;
+    }
 
     // 6. The marks, held here.
     marken_ = marken;

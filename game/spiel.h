@@ -167,7 +167,7 @@ public:
     // --- legal moves ---
     uint8_t countreserve(uint8_t p) const;
     uint8_t countsave(uint8_t p) const;
-    bool allout(uint8_t p) const { return (imHaus_[p] | imZiel_[p]) == 0b11110; }
+    bool allout(uint8_t p) const { return (plaetze_[p] & bahnBits) == 0; }
     bool lueckenlos(uint8_t p) const;
     bool moveable(uint8_t k);
     void setmoveable();
@@ -179,7 +179,7 @@ public:
     // --- executing a move ---
     void setzen(uint8_t k);
     uint8_t countsteps(uint8_t k) const;
-    bool allsave(uint8_t p) const { return imZiel_[p] == 0b11110; }
+    bool allsave(uint8_t p) const { return zielslots(p) == 0b11110; }
     void wuerfelnmoegl();
 
     // --- computer opponent ---
@@ -303,9 +303,8 @@ private:
     // player's track fields together:
     std::array<uint64_t, 5> plaetze_{};
     uint64_t bahn_ = 0;
-    // Which pieces (bit k = piece k) are in the house and in the home:
+    // Which pieces (bit k = piece k) are in the house:
     std::array<uint8_t, 5> imHaus_{};
-    std::array<uint8_t, 5> imZiel_{};
     // Each player's position value as its pieces stand now; a player's
     // `wert` takes it over when that player moves.
     std::array<int32_t, 5> summe_{};
@@ -317,13 +316,15 @@ private:
     // The home slots player p fills, as bits 1..4.
     unsigned zielslots(uint8_t p) const { return static_cast<unsigned>(plaetze_[p] >> felder) & 0b11110u; }
 
-    // The marked pieces of the last evaluation as bits 1..4, and the place
-    // each piece's destination `neu` stands for.
+    // The marked pieces of the last evaluation as bits 1..4.
     unsigned marken_ = 0;
     // Of the pieces with a destination, those whose move would knock out a
     // piece of another player (bits 1..4).
     unsigned schlaegt_ = 0;
-    std::array<uint8_t, 5> zielplatz_{};
+    // Each piece's move as the evaluation found it, in the move table's
+    // words (regeln.cpp), and the place it goes to (0: none).
+    std::array<uint64_t, 5> zuege_{};
+    int zielplatz(uint8_t k) const;
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.
     bool zugOffen_ = false;

@@ -29,21 +29,22 @@ void Spiel::setze(uint8_t p, uint8_t k, int platz) {
     TFigur& fig = sp.figur[k];
     const int alt = platz_[p][k];
 
-    // The engine's own figures: bits off the old place and onto the new one.
+    // The engine's own figures. The old place is held and the new one free,
+    // so one flip of both bits moves the piece in the place words (the house
+    // has no bit).
     platz_[p][k] = static_cast<uint8_t>(platz);
-    const uint64_t weg = platzBit(alt), hin = platzBit(platz);
-    plaetze_[p] = (plaetze_[p] & ~weg) | hin;
-    bahn_ = (bahn_ & ~(weg & bahnBits)) | (hin & bahnBits);
-    const unsigned bit = 1u << k;
-    imHaus_[p] = static_cast<uint8_t>((imHaus_[p] & ~bit) | (platz == hausplatz ? bit : 0));
-    imZiel_[p] = static_cast<uint8_t>((imZiel_[p] & ~bit) | (platz > felder ? bit : 0));
+    const uint64_t wechsel = platzBit(alt) ^ platzBit(platz);
+    plaetze_[p] ^= wechsel;
+    bahn_ ^= wechsel & bahnBits;
     const int8_t* wert = wertetafel.w[p];
     summe_[p] += wert[platz] - wert[alt];
     nurSechs_[p] = allout(p) && lueckenlos(p);  // rarely allout after a move
 
-    // The records: off the old place ...
+    // The records, with the engine's house pieces: off the old place ...
+    const unsigned bit = 1u << k;
     if (alt == hausplatz) {
         sp.haus[k].belegt = 0;
+        imHaus_[p] = static_cast<uint8_t>(imHaus_[p] & ~bit);
     } else if (alt <= felder) {
         feld[alt].besetzt = 0;
         feld[alt].figur = 0;
@@ -55,10 +56,11 @@ void Spiel::setze(uint8_t p, uint8_t k, int platz) {
         fig.ort = imHaus;
         fig.pos = 0;
         sp.haus[k].belegt = 1;
+        imHaus_[p] = static_cast<uint8_t>(imHaus_[p] | bit);
     } else if (platz <= felder) {
         fig.ort = aufBahn;
         fig.pos = static_cast<uint8_t>(platz);
-        fig.weg = static_cast<uint8_t>(schritteVon(sp.start, platz));
+        fig.weg = static_cast<uint8_t>(wert[platz]);  // on the track: the steps travelled
         feld[platz].besetzt = p;
         feld[platz].figur = k;
     } else {

@@ -25,7 +25,7 @@ namespace kegelhatz {
     // Whether none, one or several pieces may move; no count needed.
     const unsigned marken = marken_;
     const bool keine = marken == 0;
-    const bool eine = !keine && (marken & (marken - 1)) == 0;
+    const bool mehrere = (marken & (marken - 1)) != 0;
 
     // Throws left: a throw below six uses one, a six leaves exactly one more.
     const bool sechs = t == 6;
@@ -43,11 +43,11 @@ namespace kegelhatz {
             showamzug();
         }
         wuerfelnmoegl();
-    } else if (!eine && spieler[p].art == mensch) {
+    } else if (mehrere && spieler[p].art == mensch) {
         tipp("SETZEN");
     } else {
         // One piece moves by itself; of several the computer chooses.
-        ausfuehren(eine ? static_cast<uint8_t>(std::countr_zero(marken)) : choosepiece());
+        ausfuehren(mehrere ? choosepiece() : static_cast<uint8_t>(std::countr_zero(marken)));
     }
     selbstpruefung();
 }
