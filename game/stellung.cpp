@@ -58,10 +58,13 @@ void Spiel::setze(uint8_t p, uint8_t k, int platz) {
         sp.haus[k].belegt = 1;
         imHaus_[p] = static_cast<uint8_t>(imHaus_[p] | bit);
     } else if (platz <= felder) {
+        // The field's two bytes are written apart: side by side GCC joins
+        // them into one store, built through a byte on the stack that a wider
+        // load then reads back, which stalls every move.
+        feld[platz].besetzt = p;
         fig.ort = aufBahn;
         fig.pos = static_cast<uint8_t>(platz);
         fig.weg = static_cast<uint8_t>(wert[platz]);  // on the track: the steps travelled
-        feld[platz].besetzt = p;
         feld[platz].figur = k;
     } else {
         fig.ort = imZiel;
