@@ -103,7 +103,7 @@ int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
     // piece is tidy, leaving a gap less so. (The shift is kept in range for
     // the other moves, whose result is not used.)
     const bool gepackt = (neu == 4) | ((zielslots(p) >> ((neu + 1) & 7) & 1) != 0);
-    r += nurWenn(fig.ort == imZiel, gepackt ? zielGepackt : zielLuecke);
+    r += nurWenn(fig.ort == imZiel, zielLuecke + nurWenn(gepackt, zielGepackt - zielLuecke));
 
     // Targets ahead: other players' pieces on the 24 fields after `neu` (also
     // when `neu` is a home slot), weighing (24 - d) / 2 by distance d, so 11,
