@@ -115,10 +115,10 @@ int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
     r += voraus + nurWenn(voraus > 0, vorausZuschlag);
 
     // Opponents passed: other players' pieces from the field after `pos` up to
-    // and including field `neu`, round past 40 where the walk wraps.
-    const int von = feldNach(pos, 1);
-    const uint64_t strecke = von <= neu ? felderBits(von, neu) : felderBits(von, felder) | felderBits(1, neu);
-    const int n = anzahl(fremd & strecke);
+    // and including field `neu`, round past 40 where the walk wraps. (`neu`
+    // never equals `pos`, so that is 1..40 fields.)
+    const int strecke = neu - pos + nurWenn(neu < pos, felder);
+    const int n = anzahl(felderNach(fremd, pos, strecke));
     r -= nurWenn(n > 0, ueberholtJe * n + ueberholtGrund);
 
     // A capture on field `neu` (also taken for a home slot's number): the
