@@ -31,13 +31,14 @@ namespace kegelhatz {
     const bool sechs = t == 6;
     wuerfe = sechs ? std::min<uint8_t>(wuerfe, 1) : static_cast<uint8_t>(wuerfe - 1);
     stat[p].sechser += sechs;
-    // A six that moves nothing while no piece waits in the house ends the turn.
-    if (wuerfe == 1 && t == 6 && imHaus_[p] == 0 && keine) {
-        tipp("Nicht setzbar!");
-        wuerfe = 0;
-    }
 
     if (keine) {
+        // A six that moves nothing while no piece waits in the house ends
+        // the turn.
+        if (sechs && wuerfe == 1 && imHaus_[p] == 0) {
+            tipp("Nicht setzbar!");
+            wuerfe = 0;
+        }
         if (wuerfe == 0) {
             weiterreichen();
             showamzug();
