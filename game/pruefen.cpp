@@ -128,7 +128,7 @@ std::optional<std::string> Spiel::pruefe() const {
         for (int k = 1; k <= 4; ++k) {
             const int neu = spieler[amzug].figur[k].neu;
             if (beweglich(static_cast<uint8_t>(k)) && neu == 0) return text("Markierte Figur ohne Ziel", k);
-            const int ziel = zielplatz(k);
+            const int ziel = zielVon(k);
             if (ziel != 0 && neu != (ziel > felder ? ziel - felder : ziel))
                 return text("Ziel der Figur weicht von ihrem neu ab", k);
             const bool gegner = ziel != 0 && ziel <= felder && feld[ziel].besetzt != 0 && feld[ziel].besetzt != amzug;

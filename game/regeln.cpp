@@ -104,7 +104,7 @@ struct Zugtafel {
 constexpr Zugtafel zugtafel;
 }  // namespace
 
-int Spiel::zielplatz(uint8_t k) const { return Schritt(zuege_[k]).platz(); }
+int Spiel::zielVon(uint8_t k) const { return Schritt(zuege_[k]).platz(); }
 
 bool Spiel::moveable(uint8_t k) {
     const uint8_t p = amzug;

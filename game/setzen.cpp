@@ -39,7 +39,7 @@ void Spiel::weiterreichen() {
 // Returns that player, or 0.
 uint8_t Spiel::ziehen(uint8_t k) {
     const uint8_t p = amzug;
-    const int ziel = zielplatz(k);
+    const int ziel = zielVon(k);
     // A move ends on one place, so it knocks out at most the piece there;
     // the evaluation knows whether one of another player stands there.
     if ((schlaegt_ >> k & 1) == 0) {

@@ -322,9 +322,9 @@ private:
     // piece of another player (bits 1..4).
     unsigned schlaegt_ = 0;
     // Each piece's move as the evaluation found it, in the move table's
-    // words (regeln.cpp), and the place it goes to (0: none).
+    // words (regeln.cpp), and the place piece k goes to (0: none).
     std::array<uint64_t, 5> zuege_{};
-    int zielplatz(uint8_t k) const;
+    int zielVon(uint8_t k) const;
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.
     bool zugOffen_ = false;
