@@ -13,6 +13,19 @@ namespace kegelhatz {
 
 struct Pfad;
 
+// A move as it happened: player p's piece k went from place `von` to place
+// `nach` (places numbered as in brett.h: 0 the house, 1..40 a track field,
+// 41..44 a home slot), knocking player `opfer`'s piece `opferFigur` back into
+// its house (0: nobody).
+struct Zug {
+    uint8_t p = 0;
+    uint8_t k = 0;
+    int von = 0;
+    int nach = 0;
+    uint8_t opfer = 0;
+    uint8_t opferFigur = 0;
+};
+
 class Anzeige {
 public:
     virtual ~Anzeige() = default;
@@ -23,6 +36,10 @@ public:
     virtual void brettZeichnen() = 0;
     // showpfad: paint the given cells with the mover's `spurbild`.
     virtual void pfadZeichnen(const Pfad&) = 0;
+    // A piece has moved (chosen by a player, by the computer or by itself).
+    // Comes once per move, after the board and the trail are drawn and
+    // before a finished player's box.
+    virtual void gezogen(const Zug&) = 0;
     // showamzug: `aktiverspieler` and the piece on `DrawGrid2`.
     virtual void amzugZeigen() = 0;
     // The face of throw t on `DrawGrid3`.

@@ -8,7 +8,13 @@
 
 namespace kegelhatz {
 
-inline constexpr int felder = 40;
+// The limits of the board, named once. The rules stay four players with four
+// pieces each on a 40-field track; packed layouts below and in the engine
+// assert that they fit these numbers.
+inline constexpr int felder = 40;       // track fields
+inline constexpr int figuren = 4;       // pieces per player, slots per house and home
+inline constexpr int spielerzahl = 4;   // seats
+inline constexpr int zellgroesse = 36;  // a board cell's side in pixels
 
 // x when c holds, else 0. The dice make branches on the board unpredictable;
 // in the throw's evaluation a mispredicted branch costs more than the sum it

@@ -36,21 +36,23 @@ void Spiel::weiterreichen() {
 
 // Moves piece k of the mover to the destination the evaluation found; a
 // piece of another player standing there goes back to its house first.
-// Returns that player, or 0.
-uint8_t Spiel::ziehen(uint8_t k) {
+// Returns the move as it happened.
+Zug Spiel::ziehen(uint8_t k) {
     const uint8_t p = amzug;
     const int ziel = zielVon(k);
+    Zug zug{p, k, platz_[p][k], ziel};
     // A move ends on one place, so it knocks out at most the piece there;
     // the evaluation knows whether one of another player stands there.
     if ((schlaegt_ >> k & 1) == 0) {
         setze(p, k, ziel);
-        return 0;
+        return zug;
     }
-    const uint8_t opfer = feld[ziel].besetzt;
-    setze(opfer, feld[ziel].figur, hausplatz);
+    zug.opfer = feld[ziel].besetzt;
+    zug.opferFigur = feld[ziel].figur;
+    setze(zug.opfer, zug.opferFigur, hausplatz);
     setze(p, k, ziel);
-    schlagen(opfer);
-    return opfer;
+    schlagen(zug.opfer);
+    return zug;
 }
 
 // What a knock-out brings besides the piece's way home: the message, the
@@ -90,7 +92,7 @@ void Spiel::ausfuehren(uint8_t k) {
     zugOffen_ = false;
     const uint8_t p = amzug;
     const TFigur vorher = spieler[p].figur[k];  // for the trail
-    ziehen(k);
+    const Zug zug = ziehen(k);
     // The mover's position value: -5 a piece in the house, the steps
     // travelled on the track, 50 in the home. (Another player's value stays
     // as it was when that player last moved, a knock-out included.)
@@ -99,7 +101,10 @@ void Spiel::ausfuehren(uint8_t k) {
     gesetzt = k;
 
     showfeld();
-    if (anzeige_) showpfad(k, vorher.ort, vorher.pos);
+    if (anzeige_) {
+        showpfad(k, vorher.ort, vorher.pos);
+        anzeige_->gezogen(zug);
+    }
 
     const bool vorbei = fertig(p);
     // At the end of the game the turn is not handed on.

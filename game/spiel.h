@@ -195,7 +195,28 @@ public:
     bool naechsterWurf();
 
     // --- board click ---
+    // A release at pixel (x, y) of the board chooses the mover's piece in
+    // that cell, through `waehle`.
     void DrawGrid1MouseUp(int32_t x, int32_t y);
+    // The one guarded way a player chooses piece k of the mover, by mouse
+    // or keyboard: nothing unless this throw marked it and a choice is open.
+    void waehle(uint8_t k);
+
+    // --- what a window asks ---
+    // Whether a human must choose one of several marked pieces now (while
+    // the hint "SETZEN" shows).
+    bool wahlOffen() const;
+    // Where piece k of the mover goes with this throw, as a place numbered as
+    // in brett.h (1..40 a track field, zielplatz(q) home slot q); hausplatz
+    // (0) when it may not move now.
+    int wohin(uint8_t k) const;
+    // Whether that move knocks out another player's piece.
+    bool schlaegtAus(uint8_t k) const { return wohin(k) != hausplatz && (schlaegt_ >> k & 1) != 0; }
+    // The top-left pixel of the cell piece k of player p stands in (a piece
+    // in the house in house slot k), and the mover's piece a cell shows (0:
+    // none; any slot of the house holds the lowest piece still in it).
+    std::array<int32_t, 2> zelleVon(uint8_t p, uint8_t k) const;
+    uint8_t figurInZelle(int32_t spalte, int32_t zeile) const;
 
     // --- drawing ---
     // (Written here so that a game without a window pays no call for them.)
@@ -247,7 +268,7 @@ private:
 
     // the move of a marked piece of the mover, in the order ausfuehren runs it
     void ausfuehren(uint8_t k);
-    uint8_t ziehen(uint8_t k);
+    Zug ziehen(uint8_t k);
     void schlagen(uint8_t opfer);
     bool fertig(uint8_t p);
     void weiterreichen();

@@ -73,25 +73,47 @@ bool Spiel::naechsterWurf() {
 }
 
 void Spiel::DrawGrid1MouseUp(int32_t x, int32_t y) {
-    if (ende != 0) return;
+    if (x < 0 || y < 0) return;
+    waehle(figurInZelle(x / zellgroesse, y / zellgroesse));
+}
+
+void Spiel::waehle(uint8_t k) {
+    if (ende != 0 || k == 0 || !beweglich(k)) return;
+    setzen(k);
+    selbstpruefung();
+}
+
+bool Spiel::wahlOffen() const {
+    return zugOffen_ && ende == 0 && !wuerfelnEnabled && spieler[amzug].art == mensch &&
+           (marken_ & (marken_ - 1)) != 0;
+}
+
+int Spiel::wohin(uint8_t k) const {
+    if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return hausplatz;
+    return zielVon(k);
+}
+
+std::array<int32_t, 2> Spiel::zelleVon(uint8_t p, uint8_t k) const {
+    const TSpieler& sp = spieler[p];
+    const TFigur& f = sp.figur[k];
+    if (f.ort == aufBahn) return {feld[f.pos].x, feld[f.pos].y};
+    if (f.ort == imZiel) return {sp.ziel[f.pos].x, sp.ziel[f.pos].y};
+    return {sp.haus[k].x, sp.haus[k].y};
+}
+
+uint8_t Spiel::figurInZelle(int32_t spalte, int32_t zeile) const {
     const uint8_t p = amzug;
     const TSpieler& sp = spieler[p];
-    const int32_t col = x / 36;
-    const int32_t row = y / 36;
-    uint8_t k = 0;
-    for (int i = 1; i <= 40 && k == 0; ++i)
-        if (feld[i].x / 36 == col && feld[i].y / 36 == row && feld[i].besetzt == p) k = feld[i].figur;
-    for (int j = 1; j <= 4 && k == 0; ++j) {
-        if (sp.ziel[j].x / 36 == col && sp.ziel[j].y / 36 == row) k = sp.ziel[j].belegt;
-        if (k == 0 && sp.haus[j].x / 36 == col && sp.haus[j].y / 36 == row &&
-            sp.haus[j].belegt == 1)
-            for (uint8_t m = 1; m <= 4 && k == 0; ++m)
-                if (sp.figur[m].ort == imHaus) k = m;
+    auto trifft = [&](int32_t x, int32_t y) { return x / zellgroesse == spalte && y / zellgroesse == zeile; };
+    for (int i = 1; i <= felder; ++i)
+        if (feld[i].besetzt == p && trifft(feld[i].x, feld[i].y)) return feld[i].figur;
+    for (int j = 1; j <= figuren; ++j) {
+        if (sp.ziel[j].belegt != 0 && trifft(sp.ziel[j].x, sp.ziel[j].y)) return sp.ziel[j].belegt;
+        if (sp.haus[j].belegt == 1 && trifft(sp.haus[j].x, sp.haus[j].y))
+            for (uint8_t m = 1; m <= figuren; ++m)
+                if (sp.figur[m].ort == imHaus) return m;
     }
-    if (k != 0 && beweglich(k)) {
-        setzen(k);
-        selbstpruefung();
-    }
+    return 0;
 }
 
 }  // namespace kegelhatz

@@ -47,6 +47,7 @@ public:
     // --- what the game asks of its window ---
     void brettZeichnen() override;
     void pfadZeichnen(const Pfad& pfad) override;
+    void gezogen(const Zug& zug) override;
     void amzugZeigen() override;
     void wuerfelZeigen(int t) override;
     void infoSetzen(std::string_view text) override;

@@ -109,6 +109,10 @@ void TForm1::pfadZeichnen(const Pfad& pfad) {
         drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
 }
 
+void TForm1::gezogen(const Zug&) {
+    // The board, the trail and the labels already show the move.
+}
+
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
     drawGrid2_->zeichne(2, 2, bildVon(spiel_.spieler[spiel_.amzug].figurbild));

@@ -19,6 +19,7 @@ class Rekorder : public Anzeige {
 public:
     void brettZeichnen() override { ++brett; }
     void pfadZeichnen(const Pfad& p) override { pfade.push_back(p); }
+    void gezogen(const Zug& z) override { zuege.push_back(z); }
     void amzugZeigen() override { ++amzug; }
     void wuerfelZeigen(int t) override { gezeigt.push_back(t); }
     void infoSetzen(std::string_view s) override { info = s; }
@@ -36,6 +37,7 @@ public:
     int brett = 0;
     int amzug = 0;
     std::vector<Pfad> pfade;
+    std::vector<Zug> zuege;
     std::vector<int> gezeigt;
     std::string info, tipp;
     std::vector<std::string> meldungen, fragen;
