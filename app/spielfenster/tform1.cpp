@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ansage.h"
 #include "bauteile.h"
 #include "farbe.h"
 #include "radiogroup.h"
@@ -75,6 +76,7 @@ TForm1::TForm1(QWidget* parent)
     move(222, 107);
     baueOberflaeche();
     setzeTabfolge();
+    ansage_ = new Ansage(this);
     zugang_ = new Zugang(*this);
 
     // The sound is optional: a missing or broken file is no reason not to

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace kegelhatz {
 
+class Ansage;
 class RadioGroup;
 class Shape;
 class Wellenspieler;
@@ -43,6 +44,8 @@ public:
 
     // Keyboard play and what assistive technology is told.
     Zugang& zugang() { return *zugang_; }
+    // What screen readers say as it happens.
+    Ansage& ansage() { return *ansage_; }
 
     // --- what the game asks of its window ---
     void brettZeichnen() override;
@@ -119,6 +122,7 @@ private:
     QWidget* fokusErsatz_ = nullptr;
 
     Zugang* zugang_ = nullptr;
+    Ansage* ansage_ = nullptr;
 };
 
 }  // namespace kegelhatz
