@@ -6,7 +6,7 @@
 # KEGELHATZ_SKIP_SANITIZERS=1 leaves out the sanitizer stage.
 set -euo pipefail
 cd "$(dirname "$0")"
-./setup.sh
+./setup.sh --tests
 
 JOBS="${JOBS:-$(nproc)}"
 

@@ -1,22 +1,42 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the project needs to build, run and test.
-# Does nothing when they are all present.
+# Installs the Debian 12 packages the project needs and does nothing when they
+# are all present.
+#   ./setup.sh          what building and playing the game need (./run-game.sh)
+#   ./setup.sh --tests  that and what the tests, the package checks, the
+#                       Windows build, the benchmarks and fuzzing need
+#                       (./run-tests.sh, ./run-benchmarks.sh)
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config git python3
+# Building the game (a build without tests) and playing it.
+SPIELEN=(
+  build-essential cmake ninja-build pkg-config dpkg-dev scdoc
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-translations-l10n nlohmann-json3-dev libfontconfig-dev libxcb1-dev
   fonts-liberation fonts-liberation2
-  openbox
-  xvfb xauth x11-utils xdotool imagemagick
+)
+
+# Only for the tests and the tools around them.
+TESTEN=(
+  git python3 file
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  openbox xvfb xauth x11-utils xdotool imagemagick libx11-dev
   pulseaudio pulseaudio-utils sox
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  binutils-mingw-w64-x86-64 dpkg-dev file desktop-file-utils libx11-dev libfontconfig-dev
-  lintian scdoc appstream qt6-translations-l10n
-  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
+  weston qt6-wayland
+  lintian desktop-file-utils appstream
+  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64
   clang-14 libclang-rt-14-dev
 )
+
+case "${1:-}" in
+  "") PACKAGES=("${SPIELEN[@]}") ;;
+  --tests) PACKAGES=("${SPIELEN[@]}" "${TESTEN[@]}") ;;
+  *)
+    echo "Aufruf: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

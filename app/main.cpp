@@ -9,6 +9,7 @@
 
 #include "anwendung.h"
 #include "befehlszeile.h"
+#include "fensterklasse.h"
 #include "kegelhatz_version.h"
 
 int main(int argc, char* argv[]) {
@@ -40,9 +41,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 #endif
     QApplication::setApplicationVersion(QStringLiteral(KEGELHATZ_VERSION));
+    kegelhatz::setzeDesktopName(QStringLiteral(KEGELHATZ_APP_ID));
     // The program ends when the start window closes, not when the last
-    // window does: the starting player's announcement is shown while no
-    // window is visible, and closing it must not end the program.
+    // window does: the windows take turns, and closing a message box while
+    // one window hands over to the next must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
     kegelhatz::Anwendung anwendung;

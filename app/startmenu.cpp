@@ -98,16 +98,10 @@ void TForm2::okClick() {
     }
     TForm1* form1 = spielfenster();
     if (!form1) return;
-    hide();
-    // A game that cannot be set up (a missing image) leaves the player in
-    // the start window, with the reason already shown.
-    if (!form1->init(s)) {
-        show();
-        return;
-    }
-    form1->show();
-    form1->raise();
-    form1->activateWindow();
+    // The game window takes this one's place, before the announcement of who
+    // begins opens over it. A game that cannot be set up (a missing image)
+    // leaves the player here, with the reason shown over this window.
+    form1->beginne(s, this);
 }
 
 void TForm2::cancelClick() {

@@ -48,8 +48,8 @@ set(KEGELHATZ_RELEASE_EPOCH ${_kegelhatz_cl_Timestamp})
 # ---- Desktop entry, software-centre entry and icons ----
 # (The program and its images and sounds are installed by app/, next to the
 # target: games/kegelhatz and share/kegelhatz/assets.) The desktop entry is
-# named after the software-centre id, which ties the two together.
-set(KEGELHATZ_APP_ID de.kegelhatz.kegelhatz)
+# named after the software-centre id (KEGELHATZ_APP_ID, set at the top),
+# which ties the two together.
 set(ENV{SOURCE_DATE_EPOCH} ${KEGELHATZ_RELEASE_EPOCH})
 string(TIMESTAMP KEGELHATZ_RELEASE_DATE "%Y-%m-%d" UTC)
 unset(ENV{SOURCE_DATE_EPOCH})
@@ -121,6 +121,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # and Qt's X11 platform plugin, which no library links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
+# On a Wayland desktop Qt's Wayland plugin lets the game run natively;
+# without it Qt falls back to XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-abhaengigkeiten.cmake)
 include(CPack)
 

@@ -150,9 +150,14 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
     nextspieler = 0;
     info.clear();
     tipsetzen = {};
-    beginnerAuslosen();
+    const uint32_t gewuerfelt = beginnerAuslosen();
     initfeld();
     showfeld();
+    // Announced over the new game's board, already drawn with the beginner's
+    // turn.
+    if (anzeige_ && gewuerfelt)
+        anzeige_->meldung(spieler[amzug].name + " würfelt eine " + std::to_string(gewuerfelt) +
+                          " und beginnt.");
 }
 
 // Names, kinds, colours and images of the four seats (their start fields
@@ -211,15 +216,15 @@ void Spiel::statistikVorbereiten() {
     }
 }
 
-// Lots for the starting player among the seats that play, and the announced
-// number, which is shown only.
-void Spiel::beginnerAuslosen() {
+// Lots for the starting player among the seats that play, and the number
+// announced with it (returned; it is shown only, 0 when nobody plays).
+uint32_t Spiel::beginnerAuslosen() {
     uint32_t n = 0;
     for (int i = 1; i <= 4; ++i) n += spieler[i].art < keiner;
     // The caller checks that somebody plays; without a player the draw has
     // nobody to pick, so the first seat keeps the turn and nothing is asked.
     amzug = 1;
-    if (n == 0) return;
+    if (n == 0) return 0;
     uint32_t r = zufall_->bis(n);
     for (int i = 1; i <= 4; ++i) {
         if (spieler[i].art < keiner && r-- == 0) {
@@ -227,9 +232,7 @@ void Spiel::beginnerAuslosen() {
             break;
         }
     }
-    const uint32_t d = zufall_->bis(3) + 4;
-    if (anzeige_)
-        anzeige_->meldung(spieler[amzug].name + " würfelt eine " + std::to_string(d) + " und beginnt.");
+    return zufall_->bis(3) + 4;
 }
 
 void Spiel::stop() {

@@ -264,7 +264,7 @@ private:
     void figurenInsHaus();
     void plaetzeSetzen();
     void statistikVorbereiten();
-    void beginnerAuslosen();
+    uint32_t beginnerAuslosen();
 
     // the move of a marked piece of the mover, in the order ausfuehren runs it
     void ausfuehren(uint8_t k);

@@ -38,6 +38,12 @@ public:
     // when an image cannot be loaded; the player has been told which one and
     // no game has started.
     bool init(const std::array<Sitz, 4>& sitze);
+    // Sets up a new game (init) and shows this window in place of `vorher`,
+    // which is hidden then: before the game's first box, so that the
+    // announcement of who begins opens over this window and its new board.
+    // When the game cannot be set up, `vorher` stays, and the box that says
+    // why opens over it.
+    bool beginne(const std::array<Sitz, 4>& sitze, QWidget* vorher);
 
     // The loaded image of an id, null when released or not loaded.
     const QImage& bildVon(int id) const;
@@ -88,8 +94,11 @@ private:
     void gibBilderFrei();
     void setzeReglerZurueck();
     void setzeSpielername(QLabel* label, uint8_t p);
-    // Parent for message boxes: this window while it is shown, else none.
+    // Parent for message boxes: this window while it is shown, else the
+    // window a game is being begun from, else none.
     QWidget* dialogEltern();
+    // Shows this window in place of the one a game is being begun from.
+    void uebernehmen();
 
     Uhrzufall uhrzufall_;
     Spiel spiel_;
@@ -123,6 +132,9 @@ private:
 
     Zugang* zugang_ = nullptr;
     Ansage* ansage_ = nullptr;
+
+    // The window a game is being begun from, until this one takes its place.
+    QWidget* vorgaenger_ = nullptr;
 };
 
 }  // namespace kegelhatz

@@ -58,7 +58,25 @@ void TForm1::gibBilderFrei() {
 }
 
 QWidget* TForm1::dialogEltern() {
-    return isVisible() ? this : nullptr;
+    return isVisible() ? this : vorgaenger_;
+}
+
+void TForm1::uebernehmen() {
+    if (vorgaenger_) vorgaenger_->hide();
+    vorgaenger_ = nullptr;
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TForm1::beginne(const std::array<Sitz, 4>& sitze, QWidget* vorher) {
+    vorgaenger_ = vorher;
+    const bool begonnen = init(sitze);
+    // Without a box during the set-up (answered elsewhere) the window takes
+    // over now.
+    if (begonnen && !isVisible()) uebernehmen();
+    vorgaenger_ = nullptr;
+    return begonnen;
 }
 
 bool TForm1::init(const std::array<Sitz, 4>& sitze) {
@@ -138,10 +156,14 @@ void TForm1::tippSetzen(std::string_view text) {
 }
 
 void TForm1::meldung(std::string_view text) {
+    // A game's boxes open over its window; the first one (who begins) comes
+    // while the game is being set up, once the board is drawn.
+    if (!isVisible() && vorgaenger_) uebernehmen();
     dialoge().meldung(dialogEltern(), alsText(text));
 }
 
 bool TForm1::frage(std::string_view text) {
+    if (!isVisible() && vorgaenger_) uebernehmen();
     return dialoge().frage(dialogEltern(), alsText(text));
 }
 

@@ -371,7 +371,7 @@ def main():
         return 1
     for prog in ("xdotool", "import"):
         if not shutil.which(prog):
-            print("FEHLER: %s fehlt (./setup.sh installiert es)" % prog)
+            print("FEHLER: %s fehlt (./setup.sh --tests installiert es)" % prog)
             return 1
     assets = os.path.join(os.path.dirname(os.path.abspath(a.programm)), "assets")
     bilder = {n: lies_bmp(os.path.join(assets, n)) for n in os.listdir(assets) if n.endswith(".bmp")}

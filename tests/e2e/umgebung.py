@@ -38,7 +38,7 @@ def skip(msg):
 
 def starte_xvfb():
     if not shutil.which("Xvfb"):
-        skip("Xvfb ist nicht installiert (./setup.sh installiert es)")
+        skip("Xvfb ist nicht installiert (./setup.sh --tests installiert es)")
     try:
         return xanzeige.starte_xvfb("1024x768x24")
     except RuntimeError as e:
@@ -47,7 +47,7 @@ def starte_xvfb():
 
 def starte_wm(anzeige, ordner):
     if not shutil.which("openbox"):
-        skip("openbox ist nicht installiert (./setup.sh installiert es)")
+        skip("openbox ist nicht installiert (./setup.sh --tests installiert es)")
     wm_ordner = os.path.join(ordner, "openbox")
     os.makedirs(wm_ordner)
     try:
@@ -59,7 +59,7 @@ def starte_wm(anzeige, ordner):
 def starte_pulse(ordner):
     for prog in ("pulseaudio", "parec", "sox"):
         if not shutil.which(prog):
-            skip("%s ist nicht installiert (./setup.sh installiert es)" % prog)
+            skip("%s ist nicht installiert (./setup.sh --tests installiert es)" % prog)
     sock = os.path.join(ordner, "pulse.sock")
     laufzeit = os.path.join(ordner, "laufzeit")
     os.makedirs(laufzeit, mode=0o700)

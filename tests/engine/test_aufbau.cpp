@@ -144,6 +144,10 @@ TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
     EXPECT_EQ(spiel.amzug, l.amzug);
     ASSERT_EQ(anzeige.meldungen.size(), 1u);
     EXPECT_EQ(anzeige.meldungen[0], l.meldung);
+    // Announced over the new board with the beginner's turn already shown.
+    EXPECT_EQ(anzeige.brettVorMeldung, 1);
+    EXPECT_EQ(anzeige.amzugVorMeldung, 1);
+    EXPECT_EQ(spiel.aktiverspieler, l.amzug);
     EXPECT_EQ(spiel.wurfzahl, 0);
     EXPECT_TRUE(zufall.werte.empty());
 }

@@ -24,7 +24,11 @@ public:
     void wuerfelZeigen(int t) override { gezeigt.push_back(t); }
     void infoSetzen(std::string_view s) override { info = s; }
     void tippSetzen(std::string_view s) override { tipp = s; }
-    void meldung(std::string_view s) override { meldungen.emplace_back(s); }
+    void meldung(std::string_view s) override {
+        meldungen.emplace_back(s);
+        brettVorMeldung = brett;
+        amzugVorMeldung = amzug;
+    }
     bool frage(std::string_view s) override {
         fragen.emplace_back(s);
         return antwort;
@@ -36,6 +40,9 @@ public:
 
     int brett = 0;
     int amzug = 0;
+    // How often board and turn had been drawn when the last box opened.
+    int brettVorMeldung = -1;
+    int amzugVorMeldung = -1;
     std::vector<Pfad> pfade;
     std::vector<Zug> zuege;
     std::vector<int> gezeigt;

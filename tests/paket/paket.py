@@ -104,7 +104,7 @@ def lintian(deb):
     """lintian's verdict: every error and warning is a fault of the package."""
     tool = shutil.which("lintian")
     if not tool:
-        fatal("lintian fehlt (setup.sh installiert es)")
+        fatal("lintian fehlt (./setup.sh --tests installiert es)")
     r = subprocess.run([tool, "--display-info", "--show-overrides", "--fail-on", "error,warning", deb],
                        capture_output=True, text=True)
     tags = [line for line in r.stdout.splitlines() if re.match(r"^[EWINPO]: ", line)]
@@ -119,7 +119,7 @@ def lintian(deb):
 
 def validate(cmd, what):
     """A validator that must pass without a word beyond its verdict."""
-    if not check(shutil.which(cmd[0]), "%s fehlt (setup.sh installiert es)" % cmd[0]):
+    if not check(shutil.which(cmd[0]), "%s fehlt (./setup.sh --tests installiert es)" % cmd[0]):
         return
     r = subprocess.run(cmd, capture_output=True, text=True)
     complaints = [line for line in (r.stdout + r.stderr).splitlines()

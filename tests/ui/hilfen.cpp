@@ -1,5 +1,6 @@
 #include "hilfen.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -16,17 +17,25 @@ Dialogschreiber::~Dialogschreiber() {
     setzeDialoge(nullptr);
 }
 
-void Dialogschreiber::meldung(QWidget*, const QString& text) {
-    eintraege.push_back({QStringLiteral("meldung"), text});
+void Dialogschreiber::meldung(QWidget* eltern, const QString& text) {
+    schreibe(QStringLiteral("meldung"), eltern, text);
 }
 
-bool Dialogschreiber::frage(QWidget*, const QString& text) {
-    eintraege.push_back({QStringLiteral("frage"), text});
+bool Dialogschreiber::frage(QWidget* eltern, const QString& text) {
+    schreibe(QStringLiteral("frage"), eltern, text);
     return antwort;
 }
 
-void Dialogschreiber::fehler(QWidget*, const QString& text) {
-    eintraege.push_back({QStringLiteral("fehler"), text});
+void Dialogschreiber::fehler(QWidget* eltern, const QString& text) {
+    schreibe(QStringLiteral("fehler"), eltern, text);
+}
+
+void Dialogschreiber::schreibe(const QString& art, QWidget* eltern, const QString& text) {
+    QStringList sichtbar;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) sichtbar << w->objectName();
+    sichtbar.sort();
+    eintraege.push_back({art, text, eltern, eltern && eltern->isVisible(), sichtbar});
 }
 
 QStringList Dialogschreiber::texte(const QString& art) const {

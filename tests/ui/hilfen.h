@@ -29,18 +29,24 @@ public:
     struct Eintrag {
         QString art;  // "meldung", "frage" or "fehler"
         QString text;
+        QWidget* eltern = nullptr;  // the window the box belongs to
+        bool elternSichtbar = false;  // shown when the box opened
+        QStringList sichtbar;  // objectNames of the visible windows then
     };
     Dialogschreiber();
     ~Dialogschreiber() override;
 
-    void meldung(QWidget*, const QString& text) override;
-    bool frage(QWidget*, const QString& text) override;
-    void fehler(QWidget*, const QString& text) override;
+    void meldung(QWidget* eltern, const QString& text) override;
+    bool frage(QWidget* eltern, const QString& text) override;
+    void fehler(QWidget* eltern, const QString& text) override;
 
     QStringList texte(const QString& art) const;
 
     std::vector<Eintrag> eintraege;
     bool antwort = true;
+
+private:
+    void schreibe(const QString& art, QWidget* eltern, const QString& text);
 };
 
 // A scratch folder holding one plain-coloured picture per image id, made

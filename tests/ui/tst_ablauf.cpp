@@ -69,6 +69,12 @@ private slots:
         klicke(app_->form2(), "ok");
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")),
                  QStringList{isoliert(QStringLiteral("GRÜN")) + " würfelt eine 5 und beginnt."});
+        // The announcement belongs to the game window, which has taken the
+        // start window's place when it opens.
+        const auto& ansage = dialoge_->eintraege.front();
+        QCOMPARE(ansage.eltern, &app_->form1());
+        QVERIFY(ansage.elternSichtbar);
+        QCOMPARE(ansage.sichtbar, QStringList{QStringLiteral("Form1")});
         QVERIFY(!app_->form2().isVisible());
         QVERIFY(app_->form1().isVisible());
         QVERIFY(!app_->form3().isVisible());
@@ -231,6 +237,9 @@ private slots:
         const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));
         QCOMPARE(fehler.size(), 1);
         QVERIFY2(fehler[0].contains(datei), qPrintable(fehler[0]));
+        // The reason opens over the start window, where the player stays.
+        QCOMPARE(dialoge_->eintraege.front().eltern, &app_->form2());
+        QVERIFY(dialoge_->eintraege.front().elternSichtbar);
         QVERIFY(dialoge_->texte(QStringLiteral("meldung")).isEmpty());
         QVERIFY(app_->form2().isVisible());
         QVERIFY(!app_->form1().isVisible());

@@ -69,7 +69,7 @@ def main():
 
     missing = [t for t in (MINGW, "wine", "wineserver") if not shutil.which(t)]
     if missing:
-        fail("es fehlt %s (setup.sh installiert es)" % ", ".join(missing))
+        fail("es fehlt %s (./setup.sh --tests installiert es)" % ", ".join(missing))
 
     t0 = time.monotonic()
     run([args.cmake, "--preset", "windows"], cwd=args.quelle)
