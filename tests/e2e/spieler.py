@@ -6,9 +6,9 @@ program, finds its windows by title, measures their frames (xwininfo and the
 window manager's _NET_FRAME_EXTENTS), clicks screen coordinates taken from
 the windows' fixed layout with xdotool and reads the screen back with
 ImageMagick's import:
-red alone as a human ("------" for the others), "ok", the starting player's
-announcement answered with Return, "würfeln" until the game asks to choose a
-piece, a click on one of red's pieces where the board shows it, the piece
+red alone as a human ("------" for the others), "ok", the game window with the
+starting player's announcement centred over it, answered with Return,
+"würfeln" until the game asks to choose a piece, a click on one of red's pieces where the board shows it, the piece
 seen on its new place with its trail behind it, "Spielende", the statistics
 window or the start window, "Ende", and the program gone with exit code 0.
 """
@@ -25,6 +25,8 @@ import time
 START_TITLE = "Kegelhatz  *  Version 3.1"
 GAME_TITLE = "Kegelhatz.  *    Version 3.1"
 STAT_TITLE = "Statistik zu - Kegelhatz"
+# The desktop entry's name, which every window carries as its class.
+APP_ID = "de.kegelhatz.kegelhatz"
 # Where the windows' frames stand (with no window manager there is no frame,
 # and the client area stands there).
 START_AT = (235, 342)
@@ -182,6 +184,26 @@ class Sitzung:
             i += 2 + b * h
         return symbole
 
+    def eigenschaft(self, fenster, name):
+        """A window property as xprop shows it after "=", None when unset."""
+        r = subprocess.run(["xprop", "-id", fenster, name], capture_output=True, text=True,
+                           env=self.env, timeout=20)
+        _, gleich, wert = r.stdout.partition("=")
+        return wert.strip() if gleich else None
+
+    def transient_fuer(self, fenster):
+        """The window a dialog belongs to (WM_TRANSIENT_FOR), None if none."""
+        r = subprocess.run(["xprop", "-id", fenster, "WM_TRANSIENT_FOR"], capture_output=True,
+                           text=True, env=self.env, timeout=20)
+        _, raute, wert = r.stdout.partition("window id #")
+        return int(wert.strip(), 16) if raute else None
+
+    def pruefe_klasse(self, fenster, was):
+        """Desktops match a window to its launcher by WM_CLASS."""
+        klasse = self.eigenschaft(fenster, "WM_CLASS")
+        if klasse != '"%s", "%s"' % (APP_ID, APP_ID):
+            raise Fehler("WM_CLASS %s: %s" % (was, klasse))
+
     def klicke(self, p):
         self.xdo("mousemove", str(p[0]), str(p[1]), "click", "1")
 
@@ -241,6 +263,7 @@ def spiele(sitzung, bilder, ausgabe):
     rot, spur, leer_rot = bilder["f_rot.bmp"], bilder["f_rothell.bmp"], bilder["f_zielrot.bmp"]
 
     start = sitzung.warte_fenster(START_TITLE)
+    sitzung.pruefe_klasse(start, "des Startfensters")
     # The window manager may announce the frame a moment after the window
     # shows.
     sitzung.warte(lambda: sitzung.rahmen_ort(start) == START_AT,
@@ -262,15 +285,33 @@ def spiele(sitzung, bilder, ausgabe):
         sitzung.klicke(auf_schirm(start_ort, (206 + 211 * 5 // 6, oben + 15)))
     sitzung.klicke(auf_schirm(start_ort, mitte(OK)))
 
-    # The starting player is announced while no window of ours is shown.
+    # The game window takes the start window's place, and the starting
+    # player is announced in a box that belongs to it, centred over it.
     box = sitzung.warte(lambda: next((w for w, t in sitzung.fenster().items()
                                       if t not in (START_TITLE, GAME_TITLE, STAT_TITLE)), None),
                         "die Ansage des Startspielers")
-    sitzung.xdo("windowfocus", "--sync", box)
-    sitzung.xdo("key", "Return")
     spiel_fenster = sitzung.warte_fenster(GAME_TITLE)
+    if START_TITLE in sitzung.fenster().values():
+        raise Fehler("das Startfenster ist neben der Ansage noch sichtbar")
+    eltern = sitzung.transient_fuer(box)
+    if eltern != int(spiel_fenster):
+        raise Fehler("die Ansage gehört nicht zum Spielfenster %s: WM_TRANSIENT_FOR %s"
+                     % (spiel_fenster, eltern))
     sitzung.warte(lambda: sitzung.rahmen_ort(spiel_fenster) == GAME_AT,
                   "der Rahmen des Spielfensters bei %s" % (GAME_AT,))
+    # Centred across and within the window from top to bottom, as Qt centres
+    # a dialog: it allows for a frame it has to estimate (10 px across, 40 for
+    # the title bar) while the window manager has not yet framed the game
+    # window.
+    b = sitzung.lage(box)[1]
+    f = sitzung.lage(spiel_fenster)[1]
+    if abs((b[0] + b[2] // 2) - (f[0] + f[2] // 2)) > 12 or b[1] < f[1] or b[1] + b[3] > f[1] + f[3]:
+        raise Fehler("die Ansage %s steht nicht mittig über dem Spielfenster %s" % (b, f))
+    sitzung.pruefe_klasse(box, "der Ansage")
+    sitzung.pruefe_klasse(spiel_fenster, "des Spielfensters")
+    sitzung.xdo("windowfocus", "--sync", box)
+    sitzung.xdo("key", "Return")
+    sitzung.warte(lambda: box not in sitzung.fenster(), "das Ende der Ansage")
     spiel = sitzung.ort(spiel_fenster)
 
     # The window is mapped before it is painted: wait for the board.
@@ -333,6 +374,7 @@ def spiele(sitzung, bilder, ausgabe):
                            "das Fenster nach \"Spielende\"")
     if danach == STAT_TITLE:
         stat = sitzung.warte_fenster(STAT_TITLE)
+        sitzung.pruefe_klasse(stat, "des Statistikfensters")
         # Its frame centred over the start window's, where that stood.
         sitzung.warte(lambda: zentriert(sitzung.lage(stat)[1], start_rahmen),
                       "das Statistikfenster über dem Startfenster %s (ist %s)"
