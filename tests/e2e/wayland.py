@@ -1,0 +1,319 @@
+#!/usr/bin/env python3
+"""The built program on Wayland: Debian's weston with its headless backend,
+Qt's Wayland plugin, driven through AT-SPI (the headless backend has no
+pointer and no keyboard).
+
+    wayland.py --programm PROGRAM
+
+Red and yellow played by the computer, the others left out; "ok"; the
+announcement of who begins (a message box) answered; a throw with
+"würfeln"; "Spielende"; "weiter" if the statistics window shows; "Ende", and the
+program gone with exit code 0.
+Then, from the client's Wayland protocol log (WAYLAND_DEBUG): every window
+has the app id de.kegelhatz.kegelhatz, and every message box belongs to the
+game window (xdg_toplevel.set_parent), none stands alone. Qt must print no
+warning. weston, the D-Bus session and the accessibility bus are the test's
+own and end with it. Exit code 77 when something it needs is missing.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+    print("ÜBERSPRUNGEN: python3-pyatspi fehlt (./setup.sh --tests installiert es)")
+    sys.exit(77)
+
+from gi.repository import GLib  # noqa: E402
+
+SKIP = 77
+APP_ID = "de.kegelhatz.kegelhatz"
+START_TITEL = "Kegelhatz  *  Version 3.1"
+SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
+STAT_TITEL = "Statistik zu - Kegelhatz"
+
+
+class Fehler(Exception):
+    pass
+
+
+def skip(msg):
+    print("ÜBERSPRUNGEN: " + msg, flush=True)
+    sys.exit(SKIP)
+
+
+# --- inside the D-Bus session: the game played through AT-SPI ---------------
+
+def pumpe():
+    kontext = GLib.MainContext.default()
+    while kontext.pending():
+        kontext.iteration(False)
+
+
+def alle(obj):
+    yield obj
+    for i in range(obj.childCount):
+        kind = obj.getChildAtIndex(i)
+        if kind is not None:
+            yield from alle(kind)
+
+
+def frisch(obj):
+    if hasattr(obj, "clear_cache"):
+        obj.clear_cache()
+
+
+class Spiel:
+    def __init__(self, proc):
+        self.proc = proc
+        self.desktop = pyatspi.Registry.getDesktop(0)
+        self.app = self.warte(self.anwendung, "die Anwendung im Baum der Barrierefreiheit")
+
+    def warte(self, bedingung, was, sekunden=20):
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            if self.proc.poll() is not None:
+                raise Fehler("das Programm endete (%d), während es auf %s wartete" % (self.proc.returncode, was))
+            pumpe()
+            try:
+                ergebnis = bedingung()
+            except (GLib.Error, RuntimeError, LookupError):
+                ergebnis = None
+            if ergebnis:
+                return ergebnis
+            time.sleep(0.05)
+        raise Fehler("%s kam nicht binnen %d s" % (was, sekunden))
+
+    def anwendung(self):
+        for i in range(self.desktop.childCount):
+            a = self.desktop.getChildAtIndex(i)
+            if a is not None and a.name == "Kegelhatz":
+                return a
+        return None
+
+    def fenster(self, bedingung, was, sekunden=20):
+        def finde():
+            frisch(self.app)
+            for i in range(self.app.childCount):
+                f = self.app.getChildAtIndex(i)
+                if f is not None and f.getState().contains(pyatspi.STATE_SHOWING) and bedingung(f):
+                    return f
+            return None
+        return self.warte(finde, was, sekunden)
+
+    def titel(self, titel):
+        return self.fenster(lambda f: f.name == titel, "das Fenster %r" % titel)
+
+    def meldung(self, muster, sekunden=20):
+        """A message box, an alert whose name matches."""
+        return self.fenster(lambda f: f.getRoleName() == "alert" and re.fullmatch(muster, f.name),
+                            "eine Meldung %r" % muster, sekunden)
+
+    def finde(self, fenster, rolle, name):
+        frisch(fenster)
+        for o in alle(fenster):
+            if o.getRoleName() == rolle and o.name == name:
+                return o
+        raise Fehler("kein %s %r im Fenster %r" % (rolle, name, fenster.name))
+
+    def druecke(self, fenster, rolle, name):
+        a = self.finde(fenster, rolle, name).queryAction()
+        if a.nActions < 1:
+            raise Fehler("%s %r hat keine Aktion" % (rolle, name))
+        a.doAction(0)
+
+
+def sitz(spiel, start, farbe, index):
+    """Chooses the index-th kind (0 Mensch, 1 Com., 2 ------) for a seat."""
+    gruppe = spiel.finde(start, "panel", "Spieler " + farbe)
+    knoepfe = [o for o in alle(gruppe) if o.getRoleName() == "radio button"]
+    if len(knoepfe) != 3:
+        raise Fehler("die Gruppe Spieler %s hat %d Knöpfe" % (farbe, len(knoepfe)))
+    knoepfe[index].queryAction().doAction(0)
+
+
+def spiele(proc):
+    s = Spiel(proc)
+    start = s.titel(START_TITEL)
+    for farbe, art in (("Rot", 1), ("Gelb", 1), ("Grün", 2), ("Blau", 2)):
+        sitz(s, start, farbe, art)
+    s.druecke(start, "push button", "ok")
+
+    ansage = s.meldung(r".* würfelt eine [4-6] und beginnt\.")
+    print("Ansage: %s" % ansage.name)
+    spielfenster = s.titel(SPIEL_TITEL)
+    s.druecke(ansage, "push button", "OK")
+    s.warte(lambda: not ansage.getState().contains(pyatspi.STATE_SHOWING) or None, "das Ende der Ansage")
+
+    # A throw by hand: the board's description follows it.
+    brett = s.finde(spielfenster, "canvas", "Spielbrett")
+    vorher = (brett.name, brett.description)
+    s.druecke(spielfenster, "push button", "würfeln")
+    s.warte(lambda: (frisch(brett), (brett.name, brett.description) != vorher)[1], "der erste Wurf", 10)
+    print("ein Wurf")
+
+    s.druecke(spielfenster, "push button", "Spielende")
+    # The statistics window when a piece has moved, else the start window.
+    danach = s.fenster(lambda f: f.name in (STAT_TITEL, START_TITEL), "das Fenster nach \"Spielende\"")
+    if danach.name == STAT_TITEL:
+        s.druecke(danach, "push button", "weiter")
+    start = s.titel(START_TITEL)
+    s.druecke(start, "push button", "Ende")
+    try:
+        rc = proc.wait(15)
+    except subprocess.TimeoutExpired:
+        raise Fehler("das Programm endete nach \"Ende\" nicht")
+    if rc != 0:
+        raise Fehler("das Programm endete mit %d" % rc)
+
+
+def innen(programm, protokoll):
+    r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                       capture_output=True, text=True, timeout=30)
+    if r.returncode != 0:
+        skip("der Barrierefreiheits-Bus startet nicht (at-spi2-core): " + r.stderr.strip())
+    with open(protokoll, "w") as log:
+        proc = subprocess.Popen([programm], cwd=os.path.dirname(protokoll),
+                                env=dict(os.environ, WAYLAND_DEBUG="1"),
+                                stdout=log, stderr=subprocess.STDOUT)
+        try:
+            spiele(proc)
+        except Fehler as e:
+            print("FEHLER: %s" % e, flush=True)
+            return 1
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+    return 0
+
+
+# --- outside: weston, the session, and what the protocol log shows --------
+
+PROTOKOLL = re.compile(r"^\[\s*\d+\.\d+\] ")  # a line of libwayland's WAYLAND_DEBUG log
+NEU = re.compile(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
+AUFRUF = re.compile(r'-> xdg_toplevel@(\d+)\.(set_title|set_app_id|set_parent)\((.*)\)$')
+
+
+def fenster_aus(zeilen):
+    """The client's top-level windows in the order made: title, app id and
+    the title of the window each belongs to."""
+    fenster, lebend = [], {}
+    for z in zeilen:
+        m = NEU.search(z)
+        if m:
+            lebend[m.group(1)] = {"titel": None, "app_id": None, "eltern": None}
+            fenster.append(lebend[m.group(1)])
+            continue
+        m = AUFRUF.search(z)
+        if m and m.group(1) in lebend:
+            f, wert = lebend[m.group(1)], m.group(3)
+            if m.group(2) == "set_title":
+                f["titel"] = wert.strip('"')
+            elif m.group(2) == "set_app_id":
+                f["app_id"] = wert.strip('"')
+            else:
+                eltern = re.search(r"xdg_toplevel@(\d+)", wert)
+                f["eltern"] = lebend[eltern.group(1)]["titel"] if eltern and eltern.group(1) in lebend else None
+    return fenster
+
+
+def pruefe_protokoll(text):
+    zeilen = text.splitlines()
+    fehler = []
+    warnungen = [z for z in zeilen if z.strip() and not PROTOKOLL.match(z)]
+    if warnungen:
+        fehler.append("Qt meldete:\n    " + "\n    ".join(warnungen[:20]))
+    fenster = fenster_aus(zeilen)
+    titel = {f["titel"] for f in fenster}
+    for t in (START_TITEL, SPIEL_TITEL):
+        if t not in titel:
+            fehler.append("kein Fenster %r im Protokoll" % t)
+    kaesten = 0
+    for f in fenster:
+        print("Fenster %r: app id %r, gehört zu %r" % (f["titel"], f["app_id"], f["eltern"]))
+        if f["app_id"] != APP_ID:
+            fehler.append("Fenster %r mit app id %r" % (f["titel"], f["app_id"]))
+        if f["titel"] == "Kegelhatz":
+            kaesten += 1
+            if f["eltern"] != SPIEL_TITEL:
+                fehler.append("ein Meldungsfenster gehört zu %r statt zum Spielfenster" % f["eltern"])
+    if kaesten < 1:
+        fehler.append("keine Meldung im Protokoll")
+    return fehler
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--programm", required=True)
+    ap.add_argument("--innen", metavar="PROTOKOLL")
+    args = ap.parse_args()
+    if args.innen:
+        return innen(args.programm, args.innen)
+
+    for prog in ("weston", "dbus-run-session", "dbus-send"):
+        if not shutil.which(prog):
+            skip("%s ist nicht installiert (./setup.sh --tests installiert es)" % prog)
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        skip("at-spi2-core ist nicht installiert (./setup.sh --tests installiert es)")
+
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    ordner = tempfile.mkdtemp(prefix="kegel-wayland-")
+    laufzeit = os.path.join(ordner, "laufzeit")
+    os.makedirs(laufzeit, mode=0o700)
+    sockel = "kegel-wayland-%d" % os.getpid()
+    env = dict(os.environ, XDG_RUNTIME_DIR=laufzeit, HOME=ordner)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+        env.pop(name, None)
+    weston = kind = None
+    try:
+        weston_log = open(os.path.join(ordner, "weston.log"), "w+")
+        weston = subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=" + sockel,
+                                   "--idle-time=0", "--no-config"],
+                                  env=env, stdout=weston_log, stderr=subprocess.STDOUT,
+                                  start_new_session=True)
+        frist = time.monotonic() + 20
+        while not os.path.exists(os.path.join(laufzeit, sockel)):
+            if weston.poll() is not None or time.monotonic() > frist:
+                weston_log.seek(0)
+                skip("weston ließ sich nicht starten:\n" + weston_log.read()[-1500:])
+            time.sleep(0.05)
+        env.update(WAYLAND_DISPLAY=sockel, QT_QPA_PLATFORM="wayland",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+        protokoll = os.path.join(ordner, "programm.log")
+        kind = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                 "--programm", os.path.abspath(args.programm), "--innen", protokoll],
+                                env=env, start_new_session=True)
+        rc = kind.wait()
+        if rc != 0:
+            return rc
+        with open(protokoll, errors="replace") as f:
+            fehler = pruefe_protokoll(f.read())
+        for f in fehler:
+            print("FEHLER: " + f)
+        return 1 if fehler else 0
+    finally:
+        for p in (kind, weston):
+            if p is not None and p.poll() is None:
+                os.killpg(p.pid, signal.SIGTERM)
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(p.pid, signal.SIGKILL)
+                    p.wait()
+        shutil.rmtree(ordner, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
