@@ -60,7 +60,11 @@ void setzeDesktopName(const QString& name) {
     // Qt's Wayland plugin sends it as every window's app id.
     QGuiApplication::setDesktopFileName(name);
 #ifdef KEGELHATZ_XCB
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // Only Qt's X11 plugin: the offscreen one answers as X11 too, without a
+    // connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
         qApp->installEventFilter(new Fensterklasse(x11->connection(), name.toUtf8()));
 #endif
 }
