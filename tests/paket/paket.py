@@ -90,6 +90,9 @@ def check_control(deb, version):
     for pkg in ("libqt6widgets6", "libqt6multimedia6", "libc6", "fonts-liberation",
                 "qt6-qpa-plugins", "qt6-translations-l10n"):
         check(pkg in depends, "Depends ohne %s: %s" % (pkg, fields.get("Depends")))
+    # On a Wayland desktop the game runs natively only with Qt's Wayland plugin.
+    recommends = [d.strip().split(" ")[0] for d in fields.get("Recommends", "").split(",")]
+    check("qt6-wayland" in recommends, "Recommends ohne qt6-wayland: %s" % fields.get("Recommends"))
 
 
 def png_size(path):
