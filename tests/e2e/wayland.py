@@ -6,9 +6,10 @@ pointer and no keyboard).
     wayland.py --programm PROGRAM
 
 Red and yellow played by the computer, the others left out; "ok"; the
-announcement of who begins (a message box) answered; a throw with
-"würfeln"; "Spielende"; "weiter" if the statistics window shows; "Ende", and the
-program gone with exit code 0.
+announcement of who begins answered; "voll" and a throw with "würfeln", then
+every seat thrown automatically until the first player finishes; that box
+and "Weiterspielen?" answered ("Ja"); "aus" and "Spielende"; the statistics
+window's "weiter"; "Ende", and the program gone with exit code 0.
 Then, from the client's Wayland protocol log (WAYLAND_DEBUG): every window
 has the app id de.kegelhatz.kegelhatz, and every message box belongs to the
 game window (xdg_toplevel.set_parent), none stands alone. Qt must print no
@@ -155,18 +156,28 @@ def spiele(proc):
     s.druecke(ansage, "push button", "OK")
     s.warte(lambda: not ansage.getState().contains(pyatspi.STATE_SHOWING) or None, "das Ende der Ansage")
 
-    # A throw by hand: the board's description follows it.
+    # Every seat thrown automatically from the first throw on, which is
+    # made by hand; the board's description follows it.
+    s.druecke(spielfenster, "radio button", "voll")
     brett = s.finde(spielfenster, "canvas", "Spielbrett")
     vorher = (brett.name, brett.description)
     s.druecke(spielfenster, "push button", "würfeln")
     s.warte(lambda: (frisch(brett), (brett.name, brett.description) != vorher)[1], "der erste Wurf", 10)
     print("ein Wurf")
+    beginn = time.monotonic()
+    fertig = s.meldung(r".* ist 1\.er", 150)
+    print("Meldung nach %.0f s: %s" % (time.monotonic() - beginn, fertig.name))
+    s.druecke(fertig, "push button", "OK")
+    weiter = s.meldung(r"Weiterspielen\?")
+    # Played on, by hand again, and ended with "Spielende".
+    s.druecke(weiter, "push button", "Ja")
+    s.warte(lambda: not weiter.getState().contains(pyatspi.STATE_SHOWING) or None, "das Ende der Frage")
+    s.druecke(spielfenster, "radio button", "aus")
 
     s.druecke(spielfenster, "push button", "Spielende")
-    # The statistics window when a piece has moved, else the start window.
-    danach = s.fenster(lambda f: f.name in (STAT_TITEL, START_TITEL), "das Fenster nach \"Spielende\"")
-    if danach.name == STAT_TITEL:
-        s.druecke(danach, "push button", "weiter")
+    # Pieces have moved: the statistics window follows.
+    stat = s.titel(STAT_TITEL)
+    s.druecke(stat, "push button", "weiter")
     start = s.titel(START_TITEL)
     s.druecke(start, "push button", "Ende")
     try:
@@ -237,7 +248,7 @@ def pruefe_protokoll(text):
         fehler.append("Qt meldete:\n    " + "\n    ".join(warnungen[:20]))
     fenster = fenster_aus(zeilen)
     titel = {f["titel"] for f in fenster}
-    for t in (START_TITEL, SPIEL_TITEL):
+    for t in (START_TITEL, SPIEL_TITEL, STAT_TITEL):
         if t not in titel:
             fehler.append("kein Fenster %r im Protokoll" % t)
     kaesten = 0
@@ -249,8 +260,9 @@ def pruefe_protokoll(text):
             kaesten += 1
             if f["eltern"] != SPIEL_TITEL:
                 fehler.append("ein Meldungsfenster gehört zu %r statt zum Spielfenster" % f["eltern"])
-    if kaesten < 1:
-        fehler.append("keine Meldung im Protokoll")
+    # Who begins, who finished first, whether to play on.
+    if kaesten != 3:
+        fehler.append("%d Meldungsfenster im Protokoll statt 3" % kaesten)
     return fehler
 
 
