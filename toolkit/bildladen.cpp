@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "dateisuche.h"
@@ -77,14 +79,22 @@ Bildsatz ladeBildsatz(const QString& name, const QByteArray& auslieferung, QStri
     if (auslieferung.isEmpty() ||
         QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex() != auslieferung)
         return satz;
-    // The shipped picture: its finer pictures were installed beside it.
+    // The shipped picture: its finer pictures were installed beside it. Only
+    // those the screens need are read: none on ordinary screens, at 150 % or
+    // 200 % the 2x one (the 3x one only when that is missing).
+    qreal noetig = 1.0;
+    for (const QScreen* s : QGuiApplication::screens())
+        noetig = std::max(noetig, s->devicePixelRatio());
     const QString ordner = QFileInfo(fund.pfad).path();
     const QString datei = QFileInfo(fund.pfad).fileName();
+    int feinster = 1;
     for (int faktor : bildfaktoren) {
+        if (feinster >= noetig) break;
         QByteArray fein;
         if (leseDatei(QDir(ordner).filePath(feinerName(datei, faktor)), groessteBilddatei, fein,
-                      nullptr))
-            satz.fuegeHinzu(faktor, leseBitmap(fein));
+                      nullptr) &&
+            satz.fuegeHinzu(faktor, leseBitmap(fein)))
+            feinster = faktor;
     }
     return satz;
 }

@@ -53,9 +53,10 @@ QString feinerName(const QString& name, int faktor);
 
 // Loads `name` as ladeBild does. When the file's SHA-256 is `auslieferung`
 // (hex; the picture as the game ships it), the finer pictures beside it are
-// added as well. They belong to that picture only: a file put in its place
-// is shown, scaled, never hidden behind them. A finer picture that is
-// missing or damaged is left out without a word.
+// added as well, as far as the screens need them. They belong to that
+// picture only: a file put in its place is shown, scaled, never hidden behind
+// them. A finer picture that is missing or damaged is left out without a
+// word.
 Bildsatz ladeBildsatz(const QString& name, const QByteArray& auslieferung,
                       QString* fehler = nullptr);
 
