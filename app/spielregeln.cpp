@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -41,17 +41,20 @@ QString spielregelnText() {
     return QString::fromUtf8(f.readAll());
 }
 
-Spielregeln::Spielregeln(QWidget* fenster) : QDialog(fenster), text_(new QTextBrowser(this)) {
+Spielregeln::Spielregeln(QWidget* fenster) : QDialog(fenster), text_(new QTextEdit(this)) {
     setObjectName(QStringLiteral("Spielregeln"));
     setWindowTitle(QStringLiteral("Spielregeln"));
     text_->setObjectName(QStringLiteral("Regeltext"));
     text_->setAccessibleName(QStringLiteral("Spielregeln"));
-    text_->setOpenLinks(false);
+    // A read-only text field rather than a text browser: screen readers
+    // meet a browser's text as a label, a read-only field as text to read
+    // line by line.
+    text_->setReadOnly(true);
     // Larger than the windows' labels: this is text to read at length.
     text_->setFont(schrift(14));
-    // A caret lets screen-reader users go through the text line by line and
-    // word by word; the text itself stays read-only.
-    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // A caret lets keyboard and screen-reader users go through the text line
+    // by line and word by word.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setMarkdown(spielregelnText());
     gibRaum(*text_->document());
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QTextBrowser;
+class QTextEdit;
 
 namespace kegelhatz {
 
@@ -21,10 +21,10 @@ class Spielregeln : public QDialog {
 public:
     explicit Spielregeln(QWidget* fenster);
 
-    QTextBrowser& text() { return *text_; }
+    QTextEdit& text() { return *text_; }
 
 private:
-    QTextBrowser* text_;
+    QTextEdit* text_;
 };
 
 // Watches the key presses of the whole program: F1 in one of the windows it

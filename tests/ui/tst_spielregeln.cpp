@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "anwendung.h"
@@ -104,13 +104,15 @@ private slots:
 
         // A read-only text that a screen reader finds by its name, holding
         // every section of the rules.
-        auto* text = regeln->findChild<QTextBrowser*>(QStringLiteral("Regeltext"));
+        auto* text = regeln->findChild<QTextEdit*>(QStringLiteral("Regeltext"));
         QVERIFY(text);
         QCOMPARE(regeln->focusWidget(), text);
         QVERIFY(text->isReadOnly());
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(text);
         QVERIFY(zugang);
         QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Spielregeln"));
+        // Text to read, not a label: screen readers go through it by lines.
+        QCOMPARE(zugang->role(), QAccessible::EditableText);
         QVERIFY(zugang->state().readOnly);
         QVERIFY(zugang->textInterface());
         const QString gezeigt = text->toPlainText();
