@@ -66,11 +66,13 @@ const QImage& Zeichenflaeche::bild() const {
     return bild_;
 }
 
-void Zeichenflaeche::paintEvent(QPaintEvent*) {
+void Zeichenflaeche::paintEvent(QPaintEvent* e) {
     passeAn();
-    // The painter is clipped to what needs painting.
+    // Only what needs painting, in the picture's device pixels.
+    const QRectF r(e->rect());
+    const qreal v = bild_.devicePixelRatio();
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), bild_);
+    p.drawImage(r, bild_, QRectF(r.topLeft() * v, r.size() * v));
 }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent*) {
