@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "schrift.h"
+#include "spielregeln.h"
 #include "startmenu.h"
 #include "statistik.h"
 #include "tform1.h"
@@ -29,7 +30,11 @@ bool einrichten() {
 
 }  // namespace
 
-Anwendung::Anwendung() : eingerichtet_(einrichten()), form2_(std::make_unique<TForm2>()) {
+Anwendung::Anwendung()
+    : eingerichtet_(einrichten()),
+      regelhilfe_(new Regelhilfe(this)),
+      form2_(std::make_unique<TForm2>()) {
+    regelhilfe_->fuer(form2_.get());
     form2_->setzeSpielfenster([this] { return &form1(); });
     // The start window is the main window: closing it ends the program.
     // Other windows closing never do, also not a message box that closes
@@ -56,6 +61,8 @@ void Anwendung::erzeugeSpielfenster() {
     if (form1_) return;
     form1_ = std::make_unique<TForm1>();
     form3_ = std::make_unique<TForm3>();
+    regelhilfe_->fuer(form1_.get());
+    regelhilfe_->fuer(form3_.get());
     form3_->setzeStartfenster(form2_.get());
     connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
         if (statistik) {

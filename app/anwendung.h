@@ -7,6 +7,7 @@
 
 namespace kegelhatz {
 
+class Regelhilfe;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -40,6 +41,8 @@ private:
     void erzeugeSpielfenster();
 
     bool eingerichtet_;
+    // F1 in each window shows the rules.
+    Regelhilfe* regelhilfe_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;

@@ -79,6 +79,15 @@ add_custom_command(OUTPUT ${_kegelhatz_doc}/changelog.gz
 
 # The manual pages are written for scdoc and turned into roff here.
 find_program(KEGELHATZ_SCDOC scdoc REQUIRED)
+# The German page's rules are the text F1 shows in the game
+# (app/spielregeln.md), so the two never drift apart. It is written in the
+# part of Markdown that scdoc reads alike (headings, paragraphs, lists); only
+# strong emphasis is spelt differently.
+set(_kegelhatz_regeln ${PROJECT_SOURCE_DIR}/app/spielregeln.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_kegelhatz_regeln})
+file(READ ${_kegelhatz_regeln} KEGELHATZ_SPIELREGELN)
+string(REPLACE "**" "*" KEGELHATZ_SPIELREGELN "${KEGELHATZ_SPIELREGELN}")
+string(STRIP "${KEGELHATZ_SPIELREGELN}" KEGELHATZ_SPIELREGELN)
 set(_kegelhatz_man_ziele)
 foreach(seite kegelhatz kegelhatz-sim)
   configure_file(${_kegelhatz_packaging}/man/${seite}.6.scd.in

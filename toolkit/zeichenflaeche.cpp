@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+#include "bildladen.h"
 
 namespace kegelhatz {
 
@@ -41,10 +44,21 @@ void Zeichenflaeche::fuellen() {
 void Zeichenflaeche::zeichne(int x, int y, const QImage& quelle) {
     if (quelle.isNull()) return;
     passeAn();
+    const QSizeF groesse = quelle.deviceIndependentSize();
     QPainter p(&bild_);
-    p.drawImage(x, y, opak(quelle));
+    if (quelle.devicePixelRatio() == bild_.devicePixelRatio()) {
+        // Device pixel onto device pixel: copied as it is.
+        p.drawImage(QPointF(x, y), opak(quelle));
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(x, y), groesse), opak(quelle));
+    }
     p.end();
-    update(QRect(x, y, quelle.width(), quelle.height()));
+    update(QRectF(QPointF(x, y), groesse).toAlignedRect());
+}
+
+void Zeichenflaeche::zeichne(int x, int y, const Bildsatz& bilder) {
+    zeichne(x, y, bilder.fuer(pixelverhaeltnis()));
 }
 
 const QImage& Zeichenflaeche::bild() const {
@@ -54,8 +68,11 @@ const QImage& Zeichenflaeche::bild() const {
 
 void Zeichenflaeche::paintEvent(QPaintEvent* e) {
     passeAn();
+    // Only what needs painting, in the picture's device pixels.
+    const QRectF r(e->rect());
+    const qreal v = bild_.devicePixelRatio();
     QPainter p(this);
-    p.drawImage(e->rect(), bild_, e->rect());
+    p.drawImage(r, bild_, QRectF(r.topLeft() * v, r.size() * v));
 }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent*) {
@@ -63,14 +80,25 @@ void Zeichenflaeche::resizeEvent(QResizeEvent*) {
 }
 
 // A hidden widget gets its resize event only when first shown, but the game
-// draws before that; so the picture follows size() whenever it is used.
+// draws before that; so the picture follows size() and the screen whenever it
+// is used. What was drawn is kept, scaled smoothly when the window has moved
+// to a screen of another ratio, until the game draws it anew.
 void Zeichenflaeche::passeAn() const {
-    if (bild_.size() == size()) return;
-    QImage neu(size(), QImage::Format_RGB32);
+    const qreal verhaeltnis = pixelverhaeltnis();
+    const QSize geraetepixel(int(std::ceil(width() * verhaeltnis)),
+                             int(std::ceil(height() * verhaeltnis)));
+    if (bild_.size() == geraetepixel && bild_.devicePixelRatio() == verhaeltnis) return;
+    QImage neu(geraetepixel, QImage::Format_RGB32);
+    neu.setDevicePixelRatio(verhaeltnis);
     neu.fill(hintergrund_);
     if (!bild_.isNull()) {
         QPainter p(&neu);
-        p.drawImage(0, 0, bild_);
+        if (bild_.devicePixelRatio() == verhaeltnis) {
+            p.drawImage(QPointF(0, 0), bild_);
+        } else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(QPointF(0, 0), bild_.deviceIndependentSize()), bild_);
+        }
     }
     bild_ = neu;
 }

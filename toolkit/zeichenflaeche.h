@@ -1,6 +1,9 @@
 // A surface that images are copied onto at pixel positions. It keeps its
 // picture in an off-screen image, so what was drawn survives repaints and is
 // there as soon as the window appears, even when it was drawn while hidden.
+// That image has the screen's device pixels: on a screen with more than one
+// device pixel per pixel a picture drawn for it is copied at its own
+// resolution, any other one scaled smoothly, never enlarged pixel by pixel.
 #pragma once
 
 #include <QColor>
@@ -8,6 +11,8 @@
 #include <QWidget>
 
 namespace kegelhatz {
+
+class Bildsatz;
 
 class Zeichenflaeche : public QWidget {
     Q_OBJECT
@@ -22,12 +27,18 @@ public:
     // Clears the picture to the background colour.
     void fuellen();
 
-    // Copies the image unscaled and opaque with its top-left corner at (x, y).
-    // A null image draws nothing.
+    // Copies the image opaque with its top-left corner at (x, y), as large as
+    // it is in pixels (its size over its device pixel ratio). A null image
+    // draws nothing.
     void zeichne(int x, int y, const QImage& bild);
+    // The same with the set's picture that suits the surface's screen.
+    void zeichne(int x, int y, const Bildsatz& bilder);
 
-    // The picture as it stands, one pixel per pixel of the surface.
+    // The picture as it stands, at the surface's device pixel ratio (one
+    // pixel per pixel of the surface on an ordinary screen).
     const QImage& bild() const;
+    // Device pixels per pixel of the surface's screen.
+    qreal pixelverhaeltnis() const { return devicePixelRatioF(); }
 
 signals:
     // A mouse button was released over the surface, or anywhere after it was

@@ -4,9 +4,12 @@
 Usage: python3 tools/gen_assets.py [outdir]
 
 Writes 19 bitmaps (24-bit BMP) and 6 waves (16-bit PCM mono) into outdir,
-by default the assets/ folder next to tools/. Only the standard library is
-used and the output is byte-for-byte the same on every run, so the committed
-files can always be checked against a fresh run.
+by default the assets/ folder next to tools/, and each bitmap once more drawn
+for screens with two and three device pixels per pixel (f_rot@2x.bmp,
+f_rot@3x.bmp: twice and three times as wide and high, the same picture drawn
+at that resolution rather than enlarged). Only the standard library is used
+and the output is byte-for-byte the same on every run, so the committed files
+can always be checked against a fresh run.
 """
 
 import math
@@ -115,20 +118,24 @@ def shade(stops, normal):
     return c
 
 
-def render(width, height, scene):
-    """Supersample scene(x, y) -> colour over every pixel (anti-aliasing)."""
+def render(width, height, scene, factor=1):
+    """Supersample scene(x, y) -> colour over every pixel (anti-aliasing).
+
+    The scene is described in the 1x picture's coordinates; factor draws it
+    with that many pixels per unit, into a picture factor times as large.
+    """
     n = SUPERSAMPLE
     inv = 1.0 / (n * n)
-    offsets = [(k + 0.5) / n for k in range(n)]
+    offsets = [(k + 0.5) / (n * factor) for k in range(n)]
     rows = []
-    for py in range(height):
+    for py in range(height * factor):
         row = []
-        for px in range(width):
+        for px in range(width * factor):
             r = g = b = 0.0
             for oy in offsets:
-                y = py + oy
+                y = py / factor + oy
                 for ox in offsets:
-                    c = scene(px + ox, y)
+                    c = scene(px / factor + ox, y)
                     r += c[0]
                     g += c[1]
                     b += c[2]
@@ -647,6 +654,16 @@ def write_wave(path, samples):
 # --------------------------------------------------------------------------
 
 
+# Device pixels per pixel the bitmaps are also drawn for, and the file name
+# of such a picture: f_rot.bmp -> f_rot@2x.bmp.
+FACTORS = (2, 3)
+
+
+def scaled_name(name, factor):
+    stem, ext = os.path.splitext(name)
+    return "%s@%dx%s" % (stem, factor, ext)
+
+
 def bitmaps():
     """(file name, width, height, scene) for every bitmap."""
     out = [("f_ohne.bmp", CELL, CELL, plain_field)]
@@ -676,6 +693,9 @@ def main(argv):
     os.makedirs(outdir, exist_ok=True)
     for name, w, h, scene in bitmaps():
         write_bytes(os.path.join(outdir, name), bmp_bytes(render(w, h, scene)))
+        for factor in FACTORS:
+            write_bytes(os.path.join(outdir, scaled_name(name, factor)),
+                        bmp_bytes(render(w, h, scene, factor)))
     for i, make in enumerate(SOUNDS, start=1):
         write_wave(os.path.join(outdir, "raus%d.wav" % i), finish(make()))
     return 0

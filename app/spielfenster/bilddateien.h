@@ -8,4 +8,8 @@ namespace kegelhatz {
 // "" for an id without a picture.
 const char* bilddatei(int id);
 
+// The SHA-256 (hex) of an image id's file as the game ships it; "" for an id
+// without a picture.
+const char* bildsumme(int id);
+
 }  // namespace kegelhatz

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "anzeige.h"
+#include "bildladen.h"
 #include "spiel.h"
 
 class QLabel;
@@ -47,6 +48,8 @@ public:
 
     // The loaded image of an id, null when released or not loaded.
     const QImage& bildVon(int id) const;
+    // The same with the finer pictures drawn for high-resolution screens.
+    const Bildsatz& bildsatzVon(int id) const;
 
     // Keyboard play and what assistive technology is told.
     Zugang& zugang() { return *zugang_; }
@@ -102,7 +105,7 @@ private:
 
     Uhrzufall uhrzufall_;
     Spiel spiel_;
-    std::array<QImage, bild::anzahl + 1> bilder_;
+    std::array<Bildsatz, bild::anzahl + 1> bilder_;
 
     Shape* shape5_ = nullptr;
     Zeichenflaeche* drawGrid1_ = nullptr;

@@ -35,14 +35,18 @@ constexpr std::array<int, bild::anzahl> ladefolge = {
 }  // namespace
 
 const QImage& TForm1::bildVon(int id) const {
-    static const QImage keins;
-    return id >= 1 && id <= bild::anzahl ? bilder_[size_t(id)] : keins;
+    return bildsatzVon(id).einfach();
+}
+
+const Bildsatz& TForm1::bildsatzVon(int id) const {
+    static const Bildsatz keiner;
+    return id >= 1 && id <= bild::anzahl ? bilder_[size_t(id)] : keiner;
 }
 
 bool TForm1::ladeBilder() {
     for (int id : ladefolge) {
         QString fehler;
-        QImage b = ladeBild(QString::fromUtf8(bilddatei(id)), &fehler);
+        Bildsatz b = ladeBildsatz(QString::fromUtf8(bilddatei(id)), bildsumme(id), &fehler);
         if (b.isNull()) {
             gibBilderFrei();
             dialoge().fehler(dialogEltern(), fehler);
@@ -54,7 +58,7 @@ bool TForm1::ladeBilder() {
 }
 
 void TForm1::gibBilderFrei() {
-    for (QImage& b : bilder_) b = QImage();
+    for (Bildsatz& b : bilder_) b = Bildsatz();
 }
 
 QWidget* TForm1::dialogEltern() {
@@ -108,13 +112,13 @@ void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
 void TForm1::brettZeichnen() {
     for (int i = 1; i <= 40; ++i) {
         const TFeld& f = spiel_.feld[size_t(i)];
-        drawGrid1_->zeichne(f.x, f.y, bildVon(f.bild));
+        drawGrid1_->zeichne(f.x, f.y, bildsatzVon(f.bild));
     }
     for (uint8_t p = 1; p <= 4; ++p) {
         const TSpieler& s = spiel_.spieler[p];
         for (uint8_t k = 1; k <= 4; ++k) {
-            drawGrid1_->zeichne(s.ziel[k].x, s.ziel[k].y, bildVon(spiel_.zielplatzbild(p, k)));
-            drawGrid1_->zeichne(s.haus[k].x, s.haus[k].y, bildVon(spiel_.hausplatzbild(p, k)));
+            drawGrid1_->zeichne(s.ziel[k].x, s.ziel[k].y, bildsatzVon(spiel_.zielplatzbild(p, k)));
+            drawGrid1_->zeichne(s.haus[k].x, s.haus[k].y, bildsatzVon(spiel_.hausplatzbild(p, k)));
         }
     }
     setzeSpielername(next_, spiel_.nextspieler);
@@ -122,7 +126,7 @@ void TForm1::brettZeichnen() {
 }
 
 void TForm1::pfadZeichnen(const Pfad& pfad) {
-    const QImage& marke = bildVon(spiel_.spieler[spiel_.amzug].spurbild);
+    const Bildsatz& marke = bildsatzVon(spiel_.spieler[spiel_.amzug].spurbild);
     for (int i = 0; i < pfad.anzahl && i < int(pfad.zelle.size()); ++i)
         drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
 }
@@ -133,12 +137,12 @@ void TForm1::gezogen(const Zug&) {
 
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
-    drawGrid2_->zeichne(2, 2, bildVon(spiel_.spieler[spiel_.amzug].figurbild));
+    drawGrid2_->zeichne(2, 2, bildsatzVon(spiel_.spieler[spiel_.amzug].figurbild));
     zugang_->aktualisiere();
 }
 
 void TForm1::wuerfelZeigen(int t) {
-    if (t >= 1 && t <= 6) drawGrid3_->zeichne(0, 0, bildVon(spiel_.wuerfelbild[size_t(t)]));
+    if (t >= 1 && t <= 6) drawGrid3_->zeichne(0, 0, bildsatzVon(spiel_.wuerfelbild[size_t(t)]));
     zugang_->aktualisiere();
 }
 

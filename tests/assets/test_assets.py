@@ -24,7 +24,16 @@ CELLS = (["f_ohne.bmp"]
          + ["f_%shell.bmp" % p for p in PLAYERS])
 DICE = ["w%d.bmp" % n for n in range(1, 7)]
 WAVES = ["raus%d.wav" % n for n in range(1, 7)]
-ALL_FILES = CELLS + DICE + WAVES
+# The same pictures drawn for two and three device pixels per pixel.
+FACTORS = (2, 3)
+
+
+def scaled(name, factor):
+    return name.replace(".bmp", "@%dx.bmp" % factor)
+
+
+SCALED = [scaled(n, f) for f in FACTORS for n in CELLS + DICE]
+ALL_FILES = CELLS + DICE + SCALED + WAVES
 
 SAND = (242, 217, 140)
 BUTTON_FACE = (240, 240, 240)
@@ -102,6 +111,7 @@ class GeneratedAssets(unittest.TestCase):
 
     def test_bitmap_headers_and_sizes(self):
         expected = [(n, 36, 36) for n in CELLS] + [(n, 64, 45) for n in DICE]
+        expected += [(scaled(n, f), w * f, h * f) for f in FACTORS for n, w, h in expected]
         for name, w, h in expected:
             with self.subTest(name=name):
                 width, height, _ = read_bmp(self.path(name))
@@ -110,12 +120,13 @@ class GeneratedAssets(unittest.TestCase):
     def test_backgrounds(self):
         # Cells blend into the sand board at their corners; the die's whole
         # frame is plain button face.
-        for name in CELLS:
+        every = [1] + list(FACTORS)
+        for name in [n if f == 1 else scaled(n, f) for f in every for n in CELLS]:
             with self.subTest(name=name):
                 w, h, px = read_bmp(self.path(name))
                 for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
                     self.assertEqual(px(x, y), SAND, (x, y))
-        for name in DICE:
+        for name in [n if f == 1 else scaled(n, f) for f in every for n in DICE]:
             with self.subTest(name=name):
                 w, h, px = read_bmp(self.path(name))
                 frame = ([(x, y) for x in range(w) for y in (0, h - 1)]
@@ -156,8 +167,29 @@ class GeneratedAssets(unittest.TestCase):
                 for x, y in ((4, 18), (31, 14), (18, 33)):
                     self.assertEqual(piece(x, y), plain(x, y), (x, y))
 
+    def test_scaled_pictures_show_the_same_picture(self):
+        # Averaged back down to one pixel per pixel, a picture drawn at a
+        # higher resolution is close to the 1x one: the same shapes in the
+        # same places and colours, only finer. A shifted or stretched drawing
+        # differs by far more than the anti-aliasing does.
+        for f in FACTORS:
+            for name in CELLS + DICE:
+                with self.subTest(name=scaled(name, f)):
+                    w, h, small = read_bmp(self.path(name))
+                    _, _, big = read_bmp(self.path(scaled(name, f)))
+                    total = 0.0
+                    for y in range(h):
+                        for x in range(w):
+                            block = [big(x * f + i, y * f + j) for i in range(f) for j in range(f)]
+                            for c in range(3):
+                                mean = sum(p[c] for p in block) / (f * f)
+                                total += abs(mean - small(x, y)[c])
+                    self.assertLess(total / (w * h * 3), 3.0)
+
     def test_die_shows_its_number_of_pips(self):
-        for n, name in enumerate(DICE, start=1):
+        faces = [(n, name) for n, name in enumerate(DICE, start=1)]
+        faces += [(n, scaled(name, f)) for f in FACTORS for n, name in faces]
+        for n, name in faces:
             with self.subTest(name=name):
                 w, h, px = read_bmp(self.path(name))
                 dark = {(x, y) for x in range(w) for y in range(h)

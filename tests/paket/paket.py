@@ -154,6 +154,14 @@ def check_metainfo(usr, app_id, version):
     check(releases[:1] == [version], "neueste Ausgabe %r statt %s" % (releases[:1], version))
 
 
+def regelabschnitte():
+    """The section titles of the rules the program shows (app/spielregeln.md)."""
+    quelle = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app",
+                          "spielregeln.md")
+    with open(quelle, encoding="utf-8") as f:
+        return [z[3:].strip() for z in f if z.startswith("## ")]
+
+
 def check_files(root, assets, version, icon_sizes, app_id):
     usr = os.path.join(root, "usr")
     # Debian keeps games in /usr/games.
@@ -168,6 +176,12 @@ def check_files(root, assets, version, icon_sizes, app_id):
             check(re.search(r'^\.TH "%s" "6" .*"Kegelhatz %s"' % (re.escape(name), re.escape(version)),
                             text, re.M),
                   "%s: Kopfzeile ohne Abschnitt 6 oder Version %s" % (page, version))
+            if name == "kegelhatz":
+                # The rules F1 shows, every section of them.
+                check(re.search(r'^\.SH "?SPIELREGELN"?$', text, re.M), "%s: keine SPIELREGELN" % page)
+                for titel in regelabschnitte():
+                    check(re.search(r'^\.SS "?%s"?$' % re.escape(titel), text, re.M),
+                          "%s: Abschnitt %r der Spielregeln fehlt" % (page, titel))
     for name in ("copyright", "changelog.gz"):
         check(os.path.isfile(os.path.join(usr, "share", "doc", "kegelhatz", name)),
               "usr/share/doc/kegelhatz/%s fehlt" % name)
@@ -178,7 +192,10 @@ def check_files(root, assets, version, icon_sizes, app_id):
     shipped = os.path.join(usr, "share", "kegelhatz", "assets")
     want = sorted(f for f in os.listdir(assets) if f.endswith((".bmp", ".wav")))
     have = sorted(os.listdir(shipped)) if os.path.isdir(shipped) else []
-    check(len([f for f in have if f.endswith(".bmp")]) == 19, "nicht 19 Bilder: %s" % have)
+    # The 19 pictures, each also drawn at two and three times the resolution.
+    for faktor in ("", "@2x", "@3x"):
+        bilder = [f for f in have if re.fullmatch(r"[a-z0-9_]+%s\.bmp" % faktor, f)]
+        check(len(bilder) == 19, "nicht 19 Bilder%s: %s" % (faktor and " " + faktor, have))
     check(len([f for f in have if f.endswith(".wav")]) == 6, "nicht 6 Klänge: %s" % have)
     check(have == want, "Dateien in share/kegelhatz/assets %s statt %s" % (have, want))
     for name in set(have) & set(want):

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
+#include <algorithm>
 
 #include "dateisuche.h"
 
@@ -20,10 +21,12 @@ QString quelle(const QString& datei) {
 Spielordner::Spielordner() : vorher_(QDir::currentPath()) {
     if (!dir_.isValid()) return;
     const QDir q(QStringLiteral(KEGELHATZ_QUELL_ASSETS));
-    const QStringList dateien = q.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.wav")},
-                                            QDir::Files);
-    // 19 images and 6 sounds.
-    if (dateien.size() != 25) return;
+    const QStringList dateien =
+        q.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.wav")}, QDir::Files);
+    // 19 images and 6 sounds, and each image drawn at 2x and 3x.
+    const auto fein = [](const QString& d) { return d.contains(QLatin1Char('@')); };
+    if (std::count_if(dateien.cbegin(), dateien.cend(), fein) != 38 || dateien.size() != 25 + 38)
+        return;
     for (const QString& d : dateien)
         if (!QFile::copy(q.filePath(d), QDir(dir_.path()).filePath(d))) return;
     QDir::setCurrent(dir_.path());

@@ -103,8 +103,12 @@ private slots:
         QString fehler;
         const QImage bild = ladeBild(pfad, &fehler);
         QVERIFY2(!bild.isNull(), qPrintable(fehler));
+        // Qt's reader takes "@2x" in a name for the picture's device pixel
+        // ratio; the strict reader leaves that to whoever loads the set.
+        QImage qt(pfad, "BMP");
+        qt.setDevicePixelRatio(1);
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
-                 QImage(pfad, "BMP").convertToFormat(QImage::Format_RGB32));
+                 qt.convertToFormat(QImage::Format_RGB32));
     }
 
     void wellen_data() {

@@ -355,6 +355,50 @@ private slots:
 
     // Every failure names the file, and none of them allocates the picture
     // a broken header claims.
+    // Which picture of a set a surface of some ratio draws from: the one made
+    // for it, else the next finer (scaled down), else the finest (scaled up);
+    // a finer picture of the wrong size is refused.
+    void bildsatzWahl_data() {
+        QTest::addColumn<QList<int>>("faktoren");
+        QTest::addColumn<qreal>("verhaeltnis");
+        QTest::addColumn<int>("gewaehlt");
+        const QList<int> alle = {2, 3}, nur3 = {3}, keine;
+        QTest::newRow("1x") << alle << 1.0 << 1;
+        QTest::newRow("unter 1x") << alle << 0.75 << 1;
+        QTest::newRow("1,25x") << alle << 1.25 << 2;
+        QTest::newRow("1,5x") << alle << 1.5 << 2;
+        QTest::newRow("2x") << alle << 2.0 << 2;
+        QTest::newRow("2,5x") << alle << 2.5 << 3;
+        QTest::newRow("3x") << alle << 3.0 << 3;
+        QTest::newRow("4x") << alle << 4.0 << 3;
+        QTest::newRow("1,5x ohne 2x") << nur3 << 1.5 << 3;
+        QTest::newRow("2x ohne feine") << keine << 2.0 << 1;
+    }
+    void bildsatzWahl() {
+        QFETCH(QList<int>, faktoren);
+        QFETCH(qreal, verhaeltnis);
+        QFETCH(int, gewaehlt);
+        QImage einfach(36, 20, QImage::Format_RGB32);
+        einfach.fill(Qt::white);
+        Bildsatz satz(einfach);
+        // Added out of order, with a refused one among them.
+        QVERIFY(!satz.fuegeHinzu(2, QImage(70, 40, QImage::Format_RGB32)));
+        for (auto f = faktoren.crbegin(); f != faktoren.crend(); ++f) {
+            QImage b(36 * *f, 20 * *f, QImage::Format_RGB32);
+            b.fill(Qt::black);
+            QVERIFY(satz.fuegeHinzu(*f, b));
+        }
+        QList<int> erwartet = {1};
+        erwartet << faktoren;
+        const std::vector<int> da = satz.faktoren();
+        QCOMPARE(QList<int>(da.begin(), da.end()), erwartet);
+        const QImage& b = satz.fuer(verhaeltnis);
+        QCOMPARE(b.size(), QSize(36, 20) * gewaehlt);
+        QCOMPARE(b.devicePixelRatio(), qreal(gewaehlt));
+        // Drawn at the 1x picture's size whatever its resolution.
+        QCOMPARE(b.deviceIndependentSize(), QSizeF(36, 20));
+    }
+
     void bildFehler_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("inhalt");

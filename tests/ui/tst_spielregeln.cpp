@@ -1,0 +1,171 @@
+// F1 in each of the three windows: the rules open over that window, read by
+// screen readers and scrollable, and Escape closes them again.
+#include <QAccessible>
+#include <QDialog>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "anwendung.h"
+#include "hilfen.h"
+#include "radiogroup.h"
+#include "spielregeln.h"
+#include "startmenu.h"
+#include "statistik.h"
+#include "tform1.h"
+
+using namespace kegelhatz;
+using namespace kegelhatz::test;
+
+namespace {
+
+// The controls of a window a player sees.
+QList<QWidget*> sichtbareTeile(QWidget& fenster) {
+    QList<QWidget*> teile;
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (!w->isWindow() && w->window() == &fenster && w->isVisible()) teile << w;
+    return teile;
+}
+
+void taste(QWidget& fenster, Qt::Key k) {
+    QWidget* ziel = fenster.focusWidget() ? fenster.focusWidget() : &fenster;
+    QTest::keyClick(ziel, k);
+}
+
+}  // namespace
+
+class TstSpielregeln : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Standbilder> bilder_;
+    std::unique_ptr<Dialogschreiber> dialoge_;
+    std::unique_ptr<Anwendung> app_;
+    Skriptzufall zufall_;
+
+    // Plays the program up to the window named.
+    QWidget& gehZu(const QString& fenster) {
+        if (fenster == QLatin1String("Form2")) return app_->form2();
+        // Red a human, yellow the computer; red begins.
+        in<RadioGroup>(app_->form2(), "radio1")->setItemIndex(0);
+        in<RadioGroup>(app_->form2(), "radio2")->setItemIndex(1);
+        in<RadioGroup>(app_->form2(), "radio3")->setItemIndex(2);
+        in<RadioGroup>(app_->form2(), "radio4")->setItemIndex(2);
+        zufall_.zahlen({0, 0});
+        klicke(app_->form2(), "ok");
+        if (fenster == QLatin1String("Form1")) return app_->form1();
+        // A six and a 3: a piece has moved, so the statistics follow.
+        zufall_.wuerfe({6, 3});
+        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->form1(), "stopbutton");
+        return app_->form3();
+    }
+
+private slots:
+    void init() {
+        bilder_ = std::make_unique<Standbilder>();
+        dialoge_ = std::make_unique<Dialogschreiber>();
+        app_ = std::make_unique<Anwendung>();
+        zufall_ = Skriptzufall();
+        app_->form1().spiel().setzeZufall(zufall_);
+        app_->starte();
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+    }
+    void cleanup() {
+        app_.reset();
+        dialoge_.reset();
+        bilder_.reset();
+    }
+
+    void f1ZeigtRegelnEscapeSchliesst_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Startfenster") << QStringLiteral("Form2");
+        QTest::newRow("Spielfenster") << QStringLiteral("Form1");
+        QTest::newRow("Statistikfenster") << QStringLiteral("Form3");
+    }
+    void f1ZeigtRegelnEscapeSchliesst() {
+        QFETCH(QString, fenster);
+        QWidget& w = gehZu(fenster);
+        QCOMPARE(w.objectName(), fenster);
+        QVERIFY(w.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QWidget*> vorher = sichtbareTeile(w);
+        QVERIFY(w.findChildren<QDialog*>().isEmpty());
+
+        taste(w, Qt::Key_F1);
+        auto* regeln = w.findChild<QDialog*>(QStringLiteral("Spielregeln"));
+        QVERIFY(regeln);
+        QVERIFY(regeln->isVisible());
+        QVERIFY(regeln->isWindow());
+        QCOMPARE(regeln->parentWidget(), &w);
+        QCOMPARE(regeln->windowTitle(), QStringLiteral("Spielregeln"));
+        // Nothing was added to the window itself.
+        QCOMPARE(sichtbareTeile(w), vorher);
+
+        // A read-only text that a screen reader finds by its name, holding
+        // every section of the rules.
+        auto* text = regeln->findChild<QTextEdit*>(QStringLiteral("Regeltext"));
+        QVERIFY(text);
+        QCOMPARE(regeln->focusWidget(), text);
+        QVERIFY(text->isReadOnly());
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Spielregeln"));
+        // Text to read, not a label: screen readers go through it by lines.
+        QCOMPARE(zugang->role(), QAccessible::EditableText);
+        QVERIFY(zugang->state().readOnly);
+        QVERIFY(zugang->textInterface());
+        const QString gezeigt = text->toPlainText();
+        const QString quelle = spielregelnText();
+        int abschnitte = 0;
+        for (const QString& zeile : quelle.split(QLatin1Char('\n')))
+            if (zeile.startsWith(QLatin1String("## "))) {
+                ++abschnitte;
+                QVERIFY2(gezeigt.contains(zeile.mid(3)), qPrintable(zeile));
+            }
+        QVERIFY(abschnitte >= 6);
+        for (const char* wort : {"SETZEN", "Pfeiltasten", "F1", "Escape", "Plus", "Statistik"})
+            QVERIFY2(gezeigt.contains(QLatin1String(wort)), wort);
+
+        // Longer than the dialog: the keyboard scrolls it.
+        QScrollBar* leiste = text->verticalScrollBar();
+        QVERIFY(leiste->maximum() > 0);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        QVERIFY(leiste->value() > 0);
+
+        // Escape closes the rules and leaves the window as it was.
+        taste(*regeln, Qt::Key_Escape);
+        QVERIFY(!regeln->isVisible());
+        QVERIFY(w.isVisible());
+
+        // F1 again shows the same rules once more.
+        taste(w, Qt::Key_F1);
+        QVERIFY(regeln->isVisible());
+        QCOMPARE(w.findChildren<QDialog*>().size(), 1);
+        taste(*regeln, Qt::Key_Escape);
+        QVERIFY(!regeln->isVisible());
+    }
+
+    void regelnGehenMitIhremFenster() {
+        // Open over the start window, which "ok" hides: they must not stay
+        // behind on their own.
+        taste(app_->form2(), Qt::Key_F1);
+        auto* regeln = app_->form2().findChild<QDialog*>(QStringLiteral("Spielregeln"));
+        QVERIFY(regeln && regeln->isVisible());
+        QWidget& spiel = gehZu(QStringLiteral("Form1"));
+        QVERIFY(spiel.isVisible());
+        QVERIFY(!regeln->isVisible());
+    }
+
+    void andereTastenBleibenDemFenster() {
+        // F1 with a modifier is no call for the rules, and keys other than
+        // F1 never open them.
+        taste(app_->form2(), Qt::Key_F2);
+        QTest::keyClick(app_->form2().focusWidget() ? app_->form2().focusWidget() : &app_->form2(),
+                        Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(app_->form2().findChildren<QDialog*>().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstSpielregeln)
+#include "tst_spielregeln.moc"
