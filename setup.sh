@@ -11,7 +11,7 @@ set -euo pipefail
 SPIELEN=(
   build-essential cmake ninja-build pkg-config dpkg-dev scdoc
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-  qt6-translations-l10n nlohmann-json3-dev libfontconfig-dev libxcb1-dev
+  qt6-translations-l10n qt6-wayland nlohmann-json3-dev libfontconfig-dev libxcb1-dev
   fonts-liberation fonts-liberation2
 )
 
@@ -23,7 +23,7 @@ TESTEN=(
   pulseaudio pulseaudio-utils sox
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
-  weston qt6-wayland
+  weston
   lintian desktop-file-utils appstream
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64
   clang-14 libclang-rt-14-dev
