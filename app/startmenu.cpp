@@ -12,7 +12,7 @@
 #include "radiogroup.h"
 #include "schrift.h"
 #include "tform1.h"
-#include "zugang.h"
+#include "barrierefreiheit.h"
 
 namespace kegelhatz {
 
@@ -74,7 +74,13 @@ TForm2::TForm2(QWidget* parent)
     }
     setTabOrder(vorher, ok_);
     setTabOrder(ok_, cancel_);
-    benenneStartfenster(this);
+    Startfensterteile teile;
+    teile.fenster = this;
+    teile.namen = namen_;
+    teile.arten = arten_;
+    teile.ok = ok_;
+    teile.ende = cancel_;
+    benenneStartfenster(teile);
 }
 
 std::array<Sitz, 4> TForm2::sitze() const {

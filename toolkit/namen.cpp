@@ -10,6 +10,19 @@ QString isoliert(const QString& name) {
     return QChar(0x2068) + name + QChar(0x2069);
 }
 
+QString ohneRichtungszeichen(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    });
+    return text;
+}
+
+QString linksNachRechts(const QString& text) {
+    return QChar(0x200E) + text;
+}
+
 namespace {
 
 // Where the n-th character ends (the whole text when it has fewer).

@@ -19,6 +19,7 @@ namespace kegelhatz {
 class Ansage;
 class RadioGroup;
 class Shape;
+class Tempo;
 class Wellenspieler;
 class Zeichenflaeche;
 class Zugang;
@@ -46,6 +47,8 @@ public:
     Zugang& zugang() { return *zugang_; }
     // What screen readers say as it happens.
     Ansage& ansage() { return *ansage_; }
+    // The speed of automatic play with its slider.
+    Tempo& tempo() { return *tempo_; }
 
     // --- what the game asks of its window ---
     void brettZeichnen() override;
@@ -80,13 +83,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    friend class Zugang;
-
     void baueOberflaeche();
     void setzeTabfolge();
     bool ladeBilder();
     void gibBilderFrei();
-    void setzeReglerZurueck();
     void setzeSpielername(QLabel* label, uint8_t p);
     // Parent for message boxes: this window while it is shown, else none.
     QWidget* dialogEltern();
@@ -116,10 +116,7 @@ private:
     Wellenspieler* mediaPlayer1_ = nullptr;
     QPushButton* stopbutton_ = nullptr;
     QTimer* timer_ = nullptr;
-
-    // Disabling the focused throw button moves the focus on; it comes back
-    // when the button is enabled again, unless the player has moved it.
-    QWidget* fokusErsatz_ = nullptr;
+    Tempo* tempo_ = nullptr;
 
     Zugang* zugang_ = nullptr;
     Ansage* ansage_ = nullptr;

@@ -11,6 +11,7 @@
 #include "dialoge.h"
 #include "farbe.h"
 #include "shape.h"
+#include "tempo.h"
 #include "tform1.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
@@ -69,10 +70,9 @@ bool TForm1::init(const std::array<Sitz, 4>& sitze) {
     shape5_->setFuellfarbe(sand);
     // A new game shows no die face until its first throw.
     drawGrid3_->fuellen();
-    timer_->setInterval(250);
-    setzeReglerZurueck();
+    tempo_->zuruecksetzen();
     spiel_.init(sitze);
-    zugang_->aktualisiere();
+    zugang_->neuesSpiel();
     return true;
 }
 
@@ -152,17 +152,9 @@ void TForm1::tonSpielen(int t) {
 }
 
 void TForm1::wuerfelnGeaendert(bool enabled) {
-    if (enabled) {
-        wuerfeln_->setEnabled(true);
-        // Give the focus back to the throw button if the disabling moved it
-        // and the player has not put it anywhere since.
-        if (fokusErsatz_ && focusWidget() == fokusErsatz_) wuerfeln_->setFocus();
-        fokusErsatz_ = nullptr;
-        return;
-    }
-    const bool hatteFokus = wuerfeln_->hasFocus() || focusWidget() == wuerfeln_;
-    wuerfeln_->setEnabled(false);
-    if (hatteFokus) fokusErsatz_ = focusWidget();
+    // The focus moves with the button's state; the keyboard helper keeps
+    // track of where it went.
+    zugang_->wuerfelnSchalten(enabled);
 }
 
 void TForm1::timerGeaendert(bool enabled) {

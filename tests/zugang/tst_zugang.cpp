@@ -12,6 +12,7 @@
 #include "hilfen.h"
 #include "radiogroup.h"
 #include "shape.h"
+#include "tempo.h"
 #include "tform1.h"
 #include "zeichenflaeche.h"
 #include "zugang.h"
@@ -108,10 +109,15 @@ class TstZugang : public QObject {
         return QPoint(sp.ziel[f.pos].x, sp.ziel[f.pos].y);
     }
 
+    // Tab to the board as a keyboard player does (away first when a choice
+    // has already put the focus there): the window then shows keyboard
+    // focus.
     static void fokussiereBrett(Partie& a) {
         a.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&a.form));
-        a.brett()->setFocus(Qt::TabFocusReason);
+        if (a.brett()->hasFocus()) QTest::keyClick(a.brett(), Qt::Key_Backtab);
+        for (int i = 0; i < 12 && !a.brett()->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(a.brett()->hasFocus());
     }
 
@@ -171,10 +177,9 @@ private slots:
 
         const QPoint z = zelleVon(klick.spiel(), uint8_t(figur)) + QPoint(18, 18);
         if (zieht) {
-            // A mouse player never sees the keyboard cursor: a press on the
-            // board leaves the focus where it was.
+            // A mouse player never sees the keyboard cursor or a focus frame.
             QTest::mousePress(klick.brett(), Qt::LeftButton, {}, z);
-            QVERIFY(!klick.brett()->hasFocus());
+            QVERIFY(!klick.brett()->zeigtFokus());
             QVERIFY(!klick.form.zugang().cursorRahmen()->isVisible());
             QTest::mouseRelease(klick.brett(), Qt::LeftButton, {}, z);
         }
@@ -215,7 +220,8 @@ private slots:
         fokussiereBrett(taste);
         QVERIFY(rahmen->isVisible());
         QCOMPARE(taste.form.zugang().cursorFigur(), 1);
-        const QRect zelle(taste.brett()->pos() + zelleVon(taste.spiel(), 1), QSize(36, 36));
+        const QRect zelle(taste.brett()->pos() + zelleVon(taste.spiel(), 1),
+                          QSize(zellgroesse, zellgroesse));
         QCOMPARE(rahmen->geometry(), zelle.adjusted(-3, -3, 3, 3));
         QCOMPARE(taste.brett()->bild(), bildVorher);
 
@@ -236,10 +242,11 @@ private slots:
         QTest::keyClick(taste.brett(), Qt::Key_Space);
         QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
         QCOMPARE(taste.spiel().gesetzt, 2);
-        // Nothing left to choose: no cursor, also with the focus still there.
-        QVERIFY(taste.brett()->hasFocus());
+        // Nothing left to choose: no cursor, and the focus is back on the
+        // throw button.
         QVERIFY(!rahmen->isVisible());
         QCOMPARE(taste.form.zugang().cursorFigur(), 0);
+        QVERIFY(taste.in<QPushButton>("wuerfeln")->hasFocus());
     }
 
     void cursorNurMitFokus() {
@@ -258,9 +265,9 @@ private slots:
         QCOMPARE(a.spiel().gesetzt, 2);
     }
 
-    // "+" and "-" move the knob to the next multiple of 5 of the speed, with
-    // the interval and colour a drag to that place gives; the speed starts
-    // from the 250 ms set-up gives, not from the knob's middle place.
+    // "+" and "-" step the speed to the next multiple of 5, from the 60 that
+    // set-up gives (the knob then stands in the rail's middle); interval and
+    // colour are the speed's, as a drag to that speed gives them.
     void reglerTasten_data() {
         QTest::addColumn<QString>("tasten");
         QTest::addColumn<int>("tempo");
@@ -269,8 +276,9 @@ private slots:
         QTest::newRow("-") << "-" << 55 << QColor(255, 229, 0);
         QTest::newRow("bis ans rechte Ende") << "+++++++++" << 100 << QColor(255, 0, 0);
         QTest::newRow("bis ans linke Ende") << "-------------" << 0 << QColor(0, 255, 0);
-        QTest::newRow("85 hat keinen Platz, 86 folgt") << "+++++" << 86 << QColor(255, 71, 0);
-        QTest::newRow("und abwärts 84") << "+++++-" << 84 << QColor(255, 81, 0);
+        // The rail has 93 places for 101 speeds: 85 shares its place with 86.
+        QTest::newRow("85 ohne eigenen Platz") << "+++++" << 85 << QColor(255, 76, 0);
+        QTest::newRow("und abwärts 80") << "+++++-" << 80 << QColor(255, 102, 0);
     }
     void reglerTasten() {
         QFETCH(QString, tasten);
@@ -283,24 +291,67 @@ private slots:
         // Hidden, the slider ignores the keys.
         QTest::keyClick(&a.form, Qt::Key_Plus);
         QCOMPARE(timer->interval(), 250);
+        QCOMPARE(a.form.tempo().wert(), 60);
         QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
         QVERIFY(klotz->isVisible());
 
         for (QChar c : tasten) QTest::keyClick(&a.form, c == '+' ? Qt::Key_Plus : Qt::Key_Minus);
+        QCOMPARE(a.form.tempo().wert(), tempo);
         QCOMPARE(timer->interval(), 550 - 5 * tempo);
         QCOMPARE(klotz->fuellfarbe(), farbe);
-        const int weite = 105 - 12;
-        QCOMPARE((klotz->x() - 416) * 100 / weite, tempo);
-        QCOMPARE(a.form.zugang().tempo(), tempo);
         QTRY_COMPARE(klotz->accessibleName(), zugang::tempo(tempo));
 
-        // A drag to the same place gives the same.
+        // A drag to a speed gives the same interval and colour.
         Partie b;
         stelleUndWirf(b, {}, 1);
         QTest::mouseClick(b.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
-        b.form.klotzMouseMove(Qt::LeftButton, klotz->x() - b.in<Shape>("klotz")->x(), 0);
-        QCOMPARE(b.in<QTimer>("timer")->interval(), timer->interval());
-        QCOMPARE(b.in<Shape>("klotz")->fuellfarbe(), farbe);
+        auto* klotzB = b.in<Shape>("klotz");
+        const int weite = 105 - 12;
+        const int stelle = (tempo * weite + 99) / 100;
+        for (int s = 0; s <= weite; ++s) {
+            b.form.klotzMouseMove(Qt::LeftButton, 416 + s - klotzB->x(), 0);
+            if (b.form.tempo().wert() == tempo) break;
+        }
+        if (b.form.tempo().wert() == tempo) {
+            QCOMPARE(b.in<QTimer>("timer")->interval(), timer->interval());
+            QCOMPARE(klotzB->fuellfarbe(), farbe);
+            QCOMPARE(klotzB->x(), klotz->x());
+        } else {
+            // No place reads 85: the keys' knob stands where the drag reads 86.
+            b.form.klotzMouseMove(Qt::LeftButton, klotz->x() - klotzB->x(), 0);
+            QCOMPARE(b.form.tempo().wert(), tempo + 1);
+            QCOMPARE(klotzB->x() - 416, stelle);
+        }
+    }
+
+    // Every speed: its interval, and the knob on the first place a drag
+    // reads as that speed or more; the place before reads less.
+    void tempoKnopfIntervall() {
+        Partie a;
+        stelleUndWirf(a, {}, 1);
+        QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(2), Qt::LeftButton);
+        auto* klotz = a.in<Shape>("klotz");
+        auto* timer = a.in<QTimer>("timer");
+        Tempo& t = a.form.tempo();
+        for (int p = 0; p <= 100; ++p) {
+            t.setze(p);
+            QCOMPARE(t.wert(), p);
+            QCOMPARE(timer->interval(), 550 - 5 * p);
+            const int x = klotz->x();
+            a.form.klotzMouseMove(Qt::LeftButton, 0, 0);
+            QVERIFY2(t.wert() >= p && t.wert() <= p + 1, qPrintable(QString::number(p)));
+            QCOMPARE(klotz->x(), x);
+            if (p > 0) {
+                a.form.klotzMouseMove(Qt::LeftButton, -1, 0);
+                QVERIFY2(t.wert() < p, qPrintable(QString::number(p)));
+            }
+        }
+        // Beyond the ends it stays at them.
+        t.setze(140);
+        QCOMPARE(t.wert(), 100);
+        t.setze(-3);
+        QCOMPARE(t.wert(), 0);
+        QCOMPARE(timer->interval(), 550);
     }
 
     // The words for the board, the die and the turn before the first throw.
@@ -382,7 +433,7 @@ private slots:
         QTRY_VERIFY(kam(QAccessible::NameChanged, "DrawGrid3"));
         QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
         QVERIFY(kam(QAccessible::TextUpdated, "DrawGrid1"));
-        QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 3"));
+        QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 3 von ROT"));
         QVERIFY(!a.in<QLabel>("tipsetzen")->accessibleDescription().isEmpty());
 
         ereignisse.clear();
