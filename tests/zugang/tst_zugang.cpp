@@ -3,13 +3,20 @@
 // and "-" set the slider as a drag does, the words said about the board
 // follow the records, and every change is announced.
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "ansage.h"
+#include "dialoge.h"
 #include "hilfen.h"
+#include "namen.h"
 #include "radiogroup.h"
 #include "shape.h"
 #include "tempo.h"
@@ -63,6 +70,31 @@ bool kam(QAccessible::Event typ, const char* name) {
     return false;
 }
 
+// Every line the announcer says, in order: a line is said when the
+// announcer is shown with it.
+class Mithoerer : public QObject {
+public:
+    explicit Mithoerer(Ansage& ansage) { ansage.installEventFilter(this); }
+    QStringList zeilen;
+    int mal(const QString& zeile) const { return int(zeilen.count(zeile)); }
+    QStringList mit(const QString& anfang) const {
+        QStringList t;
+        for (const QString& z : zeilen)
+            if (z.startsWith(anfang)) t << z;
+        return t;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) zeilen << static_cast<QLabel*>(o)->text();
+        return false;
+    }
+};
+
+bool hatRichtungszeichen(const QString& t) {
+    return t != ohneRichtungszeichen(t);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Stellung)
@@ -98,6 +130,26 @@ class TstZugang : public QObject {
         a.spiel().wuerfe = 1;
         a.zufall.wuerfe({t});
         QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
+    }
+
+    // As stelleUndWirf, but the window is active and red throws with Space on
+    // the focused throw button, as a keyboard player does.
+    static void stelleUndWirfPerTaste(Partie& a, const Stellung& st, int t,
+                                      const char* arten = "MC--", uint8_t wuerfe = 1,
+                                      int modus = aus) {
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze(arten)));
+        // Clicked without the mouse: the focus stays on "würfeln".
+        if (modus != aus) a.in<RadioGroup>("auto")->knopf(modus)->click();
+        a.form.show();
+        a.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form));
+        for (const Platz& pl : st) a.spiel().stelle(pl.p, pl.k, pl.ort, pl.pos);
+        a.spiel().wuerfe = wuerfe;
+        a.zufall.wuerfe({t});
+        auto* wuerfeln = a.in<QPushButton>("wuerfeln");
+        QVERIFY(wuerfeln->hasFocus());
+        QTest::keyClick(wuerfeln, Qt::Key_Space);
     }
 
     // The board cell that shows piece k of red.
@@ -420,6 +472,235 @@ private slots:
         a.spiel().stelle(2, 1, imZiel, 1);
         a.spiel().stelle(2, 3, imZiel, 3);
         QCOMPARE(zugang::stellung(a.spiel(), 2), QStringLiteral("GELB: alle Kegel im Ziel."));
+    }
+
+    // A choice that is due takes the focus to the board and says the
+    // options in one line, once; a key for a piece that may not move says
+    // so and moves nothing; after the move the focus is back on "würfeln".
+    void wahlSagtSichAn_data() {
+        QTest::addColumn<Stellung>("stellung");
+        QTest::addColumn<int>("wurf");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("gesperrt");
+        QTest::newRow("zwei Schläge")
+            << zweiSchlaege() << 3
+            << "Wähle einen Kegel: 1 von Feld 5 auf Feld 8, wirft GELB; "
+               "2 von Feld 12 auf Feld 15, wirft GELB." << 3;
+        QTest::newRow("aus dem Haus")
+            << ausDemHaus() << 6
+            << "Wähle einen Kegel: 2 aus dem Haus auf Feld 40, wirft GELB; "
+               "1 von Feld 5 auf Feld 11, wirft GELB." << 4;
+        QTest::newRow("ins Ziel")
+            << Stellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
+            << "Wähle einen Kegel: 2 von Feld 20 auf Feld 24; 1 von Feld 38 ins Ziel auf Platz 3."
+            << 3;
+        QTest::newRow("im Ziel")
+            << Stellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
+            << "Wähle einen Kegel: 1 von Feld 38 auf Feld 39; "
+               "2 von Zielplatz 1 auf Zielplatz 2." << 4;
+    }
+    void wahlSagtSichAn() {
+        QFETCH(Stellung, stellung);
+        QFETCH(int, wurf);
+        QFETCH(QString, zeile);
+        QFETCH(int, gesperrt);
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        // Yellow is a human too: after red's move "würfeln" is enabled again.
+        stelleUndWirfPerTaste(a, stellung, wurf, "MM--");
+        QVERIFY(a.spiel().wahlOffen());
+        QCOMPARE(a.form.focusWidget(), a.brett());
+        QCOMPARE(zugang::wahl(a.spiel()), zeile);
+        QCOMPARE(ohr.mal(zeile), 1);
+        QCOMPARE(ohr.mit(QStringLiteral("Wähle")).size(), 1);
+
+        const QString vorher = abbild(a.spiel());
+        QTest::keyClick(a.brett(), Qt::Key_0 + gesperrt);
+        QCOMPARE(abbild(a.spiel()), vorher);
+        QCOMPARE(ohr.zeilen.last(), QStringLiteral("Kegel %1 kann nicht ziehen.").arg(gesperrt));
+
+        const uint8_t k = zugang::waehlbar(a.spiel()).front();
+        QTest::keyClick(a.brett(), Qt::Key_0 + k);
+        QCOMPARE(a.spiel().gesetzt, k);
+        QVERIFY(!a.spiel().wahlOffen());
+        QCOMPARE(a.form.focusWidget(), a.in<QPushButton>("wuerfeln"));
+        // A closed choice says nothing more for a key.
+        const int gesagt = int(ohr.zeilen.size());
+        QTest::keyClick(&a.form, Qt::Key_1);
+        QCOMPARE(int(ohr.zeilen.size()), gesagt);
+    }
+
+    // While the computer plays the disabled "würfeln" leaves the focus on
+    // the board, never on a radio group whose arrows change the mode.
+    void fokusNieAufGruppe() {
+        Partie a;
+        // Nothing moves: the computer's turn, thrown by the timer.
+        stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
+        QCOMPARE(a.spiel().amzug, 2);
+        QVERIFY(!a.in<QPushButton>("wuerfeln")->isEnabled());
+        QCOMPARE(a.form.focusWidget(), a.brett());
+    }
+
+    // The cursor says the piece it moves to, once; the board taking the
+    // focus says nothing of its own (the reader reads the focused board).
+    void cursorSagtFigur() {
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        stelleUndWirfPerTaste(a, dreiAufDerBahn(), 3);
+        fokussiereBrett(a);
+        QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList());
+        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 1 von Feld 5 auf Feld 8"));
+        QTest::keyClick(a.brett(), Qt::Key_Right);
+        QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList{QStringLiteral("Kegel 2 von Feld 12 auf Feld 15")});
+        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 2 von Feld 12 auf Feld 15"));
+    }
+
+    // A change of speed is said once it has settled: three quick "+" or a
+    // whole drag give one line.
+    void tempoGesagt() {
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        stelleUndWirf(a, {}, 1);
+        QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(&a.form, Qt::Key_Plus);
+        QTRY_COMPARE(ohr.mit(QStringLiteral("Tempo")), QStringList{QStringLiteral("Tempo 75 von 100")});
+        for (int dx : {-5, -5, -5}) a.form.klotzMouseMove(Qt::LeftButton, dx, 0);
+        const QString nachZug = zugang::tempo(a.form.tempo().wert());
+        QTRY_COMPARE(ohr.mit(QStringLiteral("Tempo")),
+                     (QStringList{QStringLiteral("Tempo 75 von 100"), nachZug}));
+        QTest::qWait(400);
+        QCOMPARE(ohr.mit(QStringLiteral("Tempo")).size(), 2);
+    }
+
+    // The throw belongs to who threw it: once the turn has passed the board
+    // and the die still say whose throw it was.
+    void wurfGehoertDemWerfer() {
+        Partie a;
+        stelleUndWirf(a, {}, 2);  // all of red in the house: yellow's turn
+        QCOMPARE(a.spiel().amzug, 2);
+        QCOMPARE(zugang::brett(a.spiel()).section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Am Zug: GELB. Wurf: 2 von ROT."));
+        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 2 von ROT"));
+        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: GELB"));
+    }
+
+    // A name as typed in the start window (isolated there) is spoken without
+    // the marks, the colour added unless the name says it already.
+    void namenGesprochen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gesprochen");
+        QTest::newRow("Name") << "Anna" << "Anna (Rot)";
+        QTest::newRow("wie die Farbe") << "ROT" << "ROT";
+        QTest::newRow("Farbe klein") << "rot" << "rot";
+        QTest::newRow("leer") << "" << "Rot";
+        QTest::newRow("nur Leerzeichen") << "   " << "Rot";
+        QTest::newRow("rechts nach links") << QString::fromUtf8("שלום 123")
+                                           << QString::fromUtf8("שלום 123 (Rot)");
+        QTest::newRow("Richtungswechsel") << QString(QChar(0x202E)) + QStringLiteral("abc")
+                                          << "abc (Rot)";
+    }
+    void namenGesprochen() {
+        QFETCH(QString, name);
+        QFETCH(QString, gesprochen);
+        Partie a;
+        a.zufall.zahlen({0, 0});
+        auto s = sitze("MC--");
+        s[0].name = isoliert(name).toStdString();
+        QVERIFY(a.form.init(s));
+        a.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form));
+        QCOMPARE(zugang::spieler(a.spiel(), 1), gesprochen);
+        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: ") + gesprochen);
+        // Shown isolated, spoken clean: the label, the board, the die.
+        QCOMPARE(a.in<QLabel>("aktiverspieler")->text(), isoliert(name));
+        a.zufall.wuerfe({2});
+        QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
+        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 2 von ") + gesprochen);
+        for (QWidget* w : a.form.findChildren<QWidget*>()) {
+            QVERIFY2(!hatRichtungszeichen(w->accessibleName()), qPrintable(w->objectName()));
+            QVERIFY2(!hatRichtungszeichen(w->accessibleDescription()), qPrintable(w->objectName()));
+        }
+    }
+
+    // A message box with a right-to-left name stays a left-to-right German
+    // sentence (full stop on the right) and is read without the marks.
+    void meldungLinksNachRechts() {
+        dialoge_.reset();
+        const QString name = QString::fromUtf8("שלום 123");
+        const QString satz = isoliert(name) + QStringLiteral(" würfelt eine 5 und beginnt.");
+        const QString gesprochen = name + QStringLiteral(" würfelt eine 5 und beginnt.");
+        // The fault: a text document takes the sentence as right-to-left.
+        QTextDocument roh(satz);
+        QCOMPARE(roh.firstBlock().textDirection(), Qt::RightToLeft);
+        QString gezeigt, labelName, boxName;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            gezeigt = box->text();
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text() == box->text()) labelName = l->accessibleName();
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box))
+                boxName = i->text(QAccessible::Name);
+            box->accept();
+        });
+        dialoge().meldung(nullptr, satz);
+        QTextDocument doc(gezeigt);
+        QCOMPARE(doc.firstBlock().textDirection(), Qt::LeftToRight);
+        QCOMPARE(ohneRichtungszeichen(gezeigt), gesprochen);
+        QCOMPARE(labelName, gesprochen);
+        QCOMPARE(boxName, gesprochen);
+        dialoge_ = std::make_unique<Dialogschreiber>();
+    }
+
+    // The keyboard help is the window's description for the game's first
+    // activation only, not again after every message box; a new game
+    // gives it again.
+    void hilfeEinmalJeSpiel() {
+        Partie a;
+        stelleUndWirf(a, {}, 2);
+        const QString hilfe = a.form.accessibleDescription();
+        QVERIFY(hilfe.startsWith(QStringLiteral("Tasten:")));
+        QEvent an(QEvent::WindowActivate), aus(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&a.form, &an);
+        QCOMPARE(a.form.accessibleDescription(), hilfe);
+        QCoreApplication::sendEvent(&a.form, &aus);
+        QCOMPARE(a.form.accessibleDescription(), QString());
+        QCoreApplication::sendEvent(&a.form, &an);
+        QCOMPARE(a.form.accessibleDescription(), QString());
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze("MC--")));
+        QCOMPARE(a.form.accessibleDescription(), hilfe);
+    }
+
+    // Every tab stop shows the keyboard focus once Tab has moved it: the
+    // three pictures a frame in the highlight colour, never in their own
+    // picture; focus given without the keyboard shows nothing.
+    void fokusSichtbar() {
+        Partie a;
+        stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
+        auto* brett = a.brett();
+        // The throw moved the focus to the board, not by the keyboard's Tab.
+        QCOMPARE(a.form.focusWidget(), brett);
+        QVERIFY(!brett->zeigtFokus());
+        QCOMPARE(brett->grab().toImage().pixelColor(0, 0), brett->bild().pixelColor(0, 0));
+        const QColor markierung = brett->palette().color(QPalette::Active, QPalette::Highlight);
+        for (const char* name : {"DrawGrid1", "DrawGrid2", "DrawGrid3"}) {
+            auto* f = a.in<Zeichenflaeche>(name);
+            if (f->hasFocus()) QTest::keyClick(f, Qt::Key_Backtab);
+            for (int i = 0; i < 12 && !f->hasFocus(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(f->zeigtFokus(), name);
+            const QImage schirm = f->grab().toImage();
+            QCOMPARE(schirm.pixelColor(0, 0), markierung);
+            QCOMPARE(schirm.pixelColor(f->width() - 1, f->height() / 2), markierung);
+            QVERIFY(f->bild().pixelColor(0, 0) != markierung);
+            const QPoint mitte(f->width() / 2, f->height() / 2);
+            QCOMPARE(schirm.pixelColor(mitte), f->bild().pixelColor(mitte));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* wuerfel = a.in<Zeichenflaeche>("DrawGrid3");
+        QVERIFY(!wuerfel->zeigtFokus());
+        QCOMPARE(wuerfel->grab().toImage().pixelColor(0, 0), wuerfel->bild().pixelColor(0, 0));
     }
 
     // Throw, turn, position and the capture message are announced; the
