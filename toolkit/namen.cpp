@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QValidator>
+#include <algorithm>
 
 namespace kegelhatz {
 
@@ -20,7 +21,19 @@ QString ohneRichtungszeichen(QString text) {
 }
 
 QString linksNachRechts(const QString& text) {
-    return QChar(0x200E) + text;
+    const bool rechtsNachLinks = std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI:
+                return true;
+            default:
+                return false;
+        }
+    });
+    return rechtsNachLinks ? QChar(0x200E) + text : text;
 }
 
 namespace {

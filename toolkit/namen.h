@@ -22,7 +22,8 @@ QString ohneRichtungszeichen(QString text);
 // A German sentence that may hold isolated names, as shown: a left-to-right
 // mark in front makes the whole paragraph left-to-right also where Qt takes
 // the paragraph's direction from the first strong character inside an
-// isolate (a message box's text, which is a text document).
+// isolate (a message box's text, which is a text document). Text without
+// right-to-left characters is left as it is.
 QString linksNachRechts(const QString& text);
 
 // The number of user-perceived characters (grapheme clusters): an emoji

@@ -52,32 +52,10 @@ const QImage& Zeichenflaeche::bild() const {
     return bild_;
 }
 
-bool Zeichenflaeche::zeigtFokus() const {
-    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
-
 void Zeichenflaeche::paintEvent(QPaintEvent* e) {
     passeAn();
     QPainter p(this);
     p.drawImage(e->rect(), bild_, e->rect());
-    if (!zeigtFokus()) return;
-    // Two pixels wide: clear on sand, on the pieces and on the die.
-    const QColor farbe = palette().color(QPalette::Active, QPalette::Highlight);
-    const QRect r = rect();
-    p.fillRect(QRect(0, 0, r.width(), 2), farbe);
-    p.fillRect(QRect(0, r.height() - 2, r.width(), 2), farbe);
-    p.fillRect(QRect(0, 0, 2, r.height()), farbe);
-    p.fillRect(QRect(r.width() - 2, 0, 2, r.height()), farbe);
-}
-
-void Zeichenflaeche::focusInEvent(QFocusEvent* e) {
-    QWidget::focusInEvent(e);
-    update();
-}
-
-void Zeichenflaeche::focusOutEvent(QFocusEvent* e) {
-    QWidget::focusOutEvent(e);
-    update();
 }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent*) {

@@ -26,15 +26,8 @@ public:
     // A null image draws nothing.
     void zeichne(int x, int y, const QImage& bild);
 
-    // The picture as it stands, one pixel per pixel of the surface. A focus
-    // frame drawn over it on the screen is not part of it.
+    // The picture as it stands, one pixel per pixel of the surface.
     const QImage& bild() const;
-
-    // Whether the surface shows that it has the keyboard focus: a frame in
-    // the highlight colour along its edges while it has the focus and its
-    // window shows keyboard focus at all (as Qt's styles decide for buttons:
-    // once Tab has moved the focus, and not after a mouse click).
-    bool zeigtFokus() const;
 
 signals:
     // A mouse button was released over the surface, or anywhere after it was
@@ -45,8 +38,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void passeAn() const;

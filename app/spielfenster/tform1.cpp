@@ -9,6 +9,7 @@
 #include "ansage.h"
 #include "bauteile.h"
 #include "farbe.h"
+#include "fokusrahmen.h"
 #include "radiogroup.h"
 #include "schrift.h"
 #include "shape.h"
@@ -206,6 +207,12 @@ void TForm1::setzeTabfolge() {
     const QList<QWidget*> folge = {stopbutton_, wuerfeln_,  kommentar_, auto_,
                                    drawGrid1_,  drawGrid2_, drawGrid3_};
     for (qsizetype i = 0; i + 1 < folge.size(); ++i) setTabOrder(folge[i], folge[i + 1]);
+    // The three pictures show keyboard focus as the buttons do, in the gap
+    // around them: outside the board's keyboard cursor, inside the frames
+    // of the board and of the turn piece.
+    new Fokusrahmen(drawGrid1_, 3);
+    new Fokusrahmen(drawGrid2_, 3);
+    new Fokusrahmen(drawGrid3_, 1);
 }
 
 void TForm1::showEvent(QShowEvent* e) {

@@ -231,7 +231,7 @@ private slots:
         if (zieht) {
             // A mouse player never sees the keyboard cursor or a focus frame.
             QTest::mousePress(klick.brett(), Qt::LeftButton, {}, z);
-            QVERIFY(!klick.brett()->zeigtFokus());
+            QVERIFY(!klick.in<QWidget>("DrawGrid1_fokus")->isVisible());
             QVERIFY(!klick.form.zugang().cursorRahmen()->isVisible());
             QTest::mouseRelease(klick.brett(), Qt::LeftButton, {}, z);
         }
@@ -673,34 +673,39 @@ private slots:
     }
 
     // Every tab stop shows the keyboard focus once Tab has moved it: the
-    // three pictures a frame in the highlight colour, never in their own
-    // picture; focus given without the keyboard shows nothing.
+    // three pictures a frame in the highlight colour in the gap around them,
+    // their own pictures untouched; focus given without Tab shows nothing.
     void fokusSichtbar() {
         Partie a;
         stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
-        auto* brett = a.brett();
-        // The throw moved the focus to the board, not by the keyboard's Tab.
-        QCOMPARE(a.form.focusWidget(), brett);
-        QVERIFY(!brett->zeigtFokus());
-        QCOMPARE(brett->grab().toImage().pixelColor(0, 0), brett->bild().pixelColor(0, 0));
-        const QColor markierung = brett->palette().color(QPalette::Active, QPalette::Highlight);
+        // The throw moved the focus to the board, not the keyboard's Tab.
+        QCOMPARE(a.form.focusWidget(), a.brett());
+        const QImage ohne = a.form.grab().toImage();
+        QVERIFY(!a.in<QWidget>("DrawGrid1_fokus")->isVisible());
+        const QColor markierung = a.form.palette().color(QPalette::Active, QPalette::Highlight);
         for (const char* name : {"DrawGrid1", "DrawGrid2", "DrawGrid3"}) {
             auto* f = a.in<Zeichenflaeche>(name);
             if (f->hasFocus()) QTest::keyClick(f, Qt::Key_Backtab);
             for (int i = 0; i < 12 && !f->hasFocus(); ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(f->zeigtFokus(), name);
-            const QImage schirm = f->grab().toImage();
-            QCOMPARE(schirm.pixelColor(0, 0), markierung);
-            QCOMPARE(schirm.pixelColor(f->width() - 1, f->height() / 2), markierung);
-            QVERIFY(f->bild().pixelColor(0, 0) != markierung);
-            const QPoint mitte(f->width() / 2, f->height() / 2);
-            QCOMPARE(schirm.pixelColor(mitte), f->bild().pixelColor(mitte));
+            QVERIFY2(f->hasFocus(), name);
+            const QImage mit = a.form.grab().toImage();
+            const QRect g = f->geometry();
+            // Just outside the picture: the frame; inside: the picture as it was.
+            const int aussen = name == QByteArray("DrawGrid3") ? 2 : 4;
+            for (QPoint pt : {g.topLeft() - QPoint(aussen, aussen),
+                              QPoint(g.right() + aussen, g.center().y()),
+                              QPoint(g.center().x(), g.bottom() + aussen)})
+                QCOMPARE(mit.pixelColor(pt), markierung);
+            QVERIFY(ohne.pixelColor(g.topLeft() - QPoint(aussen, aussen)) != markierung);
+            QCOMPARE(mit.copy(g), ohne.copy(g));
+            QCOMPARE(f->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     f->bild().convertToFormat(QImage::Format_RGB32));
         }
+        // Tab on: the pictures' frames are gone.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto* wuerfel = a.in<Zeichenflaeche>("DrawGrid3");
-        QVERIFY(!wuerfel->zeigtFokus());
-        QCOMPARE(wuerfel->grab().toImage().pixelColor(0, 0), wuerfel->bild().pixelColor(0, 0));
+        for (const char* name : {"DrawGrid1_fokus", "DrawGrid2_fokus", "DrawGrid3_fokus"})
+            QVERIFY2(!a.in<QWidget>(name)->isVisible(), name);
     }
 
     // Throw, turn, position and the capture message are announced; the
