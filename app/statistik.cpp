@@ -167,7 +167,7 @@ void TForm3::zeigeStat() {
     if (!stat_) return;
 
     int64_t sechser = 0;
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= spielerzahl; ++p) {
         const TStatistik& s = (*stat_)[size_t(p)];
         const QString name = QString::fromStdString(s.name);
         stringGrid1_->item(p, 0)->setText(name);

@@ -38,7 +38,7 @@ public:
     // the board and the speed slider, then lets the game do its set-up. False
     // when an image cannot be loaded; the player has been told which one and
     // no game has started.
-    bool init(const std::array<Sitz, 4>& sitze);
+    bool init(const std::array<Sitz, spielerzahl>& sitze);
 
     // The loaded image of an id, null when released or not loaded.
     const QImage& bildVon(int id) const;

@@ -62,7 +62,7 @@ QWidget* TForm1::dialogEltern() {
     return isVisible() ? this : nullptr;
 }
 
-bool TForm1::init(const std::array<Sitz, 4>& sitze) {
+bool TForm1::init(const std::array<Sitz, spielerzahl>& sitze) {
     if (!ladeBilder()) return false;
     const QColor sand = alsQColor(sandfarbe);
     drawGrid1_->setHintergrund(sand);
@@ -78,7 +78,7 @@ bool TForm1::init(const std::array<Sitz, 4>& sitze) {
 
 void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
     QPalette pal = label->palette();
-    if (p >= 1 && p <= 4) {
+    if (p >= 1 && p <= spielerzahl) {
         pal.setColor(QPalette::WindowText, alsQColor(spiel_.spieler[p].farbe));
         label->setPalette(pal);
         beschrifte(label, QString::fromStdString(spiel_.spieler[p].name));
@@ -88,13 +88,13 @@ void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
 }
 
 void TForm1::brettZeichnen() {
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= felder; ++i) {
         const TFeld& f = spiel_.feld[size_t(i)];
         drawGrid1_->zeichne(f.x, f.y, bildVon(f.bild));
     }
-    for (uint8_t p = 1; p <= 4; ++p) {
+    for (uint8_t p = 1; p <= spielerzahl; ++p) {
         const TSpieler& s = spiel_.spieler[p];
-        for (uint8_t k = 1; k <= 4; ++k) {
+        for (uint8_t k = 1; k <= figuren; ++k) {
             drawGrid1_->zeichne(s.ziel[k].x, s.ziel[k].y, bildVon(spiel_.zielplatzbild(p, k)));
             drawGrid1_->zeichne(s.haus[k].x, s.haus[k].y, bildVon(spiel_.hausplatzbild(p, k)));
         }
