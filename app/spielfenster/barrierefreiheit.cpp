@@ -25,6 +25,7 @@ namespace {
 struct Rolle {
     enum { fenster, brett, regler } art;
     Tempo* tempo = nullptr;
+    std::function<QString()> text;
 };
 
 QHash<const QObject*, Rolle>& rollen() {
@@ -38,11 +39,13 @@ void merkeRolle(QWidget* w, Rolle rolle) {
     rollen().insert(w, rolle);
 }
 
-// The board: its description is the whole position, also offered as text so
-// a screen reader can go through it line by line.
+// The board: named by the window, described by the head of the position
+// (whose turn, the throw), and the whole position as text so a screen reader
+// can go through it line by line.
 class Brett : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit Brett(QWidget* w) : QAccessibleWidget(w, QAccessible::Canvas) {}
+    Brett(QWidget* w, std::function<QString()> text)
+        : QAccessibleWidget(w, QAccessible::Canvas), text_(std::move(text)) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -70,7 +73,8 @@ public:
     }
 
 private:
-    QString inhalt() const { return widget()->accessibleDescription(); }
+    QString inhalt() const { return text_ ? text_() : QString(); }
+    std::function<QString()> text_;
     int cursor_ = 0;
 };
 
@@ -157,7 +161,7 @@ QAccessibleInterface* fabrik(const QString&, QObject* o) {
     if (rolle != rollen().cend()) {
         switch (rolle->art) {
             case Rolle::fenster: return new QAccessibleWidget(w, QAccessible::Window);
-            case Rolle::brett: return new Brett(w);
+            case Rolle::brett: return new Brett(w, rolle->text);
             case Rolle::regler: return new Regler(w, rolle->tempo);
         }
     }
@@ -186,17 +190,17 @@ void einrichten() {
 
 void alsFenster(QWidget* fenster) {
     einrichten();
-    merkeRolle(fenster, {Rolle::fenster});
+    merkeRolle(fenster, {Rolle::fenster, nullptr, {}});
 }
 
-void alsBrett(QWidget* brett) {
+void alsBrett(QWidget* brett, std::function<QString()> text) {
     einrichten();
-    merkeRolle(brett, {Rolle::brett});
+    merkeRolle(brett, {Rolle::brett, nullptr, std::move(text)});
 }
 
 void alsRegler(QWidget* klotz, Tempo* tempo) {
     einrichten();
-    merkeRolle(klotz, {Rolle::regler, tempo});
+    merkeRolle(klotz, {Rolle::regler, tempo, {}});
 }
 
 void benenne(QWidget* w, const QString& name) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "brett.h"
 
@@ -28,9 +29,9 @@ void einrichten();
 // Roles a widget is given by its window, before anything first asks for its
 // interface (Qt keeps the first one made).
 void alsFenster(QWidget* fenster);
-// The board: its accessible description, said in words, is also offered as
-// read-only text.
-void alsBrett(QWidget* brett);
+// The board: the whole position in words as read-only text (what a screen
+// reader's review reads line by line); `text` gives it.
+void alsBrett(QWidget* brett, std::function<QString()> text);
 // The knob of the speed slider.
 void alsRegler(QWidget* klotz, Tempo* tempo);
 

@@ -73,7 +73,7 @@ Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansag
     : QObject(teile.fenster), teile_(teile), spiel_(spiel), tempo_(tempo), ansage_(ansage) {
     setObjectName(QStringLiteral("zugang"));
     barrierefrei::alsFenster(teile.fenster);
-    barrierefrei::alsBrett(teile.brett);
+    barrierefrei::alsBrett(teile.brett, [this] { return beschreibung_; });
     barrierefrei::alsRegler(teile.klotz, &tempo);
     rahmen_ = new Cursorrahmen(teile.fenster);
     teile.fenster->installEventFilter(this);
@@ -283,13 +283,16 @@ void Zugang::melde() {
     const uint8_t k = cursorFigur();
     barrierefrei::benenne(teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k)
                                                : brettname);
+    // The description is read whenever the board takes the focus, also
+    // when a choice brings it there: one short line. The whole position is
+    // the board's text.
+    barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
     const QString neu = zugang::brett(s);
     if (neu != beschreibung_) {
-        // Setting the description announces it; the text changes with it.
-        barrierefrei::beschreibe(teile_.brett, neu);
-        QAccessibleTextUpdateEvent t(teile_.brett, 0, beschreibung_, neu);
-        QAccessible::updateAccessibility(&t);
+        const QString alt = beschreibung_;
         beschreibung_ = neu;
+        QAccessibleTextUpdateEvent t(teile_.brett, 0, alt, neu);
+        QAccessible::updateAccessibility(&t);
     }
 
     const int p = tempo_.wert();

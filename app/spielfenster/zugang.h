@@ -97,6 +97,7 @@ private:
     bool meldungOffen_ = false;
     bool wahlOffen_ = false;
     bool hilfeGegeben_ = false;
+    // The position in words as last told (the board's text).
     QString beschreibung_;
     int tempoGemeldet_ = -1;
     // Where the focus went when the throw button lost it, or the board when

@@ -166,22 +166,27 @@ QString stellung(const Spiel& s, uint8_t p) {
     return wer + teile.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
+QString kopf(const Spiel& s) {
+    // The throw belongs to its thrower: once the turn has passed, the head
+    // says whose it was.
+    const QString amZugText = amZug(s);
+    const bool eigenerWurf = s.nextspieler == s.aktiverspieler || !istSpieler(s.nextspieler);
+    if (!amZugText.isEmpty() && !wurf(s).isEmpty())
+        return eigenerWurf ? amZugText + QStringLiteral(", ") + wurf(s) + QLatin1Char('.')
+                           : amZugText + QStringLiteral(". ") + wurfVon(s) + QLatin1Char('.');
+    if (!amZugText.isEmpty() || !wurf(s).isEmpty())
+        return (amZugText.isEmpty() ? wurf(s) : amZugText) + QLatin1Char('.');
+    return QString();
+}
+
 QString brett(const Spiel& s) {
     QStringList zeilen;
     for (uint8_t p = 1; p <= spielerzahl; ++p)
         if (spieltMit(s, p)) zeilen << stellung(s, p);
     if (zeilen.isEmpty()) return QStringLiteral("Kein Spiel.");
 
-    // The throw belongs to its thrower: once the turn has passed, the head
-    // says whose it was.
     QStringList vorne;
-    const QString amZugText = amZug(s);
-    const bool eigenerWurf = s.nextspieler == s.aktiverspieler || !istSpieler(s.nextspieler);
-    if (!amZugText.isEmpty() && !wurf(s).isEmpty())
-        vorne << (eigenerWurf ? amZugText + QStringLiteral(", ") + wurf(s) + QLatin1Char('.')
-                              : amZugText + QStringLiteral(". ") + wurfVon(s) + QLatin1Char('.'));
-    else if (!amZugText.isEmpty() || !wurf(s).isEmpty())
-        vorne << (amZugText.isEmpty() ? wurf(s) : amZugText) + QLatin1Char('.');
+    if (!kopf(s).isEmpty()) vorne << kopf(s);
     const std::vector<uint8_t> wahl = waehlbar(s);
     if (!wahl.empty()) {
         vorne << QStringLiteral("Wähle einen Kegel:");

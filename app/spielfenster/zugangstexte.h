@@ -46,8 +46,12 @@ QString zug(const Spiel& s, uint8_t k);
 QString wahl(const Spiel& s);
 // One player's pieces: the house, the track fields, the home slots.
 QString stellung(const Spiel& s, uint8_t p);
-// The whole board: whose turn and the last throw with its thrower, the
-// choice while one is due, then every player in the game, one line each.
+// The head of the board: whose turn and the last throw with its thrower,
+// "Am Zug: GELB, Wurf: 5." or "Am Zug: GELB. Wurf: 2 von ROT."; empty before
+// the game has shown its turn.
+QString kopf(const Spiel& s);
+// The whole board: the head, the choice while one is due, then every player
+// in the game, one line each.
 QString brett(const Spiel& s);
 
 // The speed slider: "Tempo 60 von 100".

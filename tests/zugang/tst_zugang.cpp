@@ -709,7 +709,8 @@ private slots:
     }
 
     // Throw, turn, position and the capture message are announced; the
-    // board's interface gives its description also as text.
+    // board is described by its head line and gives the whole position as
+    // text.
     void ereignisseUndSchnittstellen() {
         // Qt reports events only while a screen reader's bus is there.
         if (!QAccessible::isActive()) QSKIP("keine Barrierefreiheits-Schnittstelle (AT-SPI) aktiv");
@@ -734,7 +735,8 @@ private slots:
         QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(a.brett());
         QVERIFY(brett);
         QCOMPARE(brett->role(), QAccessible::Canvas);
-        QCOMPARE(brett->text(QAccessible::Description), zugang::brett(a.spiel()));
+        QCOMPARE(brett->text(QAccessible::Description), QStringLiteral("Am Zug: GELB. Wurf: 3 von ROT."));
+        QCOMPARE(zugang::kopf(a.spiel()), QStringLiteral("Am Zug: GELB. Wurf: 3 von ROT."));
         QAccessibleTextInterface* text = brett->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), zugang::brett(a.spiel()));

@@ -14,11 +14,11 @@ doAction), never the pointer:
   by their text;
 - sets the speed slider with "+" and "-" and reads it as a slider;
 - throws with Space until the game ends, and after every throw reads the
-  die, the turn and the board's description through AT-SPI and compares
+  die, the turn and the board (description and text) through AT-SPI and compares
   them with words made here from the game's records;
 - when red must choose, the focus is on the board; red chooses by key 1-4
   and by the board's keyboard cursor in turn: an unmarked piece's key moves
-  nothing, the chosen piece lands where the board's description said, and
+  nothing, the chosen piece lands where the board said, and
   the focus is back on "würfeln" after the move; the cursor is seen on a
   screenshot while the board has the keyboard focus and gone when it leaves.
 """
@@ -169,18 +169,23 @@ def stellung(z, p):
     return wer + "; ".join(teile) + "."
 
 
+def kopf(z):
+    """The board's description: whose turn and the throw with its thrower."""
+    if am_zug(z) and wurf(z):
+        # Once the turn has passed, the throw still names its thrower.
+        eigener = z["nextspieler"] in (0, z["aktiverspieler"])
+        return am_zug(z) + (", " + wurf(z) if eigener else ". " + wurf_von(z)) + "."
+    teile = [t for t in (am_zug(z), wurf(z)) if t]
+    return teile[0] + "." if teile else ""
+
+
 def brett(z):
+    """The board's text: the head, the choice, every player's pieces."""
     zeilen = [stellung(z, p) for p in range(1, 5)
               if z["spieler"][p - 1]["art"] != 2 or all(f[0] == 2 for f in z["spieler"][p - 1]["figuren"])]
     if not zeilen:
         return "Kein Spiel."
-    if am_zug(z) and wurf(z):
-        # Once the turn has passed, the throw still names its thrower.
-        eigener = z["nextspieler"] in (0, z["aktiverspieler"])
-        vorne = [am_zug(z) + (", " + wurf(z) if eigener else ". " + wurf_von(z)) + "."]
-    else:
-        kopf = [t for t in (am_zug(z), wurf(z)) if t]
-        vorne = [kopf[0] + "."] if kopf else []
+    vorne = [kopf(z)] if kopf(z) else []
     wahl = waehlbar(z)
     if wahl:
         vorne.append("Wähle einen Kegel:")
@@ -398,7 +403,7 @@ class Partie:
                 "wurf": wuerfel.name, "kegel": kegel.name,
                 "brett": b.description, "text": text.getText(0, -1),
             }
-            soll = {"wurf": wurf_von(z), "kegel": am_zug(z), "brett": brett(z), "text": brett(z)}
+            soll = {"wurf": wurf_von(z), "kegel": am_zug(z), "brett": kopf(z), "text": brett(z)}
             labels = [o.name for o in alle(spiel) if o.getRoleName() == "label"]
             if am_zug(z) not in labels or (geworfen_von(z) and geworfen_von(z) not in labels):
                 return None
@@ -413,7 +418,7 @@ class Partie:
             wuerfel = finde(spiel, "image", beschreibung="Würfel")
             b = finde(spiel, "canvas")
             raise Fehler("AT-SPI liest %r / %r, die Aufzeichnung sagt %r / %r"
-                         % (wuerfel.name, b.description, wurf_von(z), brett(z)))
+                         % (wuerfel.name, b.queryText().getText(0, -1), wurf_von(z), brett(z)))
         self.gelesen += 1
         return z
 
