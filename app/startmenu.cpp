@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "dialoge.h"
 #include "farbe.h"
@@ -12,7 +13,6 @@
 #include "radiogroup.h"
 #include "schrift.h"
 #include "tform1.h"
-#include "barrierefreiheit.h"
 
 namespace kegelhatz {
 

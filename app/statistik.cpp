@@ -11,10 +11,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "namen.h"
 #include "schrift.h"
-#include "barrierefreiheit.h"
 
 namespace kegelhatz {
 

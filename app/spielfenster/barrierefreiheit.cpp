@@ -118,8 +118,7 @@ public:
     explicit Gruppenknopf(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return knopf()->text();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return knopf()->text();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -160,9 +159,12 @@ QAccessibleInterface* fabrik(const QString&, QObject* o) {
     const auto rolle = rollen().constFind(w);
     if (rolle != rollen().cend()) {
         switch (rolle->art) {
-            case Rolle::fenster: return new QAccessibleWidget(w, QAccessible::Window);
-            case Rolle::brett: return new Brett(w, rolle->text);
-            case Rolle::regler: return new Regler(w, rolle->tempo);
+            case Rolle::fenster:
+                return new QAccessibleWidget(w, QAccessible::Window);
+            case Rolle::brett:
+                return new Brett(w, rolle->text);
+            case Rolle::regler:
+                return new Regler(w, rolle->tempo);
         }
     }
     // The other surfaces show a picture; frames, the rail and the dividing
@@ -238,7 +240,8 @@ void benenneStartfenster(const Startfensterteile& teile) {
 void benenneStatistik(const Statistikteile& teile) {
     barrierefrei::alsFenster(teile.fenster);
     benenne(teile.tabelle, QStringLiteral("Statistik des Spiels"));
-    beschreibe(teile.tabelle, QStringLiteral("Je Spieler: Platz, Gegner raus, selbst raus, Sechser"));
+    beschreibe(teile.tabelle,
+               QStringLiteral("Je Spieler: Platz, Gegner raus, selbst raus, Sechser"));
     beschreibe(teile.weiter, QStringLiteral("Zurück zum Startfenster"));
 }
 

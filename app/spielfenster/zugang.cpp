@@ -114,8 +114,10 @@ void Zugang::waehleFigur(uint8_t k) {
 
 void Zugang::zeigeCursor() {
     const std::vector<uint8_t> wahl = zugang::waehlbar(spiel_);
-    if (wahl.empty()) cursor_ = 0;
-    else if (std::find(wahl.begin(), wahl.end(), cursor_) == wahl.end()) cursor_ = wahl.front();
+    if (wahl.empty())
+        cursor_ = 0;
+    else if (std::find(wahl.begin(), wahl.end(), cursor_) == wahl.end())
+        cursor_ = wahl.front();
     // Shown as the buttons show their focus: only once the keyboard has
     // moved it, so a mouse player never sees the frame.
     if (cursorFigur() == 0 || !teile_.fenster->testAttribute(Qt::WA_KeyboardFocusChange)) {
@@ -137,7 +139,8 @@ void Zugang::bewegeCursor(int schritt) {
     const int i = hier == wahl.end() ? 0 : int(hier - wahl.begin());
     cursor_ = wahl[size_t(((i + schritt) % n + n) % n)];
     zeigeCursor();
-    barrierefrei::benenne(teile_.brett, brettname + QStringLiteral(", ") + zugang::zug(spiel_, cursor_));
+    barrierefrei::benenne(teile_.brett,
+                          brettname + QStringLiteral(", ") + zugang::zug(spiel_, cursor_));
     ansage_.sage(zugang::zug(spiel_, cursor_));
 }
 
@@ -253,10 +256,13 @@ void Zugang::richteNamenEin() {
     barrierefrei::beschreibe(teile_.fenster, tastenhilfe);
     barrierefrei::beschreibe(teile_.spielende, QStringLiteral("Beendet das Spiel"));
     barrierefrei::beschreibe(teile_.wuerfeln, QStringLiteral("Würfelt für den Spieler am Zug"));
-    barrierefrei::beschreibe(teile_.automatik, QStringLiteral(
-        "Automatisch würfeln: aus, halb (nur für den Computer) oder voll"));
-    barrierefrei::beschreibe(teile_.kommentar, QStringLiteral("Ton beim Hinauswerfen eines Kegels"));
-    barrierefrei::beschreibe(teile_.klotz, QStringLiteral("Schneller mit der Taste +, langsamer mit der Taste −, "
+    barrierefrei::beschreibe(
+        teile_.automatik,
+        QStringLiteral("Automatisch würfeln: aus, halb (nur für den Computer) oder voll"));
+    barrierefrei::beschreibe(teile_.kommentar,
+                             QStringLiteral("Ton beim Hinauswerfen eines Kegels"));
+    barrierefrei::beschreibe(teile_.klotz,
+                             QStringLiteral("Schneller mit der Taste +, langsamer mit der Taste −, "
                                             "in Schritten von 5"));
     barrierefrei::beschreibe(teile_.kegelAmZug, QStringLiteral("Kegel des Spielers am Zug"));
     barrierefrei::beschreibe(teile_.wuerfel, QStringLiteral("Würfel"));
@@ -281,8 +287,8 @@ void Zugang::melde() {
     barrierefrei::beschreibe(teile_.tipsetzen, s.wahlOffen() ? wahlhilfe : QString());
 
     const uint8_t k = cursorFigur();
-    barrierefrei::benenne(teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k)
-                                               : brettname);
+    barrierefrei::benenne(
+        teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k) : brettname);
     // The description is read whenever the board takes the focus, also
     // when a choice brings it there: one short line. The whole position is
     // the board's text.

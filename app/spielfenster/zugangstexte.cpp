@@ -54,7 +54,8 @@ QString zugOhneKegel(const Spiel& s, uint8_t k) {
         t += QStringLiteral(" auf Zielplatz %1").arg(nach - felder);
     else
         t += QStringLiteral(" ins Ziel auf Platz %1").arg(nach - felder);
-    if (s.schlaegtAus(k)) t += QStringLiteral(", wirft ") + spieler(s, s.feld[size_t(nach)].besetzt);
+    if (s.schlaegtAus(k))
+        t += QStringLiteral(", wirft ") + spieler(s, s.feld[size_t(nach)].besetzt);
     return t;
 }
 
@@ -62,11 +63,16 @@ QString zugOhneKegel(const Spiel& s, uint8_t k) {
 
 QString farbwort(uint8_t p) {
     switch (p) {
-        case 1: return QStringLiteral("Rot");
-        case 2: return QStringLiteral("Gelb");
-        case 3: return QStringLiteral("Grün");
-        case 4: return QStringLiteral("Blau");
-        default: return QString();
+        case 1:
+            return QStringLiteral("Rot");
+        case 2:
+            return QStringLiteral("Gelb");
+        case 3:
+            return QStringLiteral("Grün");
+        case 4:
+            return QStringLiteral("Blau");
+        default:
+            return QString();
     }
 }
 
@@ -154,7 +160,9 @@ QString stellung(const Spiel& s, uint8_t p) {
     else if (haus.size() == 1)
         teile << QStringLiteral("1 Kegel im Haus (Kegel %1)").arg(haus.first());
     else
-        teile << QStringLiteral("%1 Kegel im Haus (Kegel %2)").arg(haus.size()).arg(aufzaehlung(haus));
+        teile << QStringLiteral("%1 Kegel im Haus (Kegel %2)")
+                     .arg(haus.size())
+                     .arg(aufzaehlung(haus));
     if (bahn.isEmpty())
         teile << QStringLiteral("keiner auf der Bahn");
     else
