@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "dialoge.h"
 #include "farbe.h"
@@ -12,7 +13,6 @@
 #include "radiogroup.h"
 #include "schrift.h"
 #include "tform1.h"
-#include "zugang.h"
 
 namespace kegelhatz {
 
@@ -38,11 +38,11 @@ TForm2::TForm2(QWidget* parent)
     neuesLabel(this, "Label5", QStringLiteral("BLAU :"), QRect(10, 112, 48, 16), schrift(13, true),
                0x00FF0000);
 
-    const std::array<QString, 4> vorgabe = {QStringLiteral("ROT"), QStringLiteral("GELB"),
+    const std::array<QString, spielerzahl> vorgabe = {QStringLiteral("ROT"), QStringLiteral("GELB"),
                                             QStringLiteral("GRÜN"), QStringLiteral("BLAU")};
-    const std::array<int, 4> editOben = {28, 55, 81, 108};
-    const std::array<int, 4> gruppeOben = {22, 49, 75, 102};
-    for (size_t i = 0; i < 4; ++i) {
+    const std::array<int, spielerzahl> editOben = {28, 55, 81, 108};
+    const std::array<int, spielerzahl> gruppeOben = {22, 49, 75, 102};
+    for (size_t i = 0; i < spielerzahl; ++i) {
         auto* e = new QLineEdit(vorgabe[i], this);
         e->setObjectName(QStringLiteral("name%1").arg(i + 1));
         begrenzeZeichen(e, 10);
@@ -67,19 +67,25 @@ TForm2::TForm2(QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, &TForm2::cancelClick);
 
     QWidget* vorher = namen_[0];
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < spielerzahl; ++i) {
         if (i > 0) setTabOrder(vorher, namen_[i]);
         setTabOrder(namen_[i], arten_[i]);
         vorher = arten_[i];
     }
     setTabOrder(vorher, ok_);
     setTabOrder(ok_, cancel_);
-    benenneStartfenster(this);
+    Startfensterteile teile;
+    teile.fenster = this;
+    teile.namen = namen_;
+    teile.arten = arten_;
+    teile.ok = ok_;
+    teile.ende = cancel_;
+    benenneStartfenster(teile);
 }
 
-std::array<Sitz, 4> TForm2::sitze() const {
-    std::array<Sitz, 4> s;
-    for (size_t i = 0; i < 4; ++i) {
+std::array<Sitz, spielerzahl> TForm2::sitze() const {
+    std::array<Sitz, spielerzahl> s;
+    for (size_t i = 0; i < spielerzahl; ++i) {
         // Isolated once here, so every message, label and table cell that
         // shows the name keeps it apart from the text around it.
         s[i].name = isoliert(namen_[i]->text()).toStdString();
@@ -90,7 +96,7 @@ std::array<Sitz, 4> TForm2::sitze() const {
 }
 
 void TForm2::okClick() {
-    const std::array<Sitz, 4> s = sitze();
+    const std::array<Sitz, spielerzahl> s = sitze();
     // A game needs somebody to play it.
     if (!Spiel::spielbar(s)) {
         dialoge().meldung(this, QStringLiteral("Mindestens ein Mitspieler muss teilnehmen."));

@@ -29,7 +29,7 @@ public:
     void setzeSpielfenster(std::function<TForm1*()> holen) { spielfenster_ = std::move(holen); }
 
     // The four seats as entered.
-    std::array<Sitz, 4> sitze() const;
+    std::array<Sitz, spielerzahl> sitze() const;
 
     void okClick();
     void cancelClick();
@@ -48,8 +48,8 @@ private:
     TForm1* spielfenster() const { return spielfenster_ ? spielfenster_() : nullptr; }
 
     std::function<TForm1*()> spielfenster_;
-    std::array<QLineEdit*, 4> namen_{};
-    std::array<RadioGroup*, 4> arten_{};
+    std::array<QLineEdit*, spielerzahl> namen_{};
+    std::array<RadioGroup*, spielerzahl> arten_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

@@ -11,9 +11,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "barrierefreiheit.h"
 #include "bauteile.h"
+#include "namen.h"
 #include "schrift.h"
-#include "zugang.h"
 
 namespace kegelhatz {
 
@@ -115,7 +116,7 @@ TForm3::TForm3(QWidget* parent)
     button1_->installEventFilter(this);
 
     setTabOrder(button1_, stringGrid1_);
-    benenneStatistik(this);
+    benenneStatistik({this, stringGrid1_, button1_});
 }
 
 QString TForm3::zusammenfassung(int32_t wurfzahl, int64_t sechser) {
@@ -166,9 +167,12 @@ void TForm3::zeigeStat() {
     if (!stat_) return;
 
     int64_t sechser = 0;
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= spielerzahl; ++p) {
         const TStatistik& s = (*stat_)[size_t(p)];
-        stringGrid1_->item(p, 0)->setText(QString::fromStdString(s.name));
+        const QString name = QString::fromStdString(s.name);
+        stringGrid1_->item(p, 0)->setText(name);
+        // Spoken without the marks that keep the name apart on the screen.
+        stringGrid1_->item(p, 0)->setData(Qt::AccessibleTextRole, ohneRichtungszeichen(name));
         stringGrid1_->item(p, 1)->setText(QStringLiteral("  %1").arg(s.platz));
         stringGrid1_->item(p, 2)->setText(QStringLiteral("   %1").arg(s.gegnerraus));
         stringGrid1_->item(p, 3)->setText(QStringLiteral("   %1").arg(s.selbstraus));

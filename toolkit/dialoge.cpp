@@ -1,6 +1,9 @@
 #include "dialoge.h"
 
+#include <QLabel>
 #include <QMessageBox>
+
+#include "namen.h"
 
 namespace kegelhatz {
 
@@ -18,8 +21,13 @@ Dialoge*& ersatz() {
 QMessageBox::StandardButton zeige(QWidget* eltern, QMessageBox::Icon icon, const QString& text,
                                   QMessageBox::StandardButtons knoepfe,
                                   QMessageBox::StandardButton vorgabe = QMessageBox::NoButton) {
-    QMessageBox box(icon, QStringLiteral("Kegelhatz"), text, knoepfe, eltern);
+    // A right-to-left name at the start must not turn the German sentence
+    // around; a screen reader gets the sentence without the marks.
+    const QString gezeigt = linksNachRechts(text);
+    QMessageBox box(icon, QStringLiteral("Kegelhatz"), gezeigt, knoepfe, eltern);
     box.setTextFormat(Qt::PlainText);
+    for (QLabel* l : box.findChildren<QLabel*>())
+        if (l->text() == gezeigt) l->setAccessibleName(ohneRichtungszeichen(text));
     if (vorgabe != QMessageBox::NoButton) {
         box.setDefaultButton(vorgabe);
         box.setEscapeButton(vorgabe);

@@ -3,11 +3,37 @@
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QValidator>
+#include <algorithm>
 
 namespace kegelhatz {
 
 QString isoliert(const QString& name) {
     return QChar(0x2068) + name + QChar(0x2069);
+}
+
+QString ohneRichtungszeichen(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    });
+    return text;
+}
+
+QString linksNachRechts(const QString& text) {
+    const bool rechtsNachLinks = std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI:
+                return true;
+            default:
+                return false;
+        }
+    });
+    return rechtsNachLinks ? QChar(0x200E) + text : text;
 }
 
 namespace {

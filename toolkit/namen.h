@@ -14,6 +14,18 @@ namespace kegelhatz {
 // the name leaves open are closed at the isolate's end by the Unicode rules.
 QString isoliert(const QString& name);
 
+// The text without direction marks and isolates (U+200E, U+200F, U+061C,
+// U+202A..U+202E, U+2066..U+2069): what a screen reader is given. Speech
+// has no direction, and a synthesizer reads the marks as noise.
+QString ohneRichtungszeichen(QString text);
+
+// A German sentence that may hold isolated names, as shown: a left-to-right
+// mark in front makes the whole paragraph left-to-right also where Qt takes
+// the paragraph's direction from the first strong character inside an
+// isolate (a message box's text, which is a text document). Text without
+// right-to-left characters is left as it is.
+QString linksNachRechts(const QString& text);
+
 // The number of user-perceived characters (grapheme clusters): an emoji
 // with its modifiers or a letter with its combining marks counts once.
 int zeichenzahl(const QString& text);

@@ -9,9 +9,11 @@
 #include "ansage.h"
 #include "bauteile.h"
 #include "farbe.h"
+#include "fokusrahmen.h"
 #include "radiogroup.h"
 #include "schrift.h"
 #include "shape.h"
+#include "tempo.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
 #include "zugang.h"
@@ -77,7 +79,25 @@ TForm1::TForm1(QWidget* parent)
     baueOberflaeche();
     setzeTabfolge();
     ansage_ = new Ansage(this);
-    zugang_ = new Zugang(*this);
+    Spielfensterteile teile;
+    teile.fenster = this;
+    teile.brett = drawGrid1_;
+    teile.kegelAmZug = drawGrid2_;
+    teile.wuerfel = drawGrid3_;
+    teile.wuerfeln = wuerfeln_;
+    teile.spielende = stopbutton_;
+    teile.automatik = auto_;
+    teile.kommentar = kommentar_;
+    teile.brettrahmen = shape5_;
+    teile.kegelrahmen = shape4_;
+    teile.trennlinie = shape3_;
+    teile.spur = spur_;
+    teile.klotz = klotz_;
+    teile.aktiverspieler = aktiverspieler_;
+    teile.geworfen = next_;
+    teile.tipsetzen = tipsetzen_;
+    teile.info = info_;
+    zugang_ = new Zugang(teile, spiel_, *tempo_, *ansage_);
 
     // The sound is optional: a missing or broken file is no reason not to
     // play. The capture sounds are read here, once, and kept: a capture
@@ -143,7 +163,9 @@ void TForm1::baueOberflaeche() {
     shape4_->setStiftfarbe(knopftext);
     shape4_->setMaskmodus(true);
 
-    drawGrid2_ = neueFlaeche(this, "DrawGrid2", QRect(462, 119, 35, 36));
+    // One cell's picture, the piece of the player to move (a pixel narrower,
+    // as the window has always had it).
+    drawGrid2_ = neueFlaeche(this, "DrawGrid2", QRect(462, 119, zellgroesse - 1, zellgroesse));
 
     aktiverspieler_ = neuesLabel(this, "aktiverspieler", QStringLiteral("sp"),
                                  QRect(420, 163, 20, 20), schrift(16, true));
@@ -178,12 +200,19 @@ void TForm1::baueOberflaeche() {
     timer_->setSingleShot(true);
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, &TForm1::timerTimer);
+    tempo_ = new Tempo(spur_, klotz_, timer_);
 }
 
 void TForm1::setzeTabfolge() {
     const QList<QWidget*> folge = {stopbutton_, wuerfeln_,  kommentar_, auto_,
                                    drawGrid1_,  drawGrid2_, drawGrid3_};
     for (qsizetype i = 0; i + 1 < folge.size(); ++i) setTabOrder(folge[i], folge[i + 1]);
+    // The three pictures show keyboard focus as the buttons do, in the gap
+    // around them: outside the board's keyboard cursor, inside the frames
+    // of the board and of the turn piece.
+    new Fokusrahmen(drawGrid1_, 3);
+    new Fokusrahmen(drawGrid2_, 3);
+    new Fokusrahmen(drawGrid3_, 1);
 }
 
 void TForm1::showEvent(QShowEvent* e) {

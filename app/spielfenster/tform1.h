@@ -20,6 +20,7 @@ namespace kegelhatz {
 class Ansage;
 class RadioGroup;
 class Shape;
+class Tempo;
 class Wellenspieler;
 class Zeichenflaeche;
 class Zugang;
@@ -38,13 +39,13 @@ public:
     // the board and the speed slider, then lets the game do its set-up. False
     // when an image cannot be loaded; the player has been told which one and
     // no game has started.
-    bool init(const std::array<Sitz, 4>& sitze);
+    bool init(const std::array<Sitz, spielerzahl>& sitze);
     // Sets up a new game (init) and shows this window in place of `vorher`,
     // which is hidden then: before the game's first box, so that the
     // announcement of who begins opens over this window and its new board.
     // When the game cannot be set up, `vorher` stays, and the box that says
     // why opens over it.
-    bool beginne(const std::array<Sitz, 4>& sitze, QWidget* vorher);
+    bool beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher);
 
     // The loaded image of an id, null when released or not loaded.
     const QImage& bildVon(int id) const;
@@ -55,6 +56,8 @@ public:
     Zugang& zugang() { return *zugang_; }
     // What screen readers say as it happens.
     Ansage& ansage() { return *ansage_; }
+    // The speed of automatic play with its slider.
+    Tempo& tempo() { return *tempo_; }
 
     // --- what the game asks of its window ---
     void brettZeichnen() override;
@@ -89,13 +92,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    friend class Zugang;
-
     void baueOberflaeche();
     void setzeTabfolge();
     bool ladeBilder();
     void gibBilderFrei();
-    void setzeReglerZurueck();
     void setzeSpielername(QLabel* label, uint8_t p);
     // Parent for message boxes: this window while it is shown, else the
     // window a game is being begun from, else none.
@@ -128,10 +128,7 @@ private:
     Wellenspieler* mediaPlayer1_ = nullptr;
     QPushButton* stopbutton_ = nullptr;
     QTimer* timer_ = nullptr;
-
-    // Disabling the focused throw button moves the focus on; it comes back
-    // when the button is enabled again, unless the player has moved it.
-    QWidget* fokusErsatz_ = nullptr;
+    Tempo* tempo_ = nullptr;
 
     Zugang* zugang_ = nullptr;
     Ansage* ansage_ = nullptr;

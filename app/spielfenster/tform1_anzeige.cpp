@@ -11,6 +11,7 @@
 #include "dialoge.h"
 #include "farbe.h"
 #include "shape.h"
+#include "tempo.h"
 #include "tform1.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
@@ -73,7 +74,7 @@ void TForm1::uebernehmen() {
     activateWindow();
 }
 
-bool TForm1::beginne(const std::array<Sitz, 4>& sitze, QWidget* vorher) {
+bool TForm1::beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher) {
     vorgaenger_ = vorher;
     const bool begonnen = init(sitze);
     // Without a box during the set-up (answered elsewhere) the window takes
@@ -83,7 +84,7 @@ bool TForm1::beginne(const std::array<Sitz, 4>& sitze, QWidget* vorher) {
     return begonnen;
 }
 
-bool TForm1::init(const std::array<Sitz, 4>& sitze) {
+bool TForm1::init(const std::array<Sitz, spielerzahl>& sitze) {
     if (!ladeBilder()) return false;
     const QColor sand = alsQColor(sandfarbe);
     drawGrid1_->setHintergrund(sand);
@@ -91,16 +92,15 @@ bool TForm1::init(const std::array<Sitz, 4>& sitze) {
     shape5_->setFuellfarbe(sand);
     // A new game shows no die face until its first throw.
     drawGrid3_->fuellen();
-    timer_->setInterval(250);
-    setzeReglerZurueck();
+    tempo_->zuruecksetzen();
     spiel_.init(sitze);
-    zugang_->aktualisiere();
+    zugang_->neuesSpiel();
     return true;
 }
 
 void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
     QPalette pal = label->palette();
-    if (p >= 1 && p <= 4) {
+    if (p >= 1 && p <= spielerzahl) {
         pal.setColor(QPalette::WindowText, alsQColor(spiel_.spieler[p].farbe));
         label->setPalette(pal);
         beschrifte(label, QString::fromStdString(spiel_.spieler[p].name));
@@ -110,13 +110,13 @@ void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
 }
 
 void TForm1::brettZeichnen() {
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= felder; ++i) {
         const TFeld& f = spiel_.feld[size_t(i)];
         drawGrid1_->zeichne(f.x, f.y, bildsatzVon(f.bild));
     }
-    for (uint8_t p = 1; p <= 4; ++p) {
+    for (uint8_t p = 1; p <= spielerzahl; ++p) {
         const TSpieler& s = spiel_.spieler[p];
-        for (uint8_t k = 1; k <= 4; ++k) {
+        for (uint8_t k = 1; k <= figuren; ++k) {
             drawGrid1_->zeichne(s.ziel[k].x, s.ziel[k].y, bildsatzVon(spiel_.zielplatzbild(p, k)));
             drawGrid1_->zeichne(s.haus[k].x, s.haus[k].y, bildsatzVon(spiel_.hausplatzbild(p, k)));
         }
@@ -178,17 +178,9 @@ void TForm1::tonSpielen(int t) {
 }
 
 void TForm1::wuerfelnGeaendert(bool enabled) {
-    if (enabled) {
-        wuerfeln_->setEnabled(true);
-        // Give the focus back to the throw button if the disabling moved it
-        // and the player has not put it anywhere since.
-        if (fokusErsatz_ && focusWidget() == fokusErsatz_) wuerfeln_->setFocus();
-        fokusErsatz_ = nullptr;
-        return;
-    }
-    const bool hatteFokus = wuerfeln_->hasFocus() || focusWidget() == wuerfeln_;
-    wuerfeln_->setEnabled(false);
-    if (hatteFokus) fokusErsatz_ = focusWidget();
+    // The focus moves with the button's state; the keyboard helper keeps
+    // track of where it went.
+    zugang_->wuerfelnSchalten(enabled);
 }
 
 void TForm1::timerGeaendert(bool enabled) {

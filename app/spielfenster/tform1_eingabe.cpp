@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "farbe.h"
 #include "radiogroup.h"
 #include "shape.h"
+#include "tempo.h"
 #include "tform1.h"
 
 namespace kegelhatz {
@@ -50,24 +50,7 @@ void TForm1::kommentarClick(int index) {
 }
 
 void TForm1::klotzMouseMove(Qt::MouseButtons knoepfe, int x, int) {
-    if (!(knoepfe & Qt::LeftButton)) return;
-    const int links = spur_->x();
-    const int rechts = spur_->x() + spur_->width() - klotz_->width();
-    int neu = klotz_->x() + x;
-    if (neu < links) neu = links;
-    if (neu > rechts) neu = rechts;
-    klotz_->move(neu, klotz_->y());
-
-    const int p = ((neu - links) * 100) / (spur_->width() - klotz_->width());
-    timer_->setInterval(550 - 5 * p);
-    const int rot = p <= 50 ? (255 * 2 * p) / 100 : 255;
-    const int gruen = p <= 50 ? 255 : (255 * 2 * (100 - p)) / 100;
-    klotz_->setFuellfarbe(QColor(rot, gruen, 0));
-}
-
-void TForm1::setzeReglerZurueck() {
-    klotz_->setFuellfarbe(alsQColor(0x0000FFFF));
-    klotz_->move(spur_->x() + (spur_->width() - klotz_->width()) / 2, klotz_->y());
+    if (knoepfe & Qt::LeftButton) tempo_->ziehe(x);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -1,51 +1,80 @@
-// The game window by keyboard and for assistive technology: keys 1 to 4 and
-// a keyboard cursor on the board choose a piece as a click would, "+" and
-// "-" set the speed slider, and every change of the board, the throw and
-// the turn is told to screen readers.
+// The game window by keyboard and by ear: keys 1 to 4 and a keyboard cursor
+// on the board choose a piece through the game's one guarded choice, "+"
+// and "-" set the speed, a choice that is due takes the keyboard focus to
+// the board and says the options, and what the window shows is given to
+// screen readers as names and descriptions.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
 class QLabel;
+class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace kegelhatz {
 
-class TForm1;
+class Ansage;
+class RadioGroup;
+class Shape;
+class Spiel;
+class Tempo;
+class Zeichenflaeche;
+
+// The game window's controls this helper reads, names and moves the focus
+// among, handed over by the window.
+struct Spielfensterteile {
+    QWidget* fenster = nullptr;
+    Zeichenflaeche* brett = nullptr;       // DrawGrid1
+    Zeichenflaeche* kegelAmZug = nullptr;  // DrawGrid2
+    Zeichenflaeche* wuerfel = nullptr;     // DrawGrid3
+    QPushButton* wuerfeln = nullptr;
+    QPushButton* spielende = nullptr;
+    RadioGroup* automatik = nullptr;
+    RadioGroup* kommentar = nullptr;
+    Shape* brettrahmen = nullptr;
+    Shape* kegelrahmen = nullptr;
+    Shape* trennlinie = nullptr;
+    Shape* spur = nullptr;
+    Shape* klotz = nullptr;
+    QLabel* aktiverspieler = nullptr;
+    QLabel* geworfen = nullptr;  // `next`
+    QLabel* tipsetzen = nullptr;
+    QLabel* info = nullptr;
+};
 
 class Zugang : public QObject {
     Q_OBJECT
 
 public:
-    explicit Zugang(TForm1& form);
+    Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage);
 
-    // The game changed what the window shows. The cursor follows at once;
-    // assistive technology hears of it once the current handler has run, so
-    // one move is announced once and not step by step.
+    // A new game: the keyboard help is given once more.
+    void neuesSpiel();
+    // The game changed what the window shows. The cursor and the focus
+    // follow at once; names and descriptions once the current handler has
+    // run, so one move is told once and not step by step.
     void aktualisiere();
+    // The throw button is enabled or disabled. Disabling it while it has
+    // the focus hands the focus to the board (not on to a radio group); it
+    // comes back when the button is enabled again, unless the player has
+    // moved it.
+    void wuerfelnSchalten(bool an);
 
-    // The piece under the keyboard cursor; 0 while no cursor is shown.
+    // The piece under the keyboard cursor; 0 while the board has no focus
+    // or nothing is to be chosen.
     uint8_t cursorFigur() const;
-    // The board's frame widget that shows the cursor.
+    // The frame around the cursor's cell; shown only while keyboard focus
+    // is shown, as for buttons.
     QWidget* cursorRahmen() const { return rahmen_; }
 
-    // Chooses piece k of the player to move as a click on its cell does;
-    // nothing when the throw did not mark it.
+    // Chooses piece k of the player to move as a click on it does; a piece
+    // the throw did not mark moves nothing, and while a choice is due the
+    // player hears so.
     void waehleFigur(uint8_t k);
-
-    // The speed p the timer runs at: 550 ms is 0, 50 ms is 100.
-    int tempo() const;
-    // Moves the knob as a drag would, to the first place that reads at least
-    // (upwards) or at most (downwards) the speed p. A hidden slider stays.
-    void setzeTempo(int p);
-    // "+" and "-": the next multiple of 5 up or down.
-    void tempoSchritt(int richtung);
-
-    // Installs the accessible interfaces of the program's own controls
-    // (board, slider, surfaces, radio groups, message boxes); once.
-    static void einrichten();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -53,20 +82,27 @@ protected:
 private:
     void zeigeCursor();
     void bewegeCursor(int schritt);
+    void pruefeWahl();
     void melde();
-    void benenne();
+    void richteNamenEin();
+    bool brettHatFokus() const;
 
-    TForm1& form_;
+    Spielfensterteile teile_;
+    Spiel& spiel_;
+    Tempo& tempo_;
+    Ansage& ansage_;
     QWidget* rahmen_ = nullptr;
+    QTimer* tempoAnsage_ = nullptr;
     uint8_t cursor_ = 0;
     bool meldungOffen_ = false;
+    bool wahlOffen_ = false;
+    bool hilfeGegeben_ = false;
+    // The position in words as last told (the board's text).
     QString beschreibung_;
     int tempoGemeldet_ = -1;
+    // Where the focus went when the throw button lost it, or the board when
+    // a choice took it there: the throw button takes it back from there.
+    QPointer<QWidget> fokusErsatz_;
 };
-
-// German accessible names and descriptions of the start and statistics
-// windows' controls.
-void benenneStartfenster(QWidget* form2);
-void benenneStatistik(QWidget* form3);
 
 }  // namespace kegelhatz

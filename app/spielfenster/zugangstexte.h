@@ -16,12 +16,16 @@ namespace zugang {
 
 // "Rot", "Gelb", "Grün", "Blau".
 QString farbwort(uint8_t p);
-// The player's name, with the colour when the name does not already say it:
-// "Anna (Rot)", "ROT"; the colour alone for an empty name.
+// The player's name as spoken, without the marks that isolate it on the
+// screen, with the colour when the name does not already say it:
+// "Anna (Rot)", "ROT"; the colour alone for an empty or blank name.
 QString spieler(const Spiel& s, uint8_t p);
 
 // "Wurf: 5"; empty before the game's first throw.
 QString wurf(const Spiel& s);
+// The die with its thrower: "Wurf: 5 von Anna (Rot)"; empty before the
+// first throw.
+QString wurfVon(const Spiel& s);
 // "Am Zug: Anna (Rot)"; empty before a game has shown its turn.
 QString amZug(const Spiel& s);
 // "Gewürfelt hat Anna (Rot)" for the thrower `next` names; empty before the
@@ -29,16 +33,25 @@ QString amZug(const Spiel& s);
 QString geworfenVon(const Spiel& s);
 
 // The pieces of the player to move that may be chosen now, in the order of
-// their way round the board (house, track, home); empty unless "SETZEN"
-// waits for a choice.
+// their way round the board (house, track, home); empty unless a human's
+// choice is due.
 std::vector<uint8_t> waehlbar(const Spiel& s);
 // "Kegel 2 von Feld 12 auf Feld 17, wirft GELB" for a marked piece k of the
-// player to move.
+// player to move (also "aus dem Haus auf Feld 40", "von Feld 38 ins Ziel auf
+// Platz 3", "von Zielplatz 1 auf Zielplatz 2"); empty for another piece.
 QString zug(const Spiel& s, uint8_t k);
+// The choice in one line: "Wähle einen Kegel: 2 von Feld 12 auf Feld 17,
+// wirft GELB; 1 von Feld 38 ins Ziel auf Platz 3."; empty unless a choice is
+// due.
+QString wahl(const Spiel& s);
 // One player's pieces: the house, the track fields, the home slots.
 QString stellung(const Spiel& s, uint8_t p);
-// The whole board: the choice while "SETZEN" waits, then every player in
-// the game, one line each.
+// The head of the board: whose turn and the last throw with its thrower,
+// "Am Zug: GELB, Wurf: 5." or "Am Zug: GELB. Wurf: 2 von ROT."; empty before
+// the game has shown its turn.
+QString kopf(const Spiel& s);
+// The whole board: the head, the choice while one is due, then every player
+// in the game, one line each.
 QString brett(const Spiel& s);
 
 // The speed slider: "Tempo 60 von 100".

@@ -3,15 +3,23 @@
 // and "-" set the slider as a drag does, the words said about the board
 // follow the records, and every change is announced.
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "ansage.h"
+#include "dialoge.h"
 #include "hilfen.h"
+#include "namen.h"
 #include "radiogroup.h"
 #include "shape.h"
+#include "tempo.h"
 #include "tform1.h"
 #include "zeichenflaeche.h"
 #include "zugang.h"
@@ -62,6 +70,31 @@ bool kam(QAccessible::Event typ, const char* name) {
     return false;
 }
 
+// Every line the announcer says, in order: a line is said when the
+// announcer is shown with it.
+class Mithoerer : public QObject {
+public:
+    explicit Mithoerer(Ansage& ansage) { ansage.installEventFilter(this); }
+    QStringList zeilen;
+    int mal(const QString& zeile) const { return int(zeilen.count(zeile)); }
+    QStringList mit(const QString& anfang) const {
+        QStringList t;
+        for (const QString& z : zeilen)
+            if (z.startsWith(anfang)) t << z;
+        return t;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) zeilen << static_cast<QLabel*>(o)->text();
+        return false;
+    }
+};
+
+bool hatRichtungszeichen(const QString& t) {
+    return t != ohneRichtungszeichen(t);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Stellung)
@@ -99,6 +132,26 @@ class TstZugang : public QObject {
         QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
     }
 
+    // As stelleUndWirf, but the window is active and red throws with Space on
+    // the focused throw button, as a keyboard player does.
+    static void stelleUndWirfPerTaste(Partie& a, const Stellung& st, int t,
+                                      const char* arten = "MC--", uint8_t wuerfe = 1,
+                                      int modus = aus) {
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze(arten)));
+        // Clicked without the mouse: the focus stays on "würfeln".
+        if (modus != aus) a.in<RadioGroup>("auto")->knopf(modus)->click();
+        a.form.show();
+        a.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form));
+        for (const Platz& pl : st) a.spiel().stelle(pl.p, pl.k, pl.ort, pl.pos);
+        a.spiel().wuerfe = wuerfe;
+        a.zufall.wuerfe({t});
+        auto* wuerfeln = a.in<QPushButton>("wuerfeln");
+        QVERIFY(wuerfeln->hasFocus());
+        QTest::keyClick(wuerfeln, Qt::Key_Space);
+    }
+
     // The board cell that shows piece k of red.
     static QPoint zelleVon(const Spiel& s, uint8_t k) {
         const TSpieler& sp = s.spieler[1];
@@ -108,10 +161,15 @@ class TstZugang : public QObject {
         return QPoint(sp.ziel[f.pos].x, sp.ziel[f.pos].y);
     }
 
+    // Tab to the board as a keyboard player does (away first when a choice
+    // has already put the focus there): the window then shows keyboard
+    // focus.
     static void fokussiereBrett(Partie& a) {
         a.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&a.form));
-        a.brett()->setFocus(Qt::TabFocusReason);
+        if (a.brett()->hasFocus()) QTest::keyClick(a.brett(), Qt::Key_Backtab);
+        for (int i = 0; i < 12 && !a.brett()->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(a.brett()->hasFocus());
     }
 
@@ -171,10 +229,9 @@ private slots:
 
         const QPoint z = zelleVon(klick.spiel(), uint8_t(figur)) + QPoint(18, 18);
         if (zieht) {
-            // A mouse player never sees the keyboard cursor: a press on the
-            // board leaves the focus where it was.
+            // A mouse player never sees the keyboard cursor or a focus frame.
             QTest::mousePress(klick.brett(), Qt::LeftButton, {}, z);
-            QVERIFY(!klick.brett()->hasFocus());
+            QVERIFY(!klick.in<QWidget>("DrawGrid1_fokus")->isVisible());
             QVERIFY(!klick.form.zugang().cursorRahmen()->isVisible());
             QTest::mouseRelease(klick.brett(), Qt::LeftButton, {}, z);
         }
@@ -215,7 +272,8 @@ private slots:
         fokussiereBrett(taste);
         QVERIFY(rahmen->isVisible());
         QCOMPARE(taste.form.zugang().cursorFigur(), 1);
-        const QRect zelle(taste.brett()->pos() + zelleVon(taste.spiel(), 1), QSize(36, 36));
+        const QRect zelle(taste.brett()->pos() + zelleVon(taste.spiel(), 1),
+                          QSize(zellgroesse, zellgroesse));
         QCOMPARE(rahmen->geometry(), zelle.adjusted(-3, -3, 3, 3));
         QCOMPARE(taste.brett()->bild(), bildVorher);
 
@@ -236,10 +294,11 @@ private slots:
         QTest::keyClick(taste.brett(), Qt::Key_Space);
         QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
         QCOMPARE(taste.spiel().gesetzt, 2);
-        // Nothing left to choose: no cursor, also with the focus still there.
-        QVERIFY(taste.brett()->hasFocus());
+        // Nothing left to choose: no cursor, and the focus is back on the
+        // throw button.
         QVERIFY(!rahmen->isVisible());
         QCOMPARE(taste.form.zugang().cursorFigur(), 0);
+        QVERIFY(taste.in<QPushButton>("wuerfeln")->hasFocus());
     }
 
     void cursorNurMitFokus() {
@@ -258,9 +317,9 @@ private slots:
         QCOMPARE(a.spiel().gesetzt, 2);
     }
 
-    // "+" and "-" move the knob to the next multiple of 5 of the speed, with
-    // the interval and colour a drag to that place gives; the speed starts
-    // from the 250 ms set-up gives, not from the knob's middle place.
+    // "+" and "-" step the speed to the next multiple of 5, from the 60 that
+    // set-up gives (the knob then stands in the rail's middle); interval and
+    // colour are the speed's, as a drag to that speed gives them.
     void reglerTasten_data() {
         QTest::addColumn<QString>("tasten");
         QTest::addColumn<int>("tempo");
@@ -269,8 +328,9 @@ private slots:
         QTest::newRow("-") << "-" << 55 << QColor(255, 229, 0);
         QTest::newRow("bis ans rechte Ende") << "+++++++++" << 100 << QColor(255, 0, 0);
         QTest::newRow("bis ans linke Ende") << "-------------" << 0 << QColor(0, 255, 0);
-        QTest::newRow("85 hat keinen Platz, 86 folgt") << "+++++" << 86 << QColor(255, 71, 0);
-        QTest::newRow("und abwärts 84") << "+++++-" << 84 << QColor(255, 81, 0);
+        // The rail has 93 places for 101 speeds: 85 shares its place with 86.
+        QTest::newRow("85 ohne eigenen Platz") << "+++++" << 85 << QColor(255, 76, 0);
+        QTest::newRow("und abwärts 80") << "+++++-" << 80 << QColor(255, 102, 0);
     }
     void reglerTasten() {
         QFETCH(QString, tasten);
@@ -283,24 +343,67 @@ private slots:
         // Hidden, the slider ignores the keys.
         QTest::keyClick(&a.form, Qt::Key_Plus);
         QCOMPARE(timer->interval(), 250);
+        QCOMPARE(a.form.tempo().wert(), 60);
         QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
         QVERIFY(klotz->isVisible());
 
         for (QChar c : tasten) QTest::keyClick(&a.form, c == '+' ? Qt::Key_Plus : Qt::Key_Minus);
+        QCOMPARE(a.form.tempo().wert(), tempo);
         QCOMPARE(timer->interval(), 550 - 5 * tempo);
         QCOMPARE(klotz->fuellfarbe(), farbe);
-        const int weite = 105 - 12;
-        QCOMPARE((klotz->x() - 416) * 100 / weite, tempo);
-        QCOMPARE(a.form.zugang().tempo(), tempo);
         QTRY_COMPARE(klotz->accessibleName(), zugang::tempo(tempo));
 
-        // A drag to the same place gives the same.
+        // A drag to a speed gives the same interval and colour.
         Partie b;
         stelleUndWirf(b, {}, 1);
         QTest::mouseClick(b.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
-        b.form.klotzMouseMove(Qt::LeftButton, klotz->x() - b.in<Shape>("klotz")->x(), 0);
-        QCOMPARE(b.in<QTimer>("timer")->interval(), timer->interval());
-        QCOMPARE(b.in<Shape>("klotz")->fuellfarbe(), farbe);
+        auto* klotzB = b.in<Shape>("klotz");
+        const int weite = 105 - 12;
+        const int stelle = (tempo * weite + 99) / 100;
+        for (int s = 0; s <= weite; ++s) {
+            b.form.klotzMouseMove(Qt::LeftButton, 416 + s - klotzB->x(), 0);
+            if (b.form.tempo().wert() == tempo) break;
+        }
+        if (b.form.tempo().wert() == tempo) {
+            QCOMPARE(b.in<QTimer>("timer")->interval(), timer->interval());
+            QCOMPARE(klotzB->fuellfarbe(), farbe);
+            QCOMPARE(klotzB->x(), klotz->x());
+        } else {
+            // No place reads 85: the keys' knob stands where the drag reads 86.
+            b.form.klotzMouseMove(Qt::LeftButton, klotz->x() - klotzB->x(), 0);
+            QCOMPARE(b.form.tempo().wert(), tempo + 1);
+            QCOMPARE(klotzB->x() - 416, stelle);
+        }
+    }
+
+    // Every speed: its interval, and the knob on the first place a drag
+    // reads as that speed or more; the place before reads less.
+    void tempoKnopfIntervall() {
+        Partie a;
+        stelleUndWirf(a, {}, 1);
+        QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(2), Qt::LeftButton);
+        auto* klotz = a.in<Shape>("klotz");
+        auto* timer = a.in<QTimer>("timer");
+        Tempo& t = a.form.tempo();
+        for (int p = 0; p <= 100; ++p) {
+            t.setze(p);
+            QCOMPARE(t.wert(), p);
+            QCOMPARE(timer->interval(), 550 - 5 * p);
+            const int x = klotz->x();
+            a.form.klotzMouseMove(Qt::LeftButton, 0, 0);
+            QVERIFY2(t.wert() >= p && t.wert() <= p + 1, qPrintable(QString::number(p)));
+            QCOMPARE(klotz->x(), x);
+            if (p > 0) {
+                a.form.klotzMouseMove(Qt::LeftButton, -1, 0);
+                QVERIFY2(t.wert() < p, qPrintable(QString::number(p)));
+            }
+        }
+        // Beyond the ends it stays at them.
+        t.setze(140);
+        QCOMPARE(t.wert(), 100);
+        t.setze(-3);
+        QCOMPARE(t.wert(), 0);
+        QCOMPARE(timer->interval(), 550);
     }
 
     // The words for the board, the die and the turn before the first throw.
@@ -371,8 +474,243 @@ private slots:
         QCOMPARE(zugang::stellung(a.spiel(), 2), QStringLiteral("GELB: alle Kegel im Ziel."));
     }
 
+    // A choice that is due takes the focus to the board and says the
+    // options in one line, once; a key for a piece that may not move says
+    // so and moves nothing; after the move the focus is back on "würfeln".
+    void wahlSagtSichAn_data() {
+        QTest::addColumn<Stellung>("stellung");
+        QTest::addColumn<int>("wurf");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("gesperrt");
+        QTest::newRow("zwei Schläge")
+            << zweiSchlaege() << 3
+            << "Wähle einen Kegel: 1 von Feld 5 auf Feld 8, wirft GELB; "
+               "2 von Feld 12 auf Feld 15, wirft GELB." << 3;
+        QTest::newRow("aus dem Haus")
+            << ausDemHaus() << 6
+            << "Wähle einen Kegel: 2 aus dem Haus auf Feld 40, wirft GELB; "
+               "1 von Feld 5 auf Feld 11, wirft GELB." << 4;
+        QTest::newRow("ins Ziel")
+            << Stellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
+            << "Wähle einen Kegel: 2 von Feld 20 auf Feld 24; 1 von Feld 38 ins Ziel auf Platz 3."
+            << 3;
+        QTest::newRow("im Ziel")
+            << Stellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
+            << "Wähle einen Kegel: 1 von Feld 38 auf Feld 39; "
+               "2 von Zielplatz 1 auf Zielplatz 2." << 4;
+    }
+    void wahlSagtSichAn() {
+        QFETCH(Stellung, stellung);
+        QFETCH(int, wurf);
+        QFETCH(QString, zeile);
+        QFETCH(int, gesperrt);
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        // Yellow is a human too: after red's move "würfeln" is enabled again.
+        stelleUndWirfPerTaste(a, stellung, wurf, "MM--");
+        QVERIFY(a.spiel().wahlOffen());
+        QCOMPARE(a.form.focusWidget(), a.brett());
+        QCOMPARE(zugang::wahl(a.spiel()), zeile);
+        QCOMPARE(ohr.mal(zeile), 1);
+        QCOMPARE(ohr.mit(QStringLiteral("Wähle")).size(), 1);
+
+        const QString vorher = abbild(a.spiel());
+        QTest::keyClick(a.brett(), Qt::Key_0 + gesperrt);
+        QCOMPARE(abbild(a.spiel()), vorher);
+        QCOMPARE(ohr.zeilen.last(), QStringLiteral("Kegel %1 kann nicht ziehen.").arg(gesperrt));
+
+        const uint8_t k = zugang::waehlbar(a.spiel()).front();
+        QTest::keyClick(a.brett(), Qt::Key_0 + k);
+        QCOMPARE(a.spiel().gesetzt, k);
+        QVERIFY(!a.spiel().wahlOffen());
+        QCOMPARE(a.form.focusWidget(), a.in<QPushButton>("wuerfeln"));
+        // A closed choice says nothing more for a key.
+        const int gesagt = int(ohr.zeilen.size());
+        QTest::keyClick(&a.form, Qt::Key_1);
+        QCOMPARE(int(ohr.zeilen.size()), gesagt);
+    }
+
+    // While the computer plays the disabled "würfeln" leaves the focus on
+    // the board, never on a radio group whose arrows change the mode.
+    void fokusNieAufGruppe() {
+        Partie a;
+        // Nothing moves: the computer's turn, thrown by the timer.
+        stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
+        QCOMPARE(a.spiel().amzug, 2);
+        QVERIFY(!a.in<QPushButton>("wuerfeln")->isEnabled());
+        QCOMPARE(a.form.focusWidget(), a.brett());
+    }
+
+    // The cursor says the piece it moves to, once; the board taking the
+    // focus says nothing of its own (the reader reads the focused board).
+    void cursorSagtFigur() {
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        stelleUndWirfPerTaste(a, dreiAufDerBahn(), 3);
+        fokussiereBrett(a);
+        QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList());
+        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 1 von Feld 5 auf Feld 8"));
+        QTest::keyClick(a.brett(), Qt::Key_Right);
+        QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList{QStringLiteral("Kegel 2 von Feld 12 auf Feld 15")});
+        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 2 von Feld 12 auf Feld 15"));
+    }
+
+    // A change of speed is said once it has settled: three quick "+" or a
+    // whole drag give one line.
+    void tempoGesagt() {
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        stelleUndWirf(a, {}, 1);
+        QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(&a.form, Qt::Key_Plus);
+        QTRY_COMPARE(ohr.mit(QStringLiteral("Tempo")), QStringList{QStringLiteral("Tempo 75 von 100")});
+        for (int dx : {-5, -5, -5}) a.form.klotzMouseMove(Qt::LeftButton, dx, 0);
+        const QString nachZug = zugang::tempo(a.form.tempo().wert());
+        QTRY_COMPARE(ohr.mit(QStringLiteral("Tempo")),
+                     (QStringList{QStringLiteral("Tempo 75 von 100"), nachZug}));
+        QTest::qWait(400);
+        QCOMPARE(ohr.mit(QStringLiteral("Tempo")).size(), 2);
+    }
+
+    // The throw belongs to who threw it: once the turn has passed the board
+    // and the die still say whose throw it was.
+    void wurfGehoertDemWerfer() {
+        Partie a;
+        stelleUndWirf(a, {}, 2);  // all of red in the house: yellow's turn
+        QCOMPARE(a.spiel().amzug, 2);
+        QCOMPARE(zugang::brett(a.spiel()).section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Am Zug: GELB. Wurf: 2 von ROT."));
+        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 2 von ROT"));
+        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: GELB"));
+    }
+
+    // A name as typed in the start window (isolated there) is spoken without
+    // the marks, the colour added unless the name says it already.
+    void namenGesprochen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gesprochen");
+        QTest::newRow("Name") << "Anna" << "Anna (Rot)";
+        QTest::newRow("wie die Farbe") << "ROT" << "ROT";
+        QTest::newRow("Farbe klein") << "rot" << "rot";
+        QTest::newRow("leer") << "" << "Rot";
+        QTest::newRow("nur Leerzeichen") << "   " << "Rot";
+        QTest::newRow("rechts nach links") << QString::fromUtf8("שלום 123")
+                                           << QString::fromUtf8("שלום 123 (Rot)");
+        QTest::newRow("Richtungswechsel") << QString(QChar(0x202E)) + QStringLiteral("abc")
+                                          << "abc (Rot)";
+    }
+    void namenGesprochen() {
+        QFETCH(QString, name);
+        QFETCH(QString, gesprochen);
+        Partie a;
+        a.zufall.zahlen({0, 0});
+        auto s = sitze("MC--");
+        s[0].name = isoliert(name).toStdString();
+        QVERIFY(a.form.init(s));
+        a.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form));
+        QCOMPARE(zugang::spieler(a.spiel(), 1), gesprochen);
+        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: ") + gesprochen);
+        // Shown isolated, spoken clean: the label, the board, the die.
+        QCOMPARE(a.in<QLabel>("aktiverspieler")->text(), isoliert(name));
+        a.zufall.wuerfe({2});
+        QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
+        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 2 von ") + gesprochen);
+        for (QWidget* w : a.form.findChildren<QWidget*>()) {
+            QVERIFY2(!hatRichtungszeichen(w->accessibleName()), qPrintable(w->objectName()));
+            QVERIFY2(!hatRichtungszeichen(w->accessibleDescription()), qPrintable(w->objectName()));
+        }
+    }
+
+    // A message box with a right-to-left name stays a left-to-right German
+    // sentence (full stop on the right) and is read without the marks.
+    void meldungLinksNachRechts() {
+        dialoge_.reset();
+        const QString name = QString::fromUtf8("שלום 123");
+        const QString satz = isoliert(name) + QStringLiteral(" würfelt eine 5 und beginnt.");
+        const QString gesprochen = name + QStringLiteral(" würfelt eine 5 und beginnt.");
+        // The fault: a text document takes the sentence as right-to-left.
+        QTextDocument roh(satz);
+        QCOMPARE(roh.firstBlock().textDirection(), Qt::RightToLeft);
+        QString gezeigt, labelName, boxName;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            gezeigt = box->text();
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text() == box->text()) labelName = l->accessibleName();
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box))
+                boxName = i->text(QAccessible::Name);
+            box->accept();
+        });
+        dialoge().meldung(nullptr, satz);
+        QTextDocument doc(gezeigt);
+        QCOMPARE(doc.firstBlock().textDirection(), Qt::LeftToRight);
+        QCOMPARE(ohneRichtungszeichen(gezeigt), gesprochen);
+        QCOMPARE(labelName, gesprochen);
+        QCOMPARE(boxName, gesprochen);
+        dialoge_ = std::make_unique<Dialogschreiber>();
+    }
+
+    // The keyboard help is the window's description for the game's first
+    // activation only, not again after every message box; a new game
+    // gives it again.
+    void hilfeEinmalJeSpiel() {
+        Partie a;
+        stelleUndWirf(a, {}, 2);
+        const QString hilfe = a.form.accessibleDescription();
+        QVERIFY(hilfe.startsWith(QStringLiteral("Tasten:")));
+        QEvent an(QEvent::WindowActivate), aus(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&a.form, &an);
+        QCOMPARE(a.form.accessibleDescription(), hilfe);
+        QCoreApplication::sendEvent(&a.form, &aus);
+        QCOMPARE(a.form.accessibleDescription(), QString());
+        QCoreApplication::sendEvent(&a.form, &an);
+        QCOMPARE(a.form.accessibleDescription(), QString());
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze("MC--")));
+        QCOMPARE(a.form.accessibleDescription(), hilfe);
+    }
+
+    // Every tab stop shows the keyboard focus once Tab has moved it: the
+    // three pictures a frame in the highlight colour in the gap around them,
+    // their own pictures untouched; focus given without Tab shows nothing.
+    void fokusSichtbar() {
+        Partie a;
+        stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
+        // The throw moved the focus to the board, not the keyboard's Tab.
+        QCOMPARE(a.form.focusWidget(), a.brett());
+        const QImage ohne = a.form.grab().toImage();
+        QVERIFY(!a.in<QWidget>("DrawGrid1_fokus")->isVisible());
+        const QColor markierung = a.form.palette().color(QPalette::Active, QPalette::Highlight);
+        for (const char* name : {"DrawGrid1", "DrawGrid2", "DrawGrid3"}) {
+            auto* f = a.in<Zeichenflaeche>(name);
+            if (f->hasFocus()) QTest::keyClick(f, Qt::Key_Backtab);
+            for (int i = 0; i < 12 && !f->hasFocus(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(f->hasFocus(), name);
+            const QImage mit = a.form.grab().toImage();
+            const QRect g = f->geometry();
+            // Just outside the picture: the frame; inside: the picture as it was.
+            const int aussen = name == QByteArray("DrawGrid3") ? 2 : 4;
+            for (QPoint pt : {g.topLeft() - QPoint(aussen, aussen),
+                              QPoint(g.right() + aussen, g.center().y()),
+                              QPoint(g.center().x(), g.bottom() + aussen)})
+                QCOMPARE(mit.pixelColor(pt), markierung);
+            QVERIFY(ohne.pixelColor(g.topLeft() - QPoint(aussen, aussen)) != markierung);
+            QCOMPARE(mit.copy(g), ohne.copy(g));
+            QCOMPARE(f->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     f->bild().convertToFormat(QImage::Format_RGB32));
+        }
+        // Tab on: the pictures' frames are gone.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const char* name : {"DrawGrid1_fokus", "DrawGrid2_fokus", "DrawGrid3_fokus"})
+            QVERIFY2(!a.in<QWidget>(name)->isVisible(), name);
+    }
+
     // Throw, turn, position and the capture message are announced; the
-    // board's interface gives its description also as text.
+    // board is described by its head line and gives the whole position as
+    // text.
     void ereignisseUndSchnittstellen() {
         // Qt reports events only while a screen reader's bus is there.
         if (!QAccessible::isActive()) QSKIP("keine Barrierefreiheits-Schnittstelle (AT-SPI) aktiv");
@@ -382,7 +720,7 @@ private slots:
         QTRY_VERIFY(kam(QAccessible::NameChanged, "DrawGrid3"));
         QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
         QVERIFY(kam(QAccessible::TextUpdated, "DrawGrid1"));
-        QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 3"));
+        QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 3 von ROT"));
         QVERIFY(!a.in<QLabel>("tipsetzen")->accessibleDescription().isEmpty());
 
         ereignisse.clear();
@@ -397,7 +735,8 @@ private slots:
         QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(a.brett());
         QVERIFY(brett);
         QCOMPARE(brett->role(), QAccessible::Canvas);
-        QCOMPARE(brett->text(QAccessible::Description), zugang::brett(a.spiel()));
+        QCOMPARE(brett->text(QAccessible::Description), QStringLiteral("Am Zug: GELB. Wurf: 3 von ROT."));
+        QCOMPARE(zugang::kopf(a.spiel()), QStringLiteral("Am Zug: GELB. Wurf: 3 von ROT."));
         QAccessibleTextInterface* text = brett->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), zugang::brett(a.spiel()));

@@ -14,12 +14,13 @@ doAction), never the pointer:
   by their text;
 - sets the speed slider with "+" and "-" and reads it as a slider;
 - throws with Space until the game ends, and after every throw reads the
-  die, the turn and the board's description through AT-SPI and compares
+  die, the turn and the board (description and text) through AT-SPI and compares
   them with words made here from the game's records;
-- when red must choose, chooses by key 1-4 and by the board's keyboard
-  cursor in turn: an unmarked piece's key moves nothing, the chosen piece
-  lands where the board's description said; the cursor is seen on a
-  screenshot while the board has the focus and gone when it leaves.
+- when red must choose, the focus is on the board; red chooses by key 1-4
+  and by the board's keyboard cursor in turn: an unmarked piece's key moves
+  nothing, the chosen piece lands where the board said, and
+  the focus is back on "würfeln" after the move; the cursor is seen on a
+  screenshot while the board has the keyboard focus and gone when it leaves.
 """
 
 import argparse
@@ -55,10 +56,19 @@ class Fehler(Exception):
 
 # --- the words, made here from the records ---------------------------------
 
+# Direction marks and isolates: shown around names, never spoken.
+RICHTUNGSZEICHEN = dict.fromkeys([0x200E, 0x200F, 0x061C] + list(range(0x202A, 0x202F))
+                                 + list(range(0x2066, 0x206A)))
+
+
+def rein(text):
+    return text.translate(RICHTUNGSZEICHEN)
+
+
 def spieler(z, p):
     if not 1 <= p <= 4:
         return ""
-    name = z["spieler"][p - 1]["name"].strip()
+    name = rein(z["spieler"][p - 1]["name"]).strip()
     farbe = FARBE[p]
     if not name:
         return farbe
@@ -69,6 +79,12 @@ def spieler(z, p):
 
 def wurf(z):
     return "Wurf: %d" % z["augenzahl"] if z["wurfzahl"] > 0 else ""
+
+
+def wurf_von(z):
+    """The die names its thrower, the player `next` shows."""
+    w = wurf(z)
+    return w + " von " + spieler(z, z["nextspieler"]) if w and z["nextspieler"] else w
 
 
 def am_zug(z):
@@ -153,13 +169,23 @@ def stellung(z, p):
     return wer + "; ".join(teile) + "."
 
 
+def kopf(z):
+    """The board's description: whose turn and the throw with its thrower."""
+    if am_zug(z) and wurf(z):
+        # Once the turn has passed, the throw still names its thrower.
+        eigener = z["nextspieler"] in (0, z["aktiverspieler"])
+        return am_zug(z) + (", " + wurf(z) if eigener else ". " + wurf_von(z)) + "."
+    teile = [t for t in (am_zug(z), wurf(z)) if t]
+    return teile[0] + "." if teile else ""
+
+
 def brett(z):
+    """The board's text: the head, the choice, every player's pieces."""
     zeilen = [stellung(z, p) for p in range(1, 5)
               if z["spieler"][p - 1]["art"] != 2 or all(f[0] == 2 for f in z["spieler"][p - 1]["figuren"])]
     if not zeilen:
         return "Kein Spiel."
-    kopf = [t for t in (am_zug(z), wurf(z)) if t]
-    vorne = [", ".join(kopf) + "."] if kopf else []
+    vorne = [kopf(z)] if kopf(z) else []
     wahl = waehlbar(z)
     if wahl:
         vorne.append("Wähle einen Kegel:")
@@ -234,7 +260,7 @@ class Programm:
             frisch(self.app)
             for i in range(self.app.childCount):
                 f = self.app.getChildAtIndex(i)
-                if f is not None and f.getRoleName() == "alert" and f.name == text:
+                if f is not None and f.getRoleName() == "alert" and f.name == rein(text):
                     return f
             return None
         return self.warte(finde, "die Meldung %r als Alarm" % text)
@@ -377,11 +403,11 @@ class Partie:
                 "wurf": wuerfel.name, "kegel": kegel.name,
                 "brett": b.description, "text": text.getText(0, -1),
             }
-            soll = {"wurf": wurf(z), "kegel": am_zug(z), "brett": brett(z), "text": brett(z)}
+            soll = {"wurf": wurf_von(z), "kegel": am_zug(z), "brett": kopf(z), "text": brett(z)}
             labels = [o.name for o in alle(spiel) if o.getRoleName() == "label"]
             if am_zug(z) not in labels or (geworfen_von(z) and geworfen_von(z) not in labels):
                 return None
-            info = z["info"].replace("\r", "")
+            info = rein(z["info"].replace("\r", ""))
             if info and info not in labels:
                 return None
             return (z, gelesen) if gelesen == soll else None
@@ -392,7 +418,7 @@ class Partie:
             wuerfel = finde(spiel, "image", beschreibung="Würfel")
             b = finde(spiel, "canvas")
             raise Fehler("AT-SPI liest %r / %r, die Aufzeichnung sagt %r / %r"
-                         % (wuerfel.name, b.description, wurf(z), brett(z)))
+                         % (wuerfel.name, b.queryText().getText(0, -1), wurf_von(z), brett(z)))
         self.gelesen += 1
         return z
 
@@ -414,6 +440,8 @@ class Partie:
         art, wo = ziel(z, k)
         p = z["amzug"]
         self.wahlen += 1
+        # The choice has taken the keyboard focus to the board.
+        self.prog.warte(lambda: self.prog.zustand()["fokus"] == "DrawGrid1", "der Fokus auf dem Brett zur Wahl")
         if self.wahlen % 2 == 1:
             # A key whose piece the throw did not mark moves nothing.
             unmarkiert = [n for n in range(1, 5) if n not in wahl]
@@ -426,8 +454,7 @@ class Partie:
                     raise Fehler("Taste %d (nicht markiert) hat etwas bewegt" % unmarkiert[0])
             self.tasten(str(k))
         else:
-            self.fokus("DrawGrid1")
-            z2 = self.prog.warte_zustand(lambda s: s["cursorSichtbar"], "der Cursor auf dem Brett")
+            z2 = self.prog.warte_zustand(lambda s: s["cursor"], "der Cursor auf dem Brett")
             for _ in range(len(wahl)):
                 if z2["cursor"] == k:
                     break
@@ -445,14 +472,22 @@ class Partie:
         ort, pos, _ = figur(nach, p, k)
         if nach["gesetzt"] != k or (art == "feld" and (ort, pos) != (1, wo)) or (art == "ziel" and (ort, pos) != (2, wo)):
             raise Fehler("angesagt: %s; Kegel %d steht auf %s" % (ansage, k, (ort, pos)))
-        # Back to the throw button for the next throw, by keys.
+        # The focus is back on the throw button (while it can be pressed).
         if not nach["meldung"] and "Form1" in nach["sichtbar"]:
-            self.fokus("wuerfeln")
+            nach = self.prog.warte_zustand(lambda s: s["meldung"] or not s["wuerfeln"] or s["fokus"] == "wuerfeln",
+                                           "der Fokus zurück auf \"würfeln\"")
+            if not nach["meldung"] and nach["wuerfeln"] and nach["fokus"] != "wuerfeln":
+                raise Fehler("nach dem Zug ist der Fokus auf %s" % nach["fokus"])
 
     def pruefe_cursor_auf_schirm(self, z, k):
         """Screenshots: the frame is there with the board focused, gone when
         the focus leaves, and the cell inside it is the same picture."""
         os.makedirs(self.bilder, exist_ok=True)
+        # The frame shows once the keyboard has moved the focus: away and back
+        # by Tab.
+        self.tasten("shift+Tab")
+        self.fokus("DrawGrid1")
+        self.prog.warte_zustand(lambda s: s["cursorSichtbar"] and s["cursor"] == k, "der Cursor sichtbar")
         mit = os.path.join(self.bilder, "zugang_cursor.png")
         ohne = os.path.join(self.bilder, "zugang_ohne_cursor.png")
         rahmen = self.prog.zustand()

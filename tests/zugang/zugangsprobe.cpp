@@ -18,6 +18,7 @@
 #include "shape.h"
 #include "spiel.h"
 #include "tform1.h"
+#include "tempo.h"
 #include "zugang.h"
 
 using namespace kegelhatz;
@@ -75,7 +76,7 @@ QJsonObject zustand(Anwendung& a) {
     o[QStringLiteral("cursorSichtbar")] = f.zugang().cursorRahmen()->isVisible();
     const QPoint ort = f.zugang().cursorRahmen()->mapToGlobal(QPoint(0, 0));
     o[QStringLiteral("cursorOrt")] = QJsonArray{ort.x(), ort.y()};
-    o[QStringLiteral("tempo")] = f.zugang().tempo();
+    o[QStringLiteral("tempo")] = f.tempo().wert();
     if (auto* klotz = f.findChild<Shape*>(QStringLiteral("klotz"))) {
         o[QStringLiteral("klotzfarbe")] = klotz->fuellfarbe().name();
         o[QStringLiteral("klotzLinks")] = klotz->x();

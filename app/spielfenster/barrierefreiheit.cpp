@@ -1,0 +1,248 @@
+#include "barrierefreiheit.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "namen.h"
+#include "radiogroup.h"
+#include "shape.h"
+#include "tempo.h"
+#include "zeichenflaeche.h"
+#include "zugangstexte.h"
+
+namespace kegelhatz {
+
+namespace {
+
+// The roles windows gave their widgets (see alsFenster …); an entry goes
+// with its widget.
+struct Rolle {
+    enum { fenster, brett, regler } art;
+    Tempo* tempo = nullptr;
+    std::function<QString()> text;
+};
+
+QHash<const QObject*, Rolle>& rollen() {
+    static QHash<const QObject*, Rolle> r;
+    return r;
+}
+
+void merkeRolle(QWidget* w, Rolle rolle) {
+    if (!rollen().contains(w))
+        QObject::connect(w, &QObject::destroyed, [](QObject* o) { rollen().remove(o); });
+    rollen().insert(w, rolle);
+}
+
+// The board: named by the window, described by the head of the position
+// (whose turn, the throw), and the whole position as text so a screen reader
+// can go through it line by line.
+class Brett : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    Brett(QWidget* w, std::function<QString()> text)
+        : QAccessibleWidget(w, QAccessible::Canvas), text_(std::move(text)) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // --- the text: the description, read only ---
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int von, int bis) const override { return inhalt().mid(von, bis - von); }
+    int characterCount() const override { return int(inhalt().size()); }
+    int cursorPosition() const override { return cursor_; }
+    void setCursorPosition(int position) override { cursor_ = position; }
+    void selection(int, int* von, int* bis) const override { *von = *bis = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* von, int* bis) const override {
+        *von = 0;
+        *bis = characterCount();
+        return QString();
+    }
+
+private:
+    QString inhalt() const { return text_ ? text_() : QString(); }
+    std::function<QString()> text_;
+    int cursor_ = 0;
+};
+
+// The speed slider's knob: a slider from 0 to 100 in steps of 5.
+class Regler : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    Regler(QWidget* w, Tempo* tempo) : QAccessibleWidget(w, QAccessible::Slider), tempo_(tempo) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return tempo_->wert(); }
+    void setCurrentValue(const QVariant& wert) override { tempo_->setze(wert.toInt()); }
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 5; }
+
+private:
+    Tempo* tempo_;
+};
+
+// A radio group is named by its caption unless it has a name of its own.
+class Gruppe : public QAccessibleWidget {
+public:
+    explicit Gruppe(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<RadioGroup*>(widget())->caption().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// An item of a radio group. Qt's own interface toggles a radio button for a
+// screen reader's action, which checks it without the click the game's
+// handlers answer to ("halb" would show, but the game would not know); here
+// the action is the click a key or the mouse makes.
+class Gruppenknopf : public QAccessibleWidget {
+public:
+    explicit Gruppenknopf(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return knopf()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = knopf()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{toggleAction(), pressAction()} : QStringList();
+    }
+    void doAction(const QString& name) override {
+        if (!widget()->isEnabled()) return;
+        if (name == toggleAction() || name == pressAction()) knopf()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QRadioButton* knopf() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// A message box is an alert, named by its message (without the marks that
+// keep names apart on the screen).
+class Meldungsbox : public QAccessibleWidget {
+public:
+    explicit Meldungsbox(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* box = static_cast<QMessageBox*>(widget());
+        if (t == QAccessible::Name) return ohneRichtungszeichen(box->text());
+        if (t == QAccessible::Description) return box->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* fabrik(const QString&, QObject* o) {
+    if (!o || !o->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    const auto rolle = rollen().constFind(w);
+    if (rolle != rollen().cend()) {
+        switch (rolle->art) {
+            case Rolle::fenster:
+                return new QAccessibleWidget(w, QAccessible::Window);
+            case Rolle::brett:
+                return new Brett(w, rolle->text);
+            case Rolle::regler:
+                return new Regler(w, rolle->tempo);
+        }
+    }
+    // The other surfaces show a picture; frames, the rail and the dividing
+    // bar only decorate.
+    if (qobject_cast<Zeichenflaeche*>(w)) return new QAccessibleWidget(w, QAccessible::Graphic);
+    if (qobject_cast<Shape*>(w)) return new QAccessibleWidget(w, QAccessible::Separator);
+    if (qobject_cast<RadioGroup*>(w)) return new Gruppe(w);
+    if (qobject_cast<QRadioButton*>(w) && qobject_cast<RadioGroup*>(w->parentWidget()))
+        return new Gruppenknopf(w);
+    if (qobject_cast<QMessageBox*>(w)) return new Meldungsbox(w);
+    return nullptr;
+}
+
+}  // namespace
+
+namespace barrierefrei {
+
+void einrichten() {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(fabrik);
+        return true;
+    }();
+    (void)eingerichtet;
+}
+
+void alsFenster(QWidget* fenster) {
+    einrichten();
+    merkeRolle(fenster, {Rolle::fenster, nullptr, {}});
+}
+
+void alsBrett(QWidget* brett, std::function<QString()> text) {
+    einrichten();
+    merkeRolle(brett, {Rolle::brett, nullptr, std::move(text)});
+}
+
+void alsRegler(QWidget* klotz, Tempo* tempo) {
+    einrichten();
+    merkeRolle(klotz, {Rolle::regler, tempo, {}});
+}
+
+void benenne(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+void beschreibe(QWidget* w, const QString& text) {
+    if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
+}
+
+}  // namespace barrierefrei
+
+using barrierefrei::benenne;
+using barrierefrei::beschreibe;
+
+void benenneStartfenster(const Startfensterteile& teile) {
+    barrierefrei::alsFenster(teile.fenster);
+    const QStringList art = {QStringLiteral("Mensch"), QStringLiteral("Computer"),
+                             QStringLiteral("kein Spieler")};
+    for (size_t i = 0; i < teile.namen.size(); ++i) {
+        const QString farbe = zugang::farbwort(uint8_t(i + 1));
+        benenne(teile.namen[i], QStringLiteral("Name %1").arg(farbe));
+        beschreibe(teile.namen[i],
+                   QStringLiteral("Name des Spielers %1, höchstens 10 Zeichen").arg(farbe));
+        RadioGroup* g = teile.arten[i];
+        benenne(g, QStringLiteral("Spieler %1").arg(farbe));
+        beschreibe(g, QStringLiteral("Mensch, Computer oder kein Spieler"));
+        for (int j = 0; j < art.size(); ++j)
+            if (QRadioButton* k = g->knopf(j)) benenne(k, art[j]);
+    }
+    beschreibe(teile.ok, QStringLiteral("Spiel beginnen"));
+    beschreibe(teile.ende, QStringLiteral("Programm beenden"));
+}
+
+void benenneStatistik(const Statistikteile& teile) {
+    barrierefrei::alsFenster(teile.fenster);
+    benenne(teile.tabelle, QStringLiteral("Statistik des Spiels"));
+    beschreibe(teile.tabelle,
+               QStringLiteral("Je Spieler: Platz, Gegner raus, selbst raus, Sechser"));
+    beschreibe(teile.weiter, QStringLiteral("Zurück zum Startfenster"));
+}
+
+}  // namespace kegelhatz

@@ -1,0 +1,61 @@
+// What assistive technology sees of the program's own controls: the board
+// as a canvas whose description is also its text, the speed knob as a
+// slider, radio groups named by their captions, the pictures as images,
+// message boxes as alerts, and the three windows as windows. German names
+// and descriptions for the start and statistics windows' controls.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "brett.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace kegelhatz {
+
+class RadioGroup;
+class Tempo;
+
+namespace barrierefrei {
+
+// Installs the interfaces; once, after the application exists.
+void einrichten();
+
+// Roles a widget is given by its window, before anything first asks for its
+// interface (Qt keeps the first one made).
+void alsFenster(QWidget* fenster);
+// The board: the whole position in words as read-only text (what a screen
+// reader's review reads line by line); `text` gives it.
+void alsBrett(QWidget* brett, std::function<QString()> text);
+// The knob of the speed slider.
+void alsRegler(QWidget* klotz, Tempo* tempo);
+
+// Sets a name or description only when it really changed: Qt announces every
+// setting as a change.
+void benenne(QWidget* w, const QString& name);
+void beschreibe(QWidget* w, const QString& text);
+
+}  // namespace barrierefrei
+
+struct Startfensterteile {
+    QWidget* fenster = nullptr;
+    std::array<QLineEdit*, spielerzahl> namen{};
+    std::array<RadioGroup*, spielerzahl> arten{};
+    QPushButton* ok = nullptr;
+    QPushButton* ende = nullptr;
+};
+void benenneStartfenster(const Startfensterteile& teile);
+
+struct Statistikteile {
+    QWidget* fenster = nullptr;
+    QTableWidget* tabelle = nullptr;
+    QPushButton* weiter = nullptr;
+};
+void benenneStatistik(const Statistikteile& teile);
+
+}  // namespace kegelhatz

@@ -1,0 +1,313 @@
+#include "zugang.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "ansage.h"
+#include "barrierefreiheit.h"
+#include "brett.h"
+#include "namen.h"
+#include "radiogroup.h"
+#include "shape.h"
+#include "spiel.h"
+#include "tempo.h"
+#include "zeichenflaeche.h"
+#include "zugangstexte.h"
+
+namespace kegelhatz {
+
+namespace {
+
+constexpr int rand = 3;
+
+const QString brettname = QStringLiteral("Spielbrett");
+
+const QString tastenhilfe = QStringLiteral(
+    "Tasten: 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett auch Pfeiltasten und "
+    "Leertaste; + und − ändern das Tempo");
+
+const QString wahlhilfe = QStringLiteral(
+    "Kegel wählen: Tasten 1 bis 4, oder auf dem Spielbrett Pfeiltasten und Leertaste");
+
+// A black ring with a white one inside it, around one cell of the board:
+// it shows on sand and on every colour of piece, and leaves the cell's own
+// picture untouched. It sits on the window above the board, not on the
+// board's picture, so the board's image never contains it.
+class Cursorrahmen : public QWidget {
+public:
+    explicit Cursorrahmen(QWidget* eltern) : QWidget(eltern) {
+        setObjectName(QStringLiteral("tastaturcursor"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        resize(zellgroesse + 2 * rand, zellgroesse + 2 * rand);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(QRect(0, 0, r.width(), 2), Qt::black);
+        p.fillRect(QRect(0, r.height() - 2, r.width(), 2), Qt::black);
+        p.fillRect(QRect(0, 0, 2, r.height()), Qt::black);
+        p.fillRect(QRect(r.width() - 2, 0, 2, r.height()), Qt::black);
+        const QRect innen = r.adjusted(2, 2, -2, -2);
+        p.setPen(Qt::white);
+        p.drawRect(innen.adjusted(0, 0, -1, -1));
+    }
+};
+
+bool ohneBefehlstaste(const QKeyEvent* e) {
+    return !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
+
+Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage)
+    : QObject(teile.fenster), teile_(teile), spiel_(spiel), tempo_(tempo), ansage_(ansage) {
+    setObjectName(QStringLiteral("zugang"));
+    barrierefrei::alsFenster(teile.fenster);
+    barrierefrei::alsBrett(teile.brett, [this] { return beschreibung_; });
+    barrierefrei::alsRegler(teile.klotz, &tempo);
+    rahmen_ = new Cursorrahmen(teile.fenster);
+    teile.fenster->installEventFilter(this);
+    teile.brett->installEventFilter(this);
+    // A drag moves the knob; the slider's value follows.
+    teile.klotz->installEventFilter(this);
+
+    // The speed is said once it has settled: a drag or a held key says its
+    // last value only.
+    tempoAnsage_ = new QTimer(this);
+    tempoAnsage_->setSingleShot(true);
+    tempoAnsage_->setInterval(300);
+    connect(tempoAnsage_, &QTimer::timeout, this,
+            [this] { ansage_.sage(zugang::tempo(tempo_.wert())); });
+    connect(&tempo, &Tempo::geaendert, this, [this] {
+        tempoAnsage_->start();
+        aktualisiere();
+    });
+    richteNamenEin();
+}
+
+bool Zugang::brettHatFokus() const {
+    return teile_.fenster->focusWidget() == teile_.brett;
+}
+
+uint8_t Zugang::cursorFigur() const {
+    return brettHatFokus() && spiel_.wahlOffen() ? cursor_ : 0;
+}
+
+void Zugang::waehleFigur(uint8_t k) {
+    if (k < 1 || k > figuren) return;
+    if (spiel_.wahlOffen() && !spiel_.beweglich(k)) {
+        ansage_.sage(QStringLiteral("Kegel %1 kann nicht ziehen.").arg(k));
+        return;
+    }
+    spiel_.waehle(k);
+}
+
+void Zugang::zeigeCursor() {
+    const std::vector<uint8_t> wahl = zugang::waehlbar(spiel_);
+    if (wahl.empty())
+        cursor_ = 0;
+    else if (std::find(wahl.begin(), wahl.end(), cursor_) == wahl.end())
+        cursor_ = wahl.front();
+    // Shown as the buttons show their focus: only once the keyboard has
+    // moved it, so a mouse player never sees the frame.
+    if (cursorFigur() == 0 || !teile_.fenster->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        rahmen_->hide();
+        return;
+    }
+    const auto [x, y] = spiel_.zelleVon(spiel_.amzug, cursor_);
+    rahmen_->move(teile_.brett->pos() + QPoint(x, y) - QPoint(rand, rand));
+    rahmen_->show();
+    rahmen_->raise();
+    rahmen_->update();
+}
+
+void Zugang::bewegeCursor(int schritt) {
+    const std::vector<uint8_t> wahl = zugang::waehlbar(spiel_);
+    if (wahl.empty()) return;
+    const auto hier = std::find(wahl.begin(), wahl.end(), cursor_);
+    const int n = int(wahl.size());
+    const int i = hier == wahl.end() ? 0 : int(hier - wahl.begin());
+    cursor_ = wahl[size_t(((i + schritt) % n + n) % n)];
+    zeigeCursor();
+    barrierefrei::benenne(teile_.brett,
+                          brettname + QStringLiteral(", ") + zugang::zug(spiel_, cursor_));
+    ansage_.sage(zugang::zug(spiel_, cursor_));
+}
+
+void Zugang::wuerfelnSchalten(bool an) {
+    QWidget* fenster = teile_.fenster;
+    if (an) {
+        teile_.wuerfeln->setEnabled(true);
+        if (fokusErsatz_ && fenster->focusWidget() == fokusErsatz_)
+            teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
+        fokusErsatz_ = nullptr;
+        return;
+    }
+    // Disabled, the button would hand the focus on along the tab order, to a
+    // radio group whose arrow keys change the game's mode.
+    if (fenster->focusWidget() == teile_.wuerfeln) {
+        teile_.brett->setFocus(Qt::OtherFocusReason);
+        fokusErsatz_ = teile_.brett;
+    }
+    teile_.wuerfeln->setEnabled(false);
+}
+
+void Zugang::pruefeWahl() {
+    const bool offen = spiel_.wahlOffen();
+    if (offen == wahlOffen_) return;
+    wahlOffen_ = offen;
+    if (!offen) return;
+    // A choice is due: the keys that make it work on the board, and the
+    // player hears the options.
+    if (teile_.fenster->focusWidget() != teile_.brett) {
+        teile_.brett->setFocus(Qt::OtherFocusReason);
+        fokusErsatz_ = teile_.brett;
+    }
+    ansage_.sage(zugang::wahl(spiel_));
+}
+
+bool Zugang::eventFilter(QObject* o, QEvent* e) {
+    if (o == teile_.klotz) {
+        if (e->type() == QEvent::Show) aktualisiere();
+        return false;
+    }
+    if (o == teile_.brett) {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            // The name with the piece under the cursor is there before a
+            // screen reader reads the focused board: said once, by it.
+            zeigeCursor();
+            melde();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!ohneBefehlstaste(k)) return false;
+        switch (k->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                bewegeCursor(-1);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                bewegeCursor(1);
+                return true;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (cursorFigur() != 0) waehleFigur(cursorFigur());
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (o == teile_.fenster) {
+        // The keyboard help is read with the window's description when the
+        // window becomes active; once a game, not again after every message
+        // box.
+        if (e->type() == QEvent::WindowDeactivate && hilfeGegeben_)
+            barrierefrei::beschreibe(teile_.fenster, QString());
+        if (e->type() == QEvent::WindowActivate) hilfeGegeben_ = true;
+        if (e->type() != QEvent::KeyPress) return false;
+        // Keys the focused control left alone arrive here.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!ohneBefehlstaste(k)) return false;
+        if (k->key() >= Qt::Key_1 && k->key() < Qt::Key_1 + figuren) {
+            waehleFigur(uint8_t(k->key() - Qt::Key_0));
+            return true;
+        }
+        if (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) {
+            tempo_.schritt(k->key() == Qt::Key_Plus ? 1 : -1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Zugang::neuesSpiel() {
+    hilfeGegeben_ = false;
+    wahlOffen_ = false;
+    cursor_ = 0;
+    barrierefrei::beschreibe(teile_.fenster, tastenhilfe);
+    aktualisiere();
+}
+
+void Zugang::aktualisiere() {
+    pruefeWahl();
+    zeigeCursor();
+    if (meldungOffen_) return;
+    meldungOffen_ = true;
+    QTimer::singleShot(0, this, [this] {
+        meldungOffen_ = false;
+        melde();
+    });
+}
+
+void Zugang::richteNamenEin() {
+    barrierefrei::beschreibe(teile_.fenster, tastenhilfe);
+    barrierefrei::beschreibe(teile_.spielende, QStringLiteral("Beendet das Spiel"));
+    barrierefrei::beschreibe(teile_.wuerfeln, QStringLiteral("Würfelt für den Spieler am Zug"));
+    barrierefrei::beschreibe(
+        teile_.automatik,
+        QStringLiteral("Automatisch würfeln: aus, halb (nur für den Computer) oder voll"));
+    barrierefrei::beschreibe(teile_.kommentar,
+                             QStringLiteral("Ton beim Hinauswerfen eines Kegels"));
+    barrierefrei::beschreibe(teile_.klotz,
+                             QStringLiteral("Schneller mit der Taste +, langsamer mit der Taste −, "
+                                            "in Schritten von 5"));
+    barrierefrei::beschreibe(teile_.kegelAmZug, QStringLiteral("Kegel des Spielers am Zug"));
+    barrierefrei::beschreibe(teile_.wuerfel, QStringLiteral("Würfel"));
+    barrierefrei::benenne(teile_.brett, brettname);
+    barrierefrei::benenne(teile_.brettrahmen, QStringLiteral("Rahmen des Spielbretts"));
+    barrierefrei::benenne(teile_.kegelrahmen, QStringLiteral("Rahmen des Kegels am Zug"));
+    barrierefrei::benenne(teile_.trennlinie, QStringLiteral("Trennlinie"));
+    barrierefrei::benenne(teile_.spur, QStringLiteral("Schiene des Tempo-Reglers"));
+    barrierefrei::benenne(rahmen_, QStringLiteral("Tastaturcursor"));
+    melde();
+}
+
+void Zugang::melde() {
+    const Spiel& s = spiel_;
+    barrierefrei::benenne(teile_.wuerfel, zugang::wurfVon(s));
+    const QString amZug = zugang::amZug(s);
+    barrierefrei::benenne(teile_.kegelAmZug, amZug);
+    barrierefrei::benenne(teile_.aktiverspieler, amZug);
+    barrierefrei::benenne(teile_.geworfen, zugang::geworfenVon(s));
+    // The capture message names the player knocked out.
+    barrierefrei::benenne(teile_.info, ohneRichtungszeichen(teile_.info->text()));
+    barrierefrei::beschreibe(teile_.tipsetzen, s.wahlOffen() ? wahlhilfe : QString());
+
+    const uint8_t k = cursorFigur();
+    barrierefrei::benenne(
+        teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k) : brettname);
+    // The description is read whenever the board takes the focus, also
+    // when a choice brings it there: one short line. The whole position is
+    // the board's text.
+    barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
+    const QString neu = zugang::brett(s);
+    if (neu != beschreibung_) {
+        const QString alt = beschreibung_;
+        beschreibung_ = neu;
+        QAccessibleTextUpdateEvent t(teile_.brett, 0, alt, neu);
+        QAccessible::updateAccessibility(&t);
+    }
+
+    const int p = tempo_.wert();
+    barrierefrei::benenne(teile_.klotz, zugang::tempo(p));
+    if (p != tempoGemeldet_) {
+        tempoGemeldet_ = p;
+        QAccessibleValueChangeEvent v(teile_.klotz, p);
+        QAccessible::updateAccessibility(&v);
+    }
+}
+
+}  // namespace kegelhatz
