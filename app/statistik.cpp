@@ -11,6 +11,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "ansage.h"
+#include "ansagetexte.h"
 #include "bauteile.h"
 #include "schrift.h"
 #include "zugang.h"
@@ -116,6 +118,7 @@ TForm3::TForm3(QWidget* parent)
 
     setTabOrder(button1_, stringGrid1_);
     benenneStatistik(this);
+    ansage_ = new Ansage(this);
 }
 
 QString TForm3::zusammenfassung(int32_t wurfzahl, int64_t sechser) {
@@ -213,12 +216,21 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TForm3::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) zeigeStat();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        zeigeStat();
+        // Said after the screen reader has announced the window and its
+        // focus, so neither cuts the other.
+        if (ergebnisSagen_ && stat_) {
+            ergebnisSagen_ = false;
+            ansage_->sage(ansagetext::ergebnis(*stat_, label5_->text()));
+        }
+    }
     QWidget::changeEvent(e);
 }
 
 void TForm3::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    ergebnisSagen_ = true;
     zeigeStat();
     button1_->setFocus(Qt::ActiveWindowFocusReason);
 }

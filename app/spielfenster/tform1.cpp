@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ansage.h"
+#include "ansagetexte.h"
 #include "bauteile.h"
 #include "farbe.h"
 #include "radiogroup.h"
@@ -77,6 +78,7 @@ TForm1::TForm1(QWidget* parent)
     baueOberflaeche();
     setzeTabfolge();
     ansage_ = new Ansage(this);
+    ansager_ = std::make_unique<Ansager>(spiel_, *ansage_);
     zugang_ = new Zugang(*this);
 
     // The sound is optional: a missing or broken file is no reason not to

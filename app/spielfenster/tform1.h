@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "anzeige.h"
 #include "spiel.h"
@@ -17,6 +18,7 @@ class QTimer;
 namespace kegelhatz {
 
 class Ansage;
+class Ansager;
 class RadioGroup;
 class Shape;
 class Wellenspieler;
@@ -123,6 +125,8 @@ private:
 
     Zugang* zugang_ = nullptr;
     Ansage* ansage_ = nullptr;
+    // What happens in play, said as it happens.
+    std::unique_ptr<Ansager> ansager_;
 };
 
 }  // namespace kegelhatz

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ansagetexte.h"
 #include "bauteile.h"
 #include "bilddateien.h"
 #include "bildladen.h"
@@ -71,6 +72,7 @@ bool TForm1::init(const std::array<Sitz, 4>& sitze) {
     drawGrid3_->fuellen();
     timer_->setInterval(250);
     setzeReglerZurueck();
+    ansager_->neu();
     spiel_.init(sitze);
     zugang_->aktualisiere();
     return true;
@@ -109,18 +111,24 @@ void TForm1::pfadZeichnen(const Pfad& pfad) {
         drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
 }
 
-void TForm1::gezogen(const Zug&) {
-    // The board, the trail and the labels already show the move.
+void TForm1::gezogen(const Zug& zug) {
+    // The board, the trail and the labels already show the move; a screen
+    // reader is told it.
+    ansager_->zug(zug);
 }
 
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
     drawGrid2_->zeichne(2, 2, bildVon(spiel_.spieler[spiel_.amzug].figurbild));
     zugang_->aktualisiere();
+    ansager_->amZug();
 }
 
 void TForm1::wuerfelZeigen(int t) {
-    if (t >= 1 && t <= 6) drawGrid3_->zeichne(0, 0, bildVon(spiel_.wuerfelbild[size_t(t)]));
+    if (t >= 1 && t <= 6) {
+        drawGrid3_->zeichne(0, 0, bildVon(spiel_.wuerfelbild[size_t(t)]));
+        ansager_->wurf(t);
+    }
     zugang_->aktualisiere();
 }
 
@@ -135,13 +143,16 @@ void TForm1::infoSetzen(std::string_view text) {
 void TForm1::tippSetzen(std::string_view text) {
     beschrifte(tipsetzen_, alsText(text));
     zugang_->aktualisiere();
+    ansager_->hinweis(text);
 }
 
 void TForm1::meldung(std::string_view text) {
+    ansager_->vorMeldung();
     dialoge().meldung(dialogEltern(), alsText(text));
 }
 
 bool TForm1::frage(std::string_view text) {
+    ansager_->vorMeldung();
     return dialoge().frage(dialogEltern(), alsText(text));
 }
 
