@@ -119,10 +119,13 @@ void Ansage::zeige(const QString& text) {
 }
 
 bool Ansage::eventFilter(QObject* o, QEvent* e) {
-    // A key press silences Orca: nothing it had queued is still spoken.
+    // A key press silences Orca: nothing it had queued is still spoken, so
+    // what was held for it is said now.
     if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
-        !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+        !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
         gesendet_.invalidate();
+        if (takt_.isActive()) takt_.start(0);
+    }
     return QObject::eventFilter(o, e);
 }
 

@@ -109,38 +109,28 @@ void Ansager::neu() {
     gemeldet_ = werfer_ = 0;
     versuche_ = 0;
     wurfOffen_ = gezogen_ = nichtSetzbar_ = ohneZug_ = false;
-    zeilen_.clear();
-    wichtig_ = false;
+    zugwechsel_.clear();
     fertigGesagt_.fill(false);
 }
 
-void Ansager::notiere(const QString& zeile, bool wichtig) {
-    if (zeile.isEmpty()) return;
-    zeilen_.append(zeile);
-    wichtig_ = wichtig_ || wichtig;
-    // What one event-loop turn brings is told together, once it has run.
-    if (zeilen_.size() == 1) QTimer::singleShot(0, &ansage_, [this] { weitergeben(); });
+Ansage::Rang Ansager::rang() const {
+    return automatisch_ ? Ansage::Rang::laufend : Ansage::Rang::wichtig;
 }
 
-void Ansager::weitergeben() {
-    if (wurfOffen_) {
-        // The throw has been handled.
-        if (ohneZug_ && !gezogen_ && !nichtSetzbar_) zeilen_.insert(zugwechselNach_, ansagetext::keinZug(versuche_));
-        if (ohneZug_ && !gezogen_) versuche_ = 0;
-        wurfOffen_ = ohneZug_ = false;
+void Ansager::wurfVorbei() {
+    if (!wurfOffen_) return;
+    wurfOffen_ = false;
+    if (ohneZug_ && !gezogen_) {
+        if (!nichtSetzbar_) ansage_.merke(ansagetext::keinZug(versuche_), rang());
+        versuche_ = 0;
     }
-    if (zeilen_.isEmpty()) return;
-    ansage_.merke(zeilen_.join(QLatin1Char(' ')), wichtig_ ? Ansage::Rang::wichtig : Ansage::Rang::laufend);
-    zeilen_.clear();
-    wichtig_ = false;
-}
-
-bool Ansager::vonHand() const {
-    return !automatisch_;
+    ohneZug_ = false;
+    if (!zugwechsel_.isEmpty()) ansage_.merke(zugwechsel_, zugwechselRang_);
+    zugwechsel_.clear();
 }
 
 void Ansager::wurf(int t) {
-    weitergeben();
+    wurfVorbei();
     const uint8_t p = spiel_.amzug;
     if (p != werfer_) versuche_ = 0;
     werfer_ = p;
@@ -148,56 +138,54 @@ void Ansager::wurf(int t) {
     automatisch_ = spiel_.wirftSelbst();
     wurfOffen_ = true;
     gezogen_ = nichtSetzbar_ = ohneZug_ = false;
-    notiere(ansagetext::gewuerfelt(spiel_, p, t), vonHand());
-    // Whatever the throw leads to is told within the same turn of the event
-    // loop; the turn display drawn before the next throw belongs to none.
-    QTimer::singleShot(0, &ansage_, [this] { weitergeben(); });
+    ansage_.merke(ansagetext::gewuerfelt(spiel_, p, t), rang());
+    // A throw is handled within one turn of the event loop; the turn
+    // display drawn before the next throw belongs to none.
+    QTimer::singleShot(0, &ansage_, [this] { wurfVorbei(); });
 }
 
 void Ansager::hinweis(std::string_view text) {
     if (text.empty() || text == "SETZEN" || text == "gesetzt") return;
     // The turn passes with it: no second line for that.
     nichtSetzbar_ = true;
-    notiere(QString::fromUtf8(text.data(), qsizetype(text.size())), vonHand());
+    ansage_.merke(QString::fromUtf8(text.data(), qsizetype(text.size())), rang());
 }
 
 void Ansager::zug(const Zug& z) {
     gezogen_ = true;
     versuche_ = 0;
     // A move outside a throw is a player's choice.
-    notiere(ansagetext::gezogen(z), !wurfOffen_ || vonHand());
-    notiere(ansagetext::rausgeworfen(spiel_, z), true);
+    ansage_.merke(ansagetext::gezogen(z), wurfOffen_ ? rang() : Ansage::Rang::wichtig);
+    ansage_.merke(ansagetext::rausgeworfen(spiel_, z), Ansage::Rang::wichtig);
 }
 
 void Ansager::amZug() {
     // During a throw the turn is shown before the move it may bring, and
-    // again when the turn passes: whether it passed without a move is clear
-    // once the throw has been handled.
-    if (wurfOffen_ && !gezogen_ && !ohneZug_) {
-        ohneZug_ = true;
-        zugwechselNach_ = zeilen_.size();
-    }
+    // again when the turn passes: whether it passed without a move is known
+    // once the throw has been handled, and the turn line waits till then.
+    const bool offen = wurfOffen_ && !gezogen_;
+    if (offen) ohneZug_ = true;
     const uint8_t p = spiel_.aktiverspieler;
     if (p == 0 || spiel_.ende != 0 || p == gemeldet_) return;
     gemeldet_ = p;
     // A human who throws by hand is waiting for this line; the timer's
     // next throw makes it old news at once.
-    notiere(ansagetext::amZug(spiel_, p), !spiel_.wirftSelbst());
+    const auto r = spiel_.wirftSelbst() ? Ansage::Rang::laufend : Ansage::Rang::wichtig;
+    if (offen) {
+        zugwechsel_ = ansagetext::amZug(spiel_, p);
+        zugwechselRang_ = r;
+    } else {
+        ansage_.merke(ansagetext::amZug(spiel_, p), r);
+    }
 }
 
 void Ansager::vorMeldung() {
     for (uint8_t p = 1; p <= 4; ++p) {
         if (spiel_.stat[p].platz == 0 || fertigGesagt_[p]) continue;
         fertigGesagt_[p] = true;
-        notiere(ansagetext::fertig(spiel_, p), true);
+        ansage_.merke(ansagetext::fertig(spiel_, p));
     }
     // Said before the box opens; its own loop would say it later.
-    if (!zeilen_.isEmpty()) {
-        const bool offen = wurfOffen_;
-        wurfOffen_ = false;
-        weitergeben();
-        wurfOffen_ = offen;
-    }
     ansage_.sage(QString());
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -64,10 +63,9 @@ public:
     void vorMeldung();
 
 private:
-    // A throw the player made: everything it brings is said at once.
-    bool vonHand() const;
-    void notiere(const QString& zeile, bool wichtig);
-    void weitergeben();
+    // Lines of a throw the timer made are running play.
+    Ansage::Rang rang() const;
+    void wurfVorbei();
 
     const Spiel& spiel_;
     Ansage& ansage_;
@@ -83,12 +81,10 @@ private:
     bool gezogen_ = false;
     bool nichtSetzbar_ = false;
     // The turn display came during the throw before any move: if no move
-    // follows, the turn passed without one (said where the turn line is).
+    // follows, the turn passed without one, said before the turn line.
     bool ohneZug_ = false;
-    qsizetype zugwechselNach_ = 0;
-    // This event-loop turn's lines, and whether one must not wait.
-    QStringList zeilen_;
-    bool wichtig_ = false;
+    QString zugwechsel_;
+    Ansage::Rang zugwechselRang_ = Ansage::Rang::wichtig;
     std::array<bool, 5> fertigGesagt_{};
 };
 

@@ -120,8 +120,8 @@ void TForm1::gezogen(const Zug& zug) {
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
     drawGrid2_->zeichne(2, 2, bildVon(spiel_.spieler[spiel_.amzug].figurbild));
-    zugang_->aktualisiere();
     ansager_->amZug();
+    zugang_->aktualisiere();
 }
 
 void TForm1::wuerfelZeigen(int t) {
@@ -142,8 +142,8 @@ void TForm1::infoSetzen(std::string_view text) {
 
 void TForm1::tippSetzen(std::string_view text) {
     beschrifte(tipsetzen_, alsText(text));
-    zugang_->aktualisiere();
     ansager_->hinweis(text);
+    zugang_->aktualisiere();
 }
 
 void TForm1::meldung(std::string_view text) {

@@ -56,6 +56,20 @@ FRIST = 8
 # at the merge this becomes a plain check. ÜBERGANG
 WAHL_ERST_NACH_ZUSAMMENFUEHRUNG = True
 
+# Clean names ("GELB", no direction marks around it) come with the same
+# work. Until it has been merged, a heard line is compared with the marks
+# taken out and "GELB (Gelb)" read as "GELB"; at the merge this goes and
+# the lines are compared as spoken. ÜBERGANG
+NAMEN_ERST_NACH_ZUSAMMENFUEHRUNG = True
+
+
+def wie_gehoert(zeile):
+    if not NAMEN_ERST_NACH_ZUSAMMENFUEHRUNG:
+        return zeile
+    zeile = re.sub("[\u2066-\u2069]", "", zeile)
+    return re.sub(r"\b(\w+) \((\w+)\)", lambda m: m.group(1) if m.group(1).casefold() == m.group(2).casefold()
+                  else m.group(0), zeile)
+
 
 class Fehler(Exception):
     pass
@@ -153,7 +167,7 @@ class Partie:
         def gefunden():
             zeilen = self.orca.gesagt()
             for i in range(self.gehoert_bis, len(zeilen)):
-                if pruefe(zeilen[i]):
+                if pruefe(wie_gehoert(zeilen[i])):
                     # A line already heard can hold more that is due.
                     if i != self.gehoert_bis or not self.gehoert:
                         self.gehoert.append(zeilen[i])

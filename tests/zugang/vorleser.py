@@ -17,6 +17,7 @@ beside another Orca of the same user.
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -28,6 +29,17 @@ import xanzeige  # noqa: E402
 ORCA = "/usr/bin/orca"
 # "SPEECH OUTPUT: '<text>'", maybe a voice's name, then the voice's settings.
 SPRACHZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\})?$")
+
+
+def orca_python():
+    """The interpreter Orca's own start-up names: its modules are installed
+    for that one."""
+    with open(ORCA, encoding="utf-8") as f:
+        erste = f.readline()
+    teile = erste[2:].split() if erste.startswith("#!") else []
+    if teile[:1] == ["/usr/bin/env"]:
+        teile = teile[1:]
+    return shutil.which(teile[0]) if teile else sys.executable
 
 
 def orca_starten(log):
@@ -82,7 +94,7 @@ class Vorleser:
                 raise RuntimeError("speech-dispatcher startet nicht:\n" + self.protokoll(self.sprachlog))
             time.sleep(0.05)
         self.orcalog = open(os.path.join(ordner, "orca.out"), "w+")
-        self.orca = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--orca", self.log],
+        self.orca = subprocess.Popen([orca_python(), os.path.abspath(__file__), "--orca", self.log],
                                      env=self.env, stdout=self.orcalog, stderr=subprocess.STDOUT)
 
     @staticmethod
