@@ -72,6 +72,10 @@ void Ansage::merke(const QString& zeile, Rang rang) {
     if (!runde_.isActive()) runde_.start(0);
 }
 
+void Ansage::eilt() {
+    if (!offen_.isEmpty()) offenWichtig_ = true;
+}
+
 void Ansage::sage(const QString& zeile) {
     if (!zeile.isEmpty()) offen_.append(zeile);
     offenWichtig_ = true;

@@ -52,6 +52,9 @@ public:
     // Notes `zeile` for the utterance at the end of this event-loop turn.
     // Empty lines are ignored.
     void merke(const QString& zeile, Rang rang = Rang::wichtig);
+    // What this turn noted goes out when the turn has run, running play or
+    // not: a player must act on it.
+    void eilt();
     // Says `zeile` now, after the lines already noted in this turn (also the
     // same line again). An empty line says only those.
     void sage(const QString& zeile);

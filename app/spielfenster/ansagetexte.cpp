@@ -145,6 +145,9 @@ void Ansager::wurf(int t) {
 }
 
 void Ansager::hinweis(std::string_view text) {
+    // A human must choose: the throw is no longer running play, even when
+    // the timer made it.
+    if (spiel_.wahlOffen()) ansage_.eilt();
     if (text.empty() || text == "SETZEN" || text == "gesetzt") return;
     // The turn passes with it: no second line for that.
     nichtSetzbar_ = true;

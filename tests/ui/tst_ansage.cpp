@@ -155,6 +155,13 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Space);
         QCoreApplication::processEvents();
         QCOMPARE(gehoert.last(), QStringLiteral("GELB würfelt 3."));
+
+        // A throw of the timer that a human must choose after is said at
+        // once.
+        a.merke(QStringLiteral("ROT würfelt 4."), Ansage::Rang::laufend);
+        a.eilt();
+        QCoreApplication::processEvents();
+        QCOMPARE(gehoert.last(), QStringLiteral("ROT würfelt 4."));
     }
 
     // --- the lines of moves and results ---
