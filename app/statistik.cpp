@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "ansage.h"
 #include "ansagetexte.h"
@@ -215,15 +216,18 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+void TForm3::sageErgebnis() {
+    if (!ergebnisSagen_ || !stat_ || !isVisible()) return;
+    ergebnisSagen_ = false;
+    ansage_->sage(ansagetext::ergebnis(*stat_, label5_->text()));
+}
+
 void TForm3::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         zeigeStat();
         // Said after the screen reader has announced the window and its
         // focus, so neither cuts the other.
-        if (ergebnisSagen_ && stat_) {
-            ergebnisSagen_ = false;
-            ansage_->sage(ansagetext::ergebnis(*stat_, label5_->text()));
-        }
+        sageErgebnis();
     }
     QWidget::changeEvent(e);
 }
@@ -231,6 +235,9 @@ void TForm3::changeEvent(QEvent* e) {
 void TForm3::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     ergebnisSagen_ = true;
+    // A desktop that does not make the new window active hears the results
+    // all the same.
+    QTimer::singleShot(1500, this, &TForm3::sageErgebnis);
     zeigeStat();
     button1_->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -49,6 +49,7 @@ protected:
 private:
     void platziere();
     void zurueckZumStart();
+    void sageErgebnis();
 
     QWidget* form2_ = nullptr;
     // The start window's frame and its margins as it was last shown: hidden,

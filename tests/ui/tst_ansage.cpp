@@ -12,6 +12,7 @@
 #include "ansage.h"
 #include "ansagetexte.h"
 #include "hilfen.h"
+#include "statistik.h"
 #include "tform1.h"
 
 using namespace kegelhatz;
@@ -196,6 +197,26 @@ private slots:
                                 "GELB: Gegner raus 1, selbst raus 0, Sechser 2. "
                                 "Bert (Blau): Gegner raus 0, selbst raus 3, Sechser 1. "
                                 "40 Würfe gesamt davon 17% Sechsen."));
+    }
+
+    // The statistics window says the results when it opens; the focus stays
+    // on "weiter".
+    void statistikGehoert() {
+        std::array<TStatistik, 5> stat{};
+        stat[1] = {"ROT  -Men.", 1, 0, 2, 3};
+        stat[2] = {"GELB  -Com.", 0, 2, 0, 1};
+        TForm3 fenster;
+        fenster.setzeErgebnis(stat, 20);
+        fenster.show();
+        fenster.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 1, 5000);
+        QCOMPARE(gehoert.first(), QStringLiteral("Spielende. Platz 1: ROT. Ohne Platz: GELB. "
+                                                 "ROT: Gegner raus 2, selbst raus 0, Sechser 3. "
+                                                 "GELB: Gegner raus 0, selbst raus 2, Sechser 1. "
+                                                 "20 Würfe gesamt davon 20% Sechsen."));
+        QCOMPARE(QApplication::focusWidget(), fenster.findChild<QWidget*>(QStringLiteral("Button1")));
+        QTest::qWait(1600);
+        QCOMPARE(gehoert.size(), 1);
     }
 
     // --- turns played through the window ---
