@@ -36,9 +36,11 @@ QWidget* mitFabrik(QWidget* eltern) {
 }
 
 // About how long Orca takes for an utterance at its default rate: the
-// word for the role and the line, some 14 characters a second.
+// word for the role and the line, some 12 characters a second (espeak-ng's
+// German voice: 6.5 s for a throw with its move and the turn, 60
+// characters).
 qint64 sprechdauer(const QString& text) {
-    return 1200 + qint64(text.size()) * 1000 / 14;
+    return 1200 + qint64(text.size()) * 1000 / 12;
 }
 
 }  // namespace
