@@ -16,6 +16,7 @@ the test waits, before the next key (which would silence Orca), until Orca
 has said what that step must say, within a few seconds:
 - every throw of red: "ROT würfelt 5.";
 - every knock-out, whoever made it: "GELB wirft ROT auf Feld 12 raus.";
+- every time the turn comes to red: "Am Zug: ROT.";
 - every choice with its options ("Wähle einen Kegel: …" and each piece that
   may move with its way);
 - the finisher: "ROT ist fertig, Platz 1.";
@@ -191,6 +192,8 @@ class Partie:
             elif e["art"] == "raus":
                 self.hoere("%s wirft %s auf %s raus." % (name(z, e["p"]), name(z, e["opfer"]), ort(e["feld"])),
                            "zum Rauswurf")
+            elif e["art"] == "amzug" and e["n"] > 0 and z["spieler"][e["p"] - 1]["art"] == MENSCH:
+                self.hoere("Am Zug: %s." % name(z, e["p"]), "zum Zug von %s" % name(z, e["p"]))
             elif e["art"] == "platz" and e["platz"]:
                 self.hoere("%s ist fertig, Platz %d." % (name(z, e["p"]), e["platz"]), "zum Platz")
 

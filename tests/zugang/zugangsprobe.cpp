@@ -3,7 +3,7 @@
 // onto the game's records so the test can compare what a screen reader is
 // told with what is true. Each line "zustand" read is answered with one
 // line of JSON; each line "ereignisse" with the game's events since the last
-// such line (throws, moves, knock-outs, places), found by comparing the
+// such line (throws, moves, knock-outs, changes of turn, places), found by comparing the
 // records each time the event loop falls idle, independently of what the
 // window says about them. Nothing here plays: the tests use keys and
 // accessible actions only.
@@ -122,6 +122,8 @@ public:
                 else
                     neu({{"art", "zug"}, {"p", p}, {"k", k}, {"von", vorher}, {"nach", jetzt}});
             }
+        if (s_.aktiverspieler != aktiv_ && s_.aktiverspieler != 0 && s_.ende == 0)
+            neu({{"art", "amzug"}, {"p", s_.aktiverspieler}, {"n", s_.wurfzahl}});
         for (int p = 1; p <= 4; ++p)
             if (s_.stat[size_t(p)].platz != platz_[size_t(p)])
                 neu({{"art", "platz"}, {"p", p}, {"platz", s_.stat[size_t(p)].platz}});
@@ -140,6 +142,7 @@ private:
     void merke() {
         wurfzahl_ = s_.wurfzahl;
         amzug_ = s_.amzug;
+        aktiv_ = s_.aktiverspieler;
         for (int p = 1; p <= 4; ++p) {
             platz_[size_t(p)] = s_.stat[size_t(p)].platz;
             for (int k = 1; k <= 4; ++k) plaetze_[size_t(p)][size_t(k)] = stand(s_, p, k);
@@ -149,6 +152,7 @@ private:
     const Spiel& s_;
     int32_t wurfzahl_ = 0;
     int amzug_ = 0;
+    int aktiv_ = 0;
     std::array<int32_t, 5> platz_{};
     std::array<std::array<QJsonArray, 5>, 5> plaetze_{};
     QJsonArray offen_;
