@@ -10,7 +10,10 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
+#include "ansage.h"
+#include "ansagetexte.h"
 #include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "namen.h"
@@ -117,6 +120,7 @@ TForm3::TForm3(QWidget* parent)
 
     setTabOrder(button1_, stringGrid1_);
     benenneStatistik({this, stringGrid1_, button1_});
+    ansage_ = new Ansage(this);
 }
 
 QString TForm3::zusammenfassung(int32_t wurfzahl, int64_t sechser) {
@@ -216,13 +220,28 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+void TForm3::sageErgebnis() {
+    if (!ergebnisSagen_ || !stat_ || !isVisible()) return;
+    ergebnisSagen_ = false;
+    ansage_->sage(ansagetext::ergebnis(*stat_, label5_->text()));
+}
+
 void TForm3::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) zeigeStat();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        zeigeStat();
+        // Said after the screen reader has announced the window and its
+        // focus, so neither cuts the other.
+        sageErgebnis();
+    }
     QWidget::changeEvent(e);
 }
 
 void TForm3::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    ergebnisSagen_ = true;
+    // A desktop that does not make the new window active hears the results
+    // all the same.
+    QTimer::singleShot(1500, this, &TForm3::sageErgebnis);
     zeigeStat();
     button1_->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -15,6 +15,8 @@ class QTableWidget;
 
 namespace kegelhatz {
 
+class Ansage;
+
 class TForm3 : public QWidget {
     Q_OBJECT
 
@@ -47,6 +49,7 @@ protected:
 private:
     void platziere();
     void zurueckZumStart();
+    void sageErgebnis();
 
     QWidget* form2_ = nullptr;
     // The start window's frame and its margins as it was last shown: hidden,
@@ -58,6 +61,10 @@ private:
     QTableWidget* stringGrid1_ = nullptr;
     QLabel* label5_ = nullptr;
     QPushButton* button1_ = nullptr;
+    // The results said to a screen reader once the window is active after
+    // it opened: the focus stays on "weiter".
+    Ansage* ansage_ = nullptr;
+    bool ergebnisSagen_ = false;
     // Set while the window hides itself, so the focus leaving "weiter" then
     // is not taken for the player's doing.
     bool verlassen_ = false;

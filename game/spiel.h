@@ -174,6 +174,9 @@ public:
     // The marks of the last evaluation: whether piece k of the mover may
     // move, and how many may.
     bool beweglich(uint8_t k) const { return (marken_ >> k & 1) != 0; }
+    // "This seat throws by itself": the timer, not the button, makes the
+    // next throw (`auto` "voll", or "halb" with a computer to move).
+    bool wirftSelbst() const;
     uint8_t anzbeweglich() const;
 
     // --- executing a move ---
@@ -273,9 +276,6 @@ private:
     bool fertig(uint8_t p);
     void weiterreichen();
     uint8_t naechsterSpieler(uint8_t p) const;
-    // "This seat throws by itself": the timer, not the button, makes the
-    // next throw (`auto` "voll", or "halb" with a computer to move).
-    bool wirftSelbst() const;
 
     // the rating, term by term
     int startfeldWert(uint8_t seat, bool landen) const;

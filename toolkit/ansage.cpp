@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace kegelhatz {
 
@@ -17,20 +19,33 @@ public:
 };
 
 QAccessibleInterface* fabrik(const QString&, QObject* o) {
-    if (auto* a = qobject_cast<Ansage*>(o)) return new Benachrichtigung(a);
+    if (auto* a = qobject_cast<Ansagezeile*>(o)) return new Benachrichtigung(a);
     return nullptr;
 }
 
-}  // namespace
-
-Ansage::Ansage(QWidget* eltern) : QLabel(eltern) {
-    // Installed with the first announcer, when the application exists, and
-    // before anything asks for this widget's interface (Qt keeps the first).
+// Installed before the first utterance's base class is built: Qt keeps the
+// first interface it made for a widget, and factories only work once the
+// application exists.
+QWidget* mitFabrik(QWidget* eltern) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(fabrik);
         return true;
     }();
     (void)eingerichtet;
+    return eltern;
+}
+
+// About how long Orca takes for an utterance at its default rate: the
+// word for the role and the line, some 12 characters a second (espeak-ng's
+// German voice: 6.5 s for a throw with its move and the turn, 60
+// characters).
+qint64 sprechdauer(const QString& text) {
+    return 1200 + qint64(text.size()) * 1000 / 12;
+}
+
+}  // namespace
+
+Ansagezeile::Ansagezeile(QWidget* eltern) : QLabel(mitFabrik(eltern)) {
     setObjectName(QStringLiteral("ansage"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -39,11 +54,87 @@ Ansage::Ansage(QWidget* eltern) : QLabel(eltern) {
     hide();
 }
 
-void Ansage::sage(const QString& zeile) {
+Ansage::Ansage(QWidget* eltern) : QObject(eltern) {
+    for (auto*& z : zeilen_) z = new Ansagezeile(eltern);
+    takt_.setSingleShot(true);
+    connect(&takt_, &QTimer::timeout, this, &Ansage::sende);
+    runde_.setSingleShot(true);
+    connect(&runde_, &QTimer::timeout, this, &Ansage::rundeVorbei);
+    qApp->installEventFilter(this);
+}
+
+qint64 Ansage::wartezeit() const {
+    return gesendet_.isValid() ? qMax<qint64>(0, sprechdauer_ - gesendet_.elapsed()) : 0;
+}
+
+void Ansage::merke(const QString& zeile, Rang rang) {
     if (zeile.isEmpty()) return;
-    hide();
-    setText(zeile);
-    show();
+    offen_.append(zeile);
+    offenWichtig_ = offenWichtig_ || rang == Rang::wichtig;
+    if (!runde_.isActive()) runde_.start(0);
+}
+
+void Ansage::eilt() {
+    if (!offen_.isEmpty()) offenWichtig_ = true;
+}
+
+void Ansage::sage(const QString& zeile) {
+    if (!zeile.isEmpty()) offen_.append(zeile);
+    offenWichtig_ = true;
+    runde_.stop();
+    rundeVorbei();
+}
+
+void Ansage::rundeVorbei() {
+    if (!offen_.isEmpty()) {
+        // What this turn noted is newer than anything still held.
+        gehalten_ = offen_;
+        offen_.clear();
+        const bool wichtig = offenWichtig_;
+        offenWichtig_ = false;
+        if (wichtig) {
+            sende();
+            return;
+        }
+    }
+    if (gehalten_.isEmpty()) return;
+    const qint64 warten = wartezeit();
+    if (warten <= 0)
+        sende();
+    else
+        takt_.start(int(warten));
+}
+
+void Ansage::sende() {
+    takt_.stop();
+    if (gehalten_.isEmpty()) return;
+    zeige(gehalten_);
+    gehalten_.clear();
+}
+
+void Ansage::zeige(const QStringList& zeilen) {
+    const QString text = zeilen.join(QLatin1Char(' '));
+    zuletzt_ = text;
+    // The speech of an earlier utterance still running comes first.
+    sprechdauer_ = wartezeit() + sprechdauer(text);
+    gesendet_.start();
+    Ansagezeile* z = zeilen_[naechste_];
+    naechste_ = (naechste_ + 1) % zeilen_.size();
+    z->hide();
+    z->setText(text);
+    z->show();
+    emit gesagt(zeilen);
+}
+
+bool Ansage::eventFilter(QObject* o, QEvent* e) {
+    // A key press silences Orca: nothing it had queued is still spoken, so
+    // what was held for it is said now.
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
+        !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+        gesendet_.invalidate();
+        if (takt_.isActive()) takt_.start(0);
+    }
+    return QObject::eventFilter(o, e);
 }
 
 }  // namespace kegelhatz

@@ -1,8 +1,9 @@
 """An X server of our own (Xvfb), for the end-to-end tests, the package test
-and the start-up benchmark, and a window manager on it (openbox) where the
-windows' frames matter."""
+and the start-up benchmark, a window manager on it (openbox) where the
+windows' frames matter, and the end of a program a test has driven."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -18,6 +19,24 @@ def beende(proc, sekunden=5):
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.wait()
+
+
+def schliesse(proc, log, ueberschrift=None, ordner=None, zeichen=6000):
+    """The end of a program a test has driven: ends it (killed, the test has
+    what it wanted from it or has failed), prints the end of its output
+    under `ueberschrift` when one is given (the test failed), closes the
+    output's file and removes the test's scratch folder."""
+    if proc is not None and proc.poll() is None:
+        proc.kill()
+        proc.wait()
+    if log is not None:
+        if ueberschrift:
+            log.flush()
+            log.seek(0)
+            print("--- %s ---\n%s" % (ueberschrift, log.read()[-zeichen:]), flush=True)
+        log.close()
+    if ordner:
+        shutil.rmtree(ordner, ignore_errors=True)
 
 
 def starte_xvfb(bildschirm):

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ansage.h"
+#include "ansagetexte.h"
 #include "bauteile.h"
 #include "farbe.h"
 #include "fokusrahmen.h"
@@ -97,6 +98,7 @@ TForm1::TForm1(QWidget* parent)
     teile.geworfen = next_;
     teile.tipsetzen = tipsetzen_;
     teile.info = info_;
+    ansager_ = std::make_unique<Ansager>(spiel_, *ansage_);
     zugang_ = new Zugang(teile, spiel_, *tempo_, *ansage_);
 
     // The sound is optional: a missing or broken file is no reason not to

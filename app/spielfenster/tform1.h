@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "anzeige.h"
 #include "bildladen.h"
@@ -18,6 +19,7 @@ class QTimer;
 namespace kegelhatz {
 
 class Ansage;
+class Ansager;
 class RadioGroup;
 class Shape;
 class Tempo;
@@ -135,6 +137,8 @@ private:
 
     // The window a game is being begun from, until this one takes its place.
     QWidget* vorgaenger_ = nullptr;
+    // What happens in play, said as it happens.
+    std::unique_ptr<Ansager> ansager_;
 };
 
 }  // namespace kegelhatz

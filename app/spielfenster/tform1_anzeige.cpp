@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ansagetexte.h"
 #include "bauteile.h"
 #include "bilddateien.h"
 #include "bildladen.h"
@@ -93,6 +94,7 @@ bool TForm1::init(const std::array<Sitz, spielerzahl>& sitze) {
     // A new game shows no die face until its first throw.
     drawGrid3_->fuellen();
     tempo_->zuruecksetzen();
+    ansager_->neu();
     spiel_.init(sitze);
     zugang_->neuesSpiel();
     return true;
@@ -131,18 +133,24 @@ void TForm1::pfadZeichnen(const Pfad& pfad) {
         drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
 }
 
-void TForm1::gezogen(const Zug&) {
-    // The board, the trail and the labels already show the move.
+void TForm1::gezogen(const Zug& zug) {
+    // The board, the trail and the labels already show the move; a screen
+    // reader is told it.
+    ansager_->zug(zug);
 }
 
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
     drawGrid2_->zeichne(2, 2, bildsatzVon(spiel_.spieler[spiel_.amzug].figurbild));
+    ansager_->amZug();
     zugang_->aktualisiere();
 }
 
 void TForm1::wuerfelZeigen(int t) {
-    if (t >= 1 && t <= 6) drawGrid3_->zeichne(0, 0, bildsatzVon(spiel_.wuerfelbild[size_t(t)]));
+    if (t >= 1 && t <= 6) {
+        drawGrid3_->zeichne(0, 0, bildsatzVon(spiel_.wuerfelbild[size_t(t)]));
+        ansager_->wurf(t);
+    }
     zugang_->aktualisiere();
 }
 
@@ -156,6 +164,7 @@ void TForm1::infoSetzen(std::string_view text) {
 
 void TForm1::tippSetzen(std::string_view text) {
     beschrifte(tipsetzen_, alsText(text));
+    ansager_->hinweis(text);
     zugang_->aktualisiere();
 }
 
@@ -163,11 +172,13 @@ void TForm1::meldung(std::string_view text) {
     // A game's boxes open over its window; the first one (who begins) comes
     // while the game is being set up, once the board is drawn.
     if (!isVisible() && vorgaenger_) uebernehmen();
+    ansager_->vorMeldung();
     dialoge().meldung(dialogEltern(), alsText(text));
 }
 
 bool TForm1::frage(std::string_view text) {
     if (!isVisible() && vorgaenger_) uebernehmen();
+    ansager_->vorMeldung();
     return dialoge().frage(dialogEltern(), alsText(text));
 }
 

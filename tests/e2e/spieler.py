@@ -22,6 +22,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xanzeige  # noqa: E402
+
 START_TITLE = "Kegelhatz  *  Version 3.1"
 GAME_TITLE = "Kegelhatz.  *    Version 3.1"
 STAT_TITLE = "Statistik zu - Kegelhatz"
@@ -233,10 +236,6 @@ class Sitzung:
         os.makedirs(ordner, exist_ok=True)
         subprocess.run(["import", "-window", "root", os.path.join(ordner, name)], env=self.env, timeout=20)
 
-    def beende(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
 
 
 def knopf_aktiv(s, spiel):
@@ -428,12 +427,7 @@ def main():
         print("FEHLER: %s" % e)
         sitzung.speichere(a.bilder, "spieler_fehler.png")
     finally:
-        sitzung.beende()
-        if not ok:
-            sitzung.log.seek(0)
-            print("--- Ausgabe des Programms ---\n" + sitzung.log.read())
-        sitzung.log.close()
-        shutil.rmtree(ordner, ignore_errors=True)
+        xanzeige.schliesse(sitzung.proc, sitzung.log, None if ok else "Ausgabe des Programms", ordner)
     return 0 if ok else 1
 
 

@@ -70,11 +70,12 @@ bool kam(QAccessible::Event typ, const char* name) {
     return false;
 }
 
-// Every line the announcer says, in order: a line is said when the
-// announcer is shown with it.
+// Every line the announcer says, in order.
 class Mithoerer : public QObject {
 public:
-    explicit Mithoerer(Ansage& ansage) { ansage.installEventFilter(this); }
+    explicit Mithoerer(Ansage& ansage) {
+        connect(&ansage, &Ansage::gesagt, this, [this](const QStringList& z) { zeilen << z; });
+    }
     QStringList zeilen;
     int mal(const QString& zeile) const { return int(zeilen.count(zeile)); }
     QStringList mit(const QString& anfang) const {
@@ -82,12 +83,6 @@ public:
         for (const QString& z : zeilen)
             if (z.startsWith(anfang)) t << z;
         return t;
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show) zeilen << static_cast<QLabel*>(o)->text();
-        return false;
     }
 };
 

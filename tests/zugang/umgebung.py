@@ -3,7 +3,11 @@
 of its own (Xvfb), in a D-Bus session of its own with the accessibility bus
 and the AT-SPI registry running, and with Qt's accessibility switched on.
 
-    umgebung.py -- COMMAND ...
+    umgebung.py [--ton] -- COMMAND ...
+
+--ton adds a sound server of its own (PulseAudio with a null sink, as the
+end-to-end tests have it) for a screen reader's speech: without one the
+speech output blocks after its first line.
 
 Exit code 77 (skipped) with a message when something it needs is missing;
 otherwise the command's own exit code. Everything it started is ended with
@@ -20,6 +24,16 @@ import tempfile
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HIER, "..", "..", "tools"))
 import xanzeige  # noqa: E402
+
+
+def _e2e_umgebung():
+    """The end-to-end tests' environment script, for its sound server."""
+    import importlib.util
+    pfad = os.path.join(HIER, "..", "e2e", "umgebung.py")
+    spec = importlib.util.spec_from_file_location("e2e_umgebung", pfad)
+    modul = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(modul)
+    return modul
 
 SKIP = 77
 
@@ -48,7 +62,10 @@ def main():
     if "--" not in args:
         print(__doc__)
         return 2
-    befehl = args[args.index("--") + 1:]
+    optionen, befehl = args[:args.index("--")], args[args.index("--") + 1:]
+    if any(o != "--ton" for o in optionen) or not befehl:
+        print(__doc__)
+        return 2
     for prog in ("Xvfb", "dbus-run-session", "dbus-send", "xdotool"):
         if not shutil.which(prog):
             skip("%s ist nicht installiert (./setup.sh installiert es)" % prog)
@@ -57,7 +74,7 @@ def main():
 
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     ordner = tempfile.mkdtemp(prefix="kegel-zugang-")
-    xvfb = kind = None
+    xvfb = kind = pulse = None
     try:
         try:
             xvfb, anzeige = xanzeige.starte_xvfb("1024x768x24")
@@ -70,6 +87,9 @@ def main():
                    XDG_RUNTIME_DIR=laufzeit, HOME=ordner, NO_AT_BRIDGE="0")
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if "--ton" in optionen:
+            os.makedirs(os.path.join(ordner, "ton"))
+            pulse, env["PULSE_SERVER"] = _e2e_umgebung().starte_pulse(os.path.join(ordner, "ton"))
         kind = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                  "--innen", *befehl], env=env, start_new_session=True)
         return kind.wait()
@@ -82,6 +102,7 @@ def main():
             except subprocess.TimeoutExpired:
                 os.killpg(kind.pid, signal.SIGKILL)
                 kind.wait()
+        xanzeige.beende(pulse)
         xanzeige.beende(xvfb)
         shutil.rmtree(ordner, ignore_errors=True)
 

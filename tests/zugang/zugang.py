@@ -44,6 +44,9 @@ except ImportError:
 
 from gi.repository import GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xanzeige  # noqa: E402
+
 START_TITEL = "Kegelhatz  *  Version 3.1"
 SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
 STAT_TITEL = "Statistik zu - Kegelhatz"
@@ -265,10 +268,6 @@ class Programm:
             return None
         return self.warte(finde, "die Meldung %r als Alarm" % text)
 
-    def beende(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
 
 
 def pumpe():
@@ -643,11 +642,7 @@ def main():
         os.makedirs(a.bilder, exist_ok=True)
         subprocess.run(["import", "-window", "root", os.path.join(a.bilder, "zugang_fehler.png")], timeout=20)
     finally:
-        prog.beende()
-        if not ok:
-            prog.log.seek(0)
-            print("--- Ausgabe des Programms ---\n" + prog.log.read()[-4000:])
-        shutil.rmtree(ordner, ignore_errors=True)
+        xanzeige.schliesse(prog.proc, prog.log, None if ok else "Ausgabe des Programms", ordner)
     return 0 if ok else 1
 
 

@@ -2,8 +2,12 @@
 // with dice from a fixed seed, and, on standard input and output, a window
 // onto the game's records so the test can compare what a screen reader is
 // told with what is true. Each line "zustand" read is answered with one
-// line of JSON. Nothing here plays: the test uses keys and accessible
-// actions only.
+// line of JSON; each line "ereignisse" with the game's events since the last
+// such line (throws, moves, knock-outs, changes of turn, places), found by comparing the
+// records each time the event loop falls idle, independently of what the
+// window says about them. Nothing here plays: the tests use keys and
+// accessible actions only.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "ansage.h"
 #include "anwendung.h"
 #include "shape.h"
 #include "spiel.h"
@@ -72,17 +77,87 @@ QJsonObject zustand(Anwendung& a) {
     o[QStringLiteral("sichtbar")] = sichtbar;
     QWidget* fokus = QApplication::focusWidget();
     o[QStringLiteral("fokus")] = fokus ? fokus->objectName() : QString();
+    o[QStringLiteral("fokusPfad")] =
+        fokus ? (fokus->parentWidget() ? fokus->parentWidget()->objectName() + QLatin1Char('/')
+                                       : QString()) + fokus->objectName()
+              : QString();
     o[QStringLiteral("cursor")] = f.zugang().cursorFigur();
     o[QStringLiteral("cursorSichtbar")] = f.zugang().cursorRahmen()->isVisible();
     const QPoint ort = f.zugang().cursorRahmen()->mapToGlobal(QPoint(0, 0));
     o[QStringLiteral("cursorOrt")] = QJsonArray{ort.x(), ort.y()};
     o[QStringLiteral("tempo")] = f.tempo().wert();
+    o[QStringLiteral("ansage")] = f.ansage().zuletzt();
     if (auto* klotz = f.findChild<Shape*>(QStringLiteral("klotz"))) {
         o[QStringLiteral("klotzfarbe")] = klotz->fuellfarbe().name();
         o[QStringLiteral("klotzLinks")] = klotz->x();
     }
     return o;
 }
+
+// Where a piece stands as [ort, pos].
+QJsonArray stand(const Spiel& s, int p, int k) {
+    const TFigur& f = s.spieler[size_t(p)].figur[size_t(k)];
+    return QJsonArray{f.ort, f.pos};
+}
+
+// The game's events, from one look at the records to the next.
+class Chronik {
+public:
+    explicit Chronik(const Spiel& s) : s_(s) { merke(); }
+
+    void vergleiche() {
+        if (s_.wurfzahl < wurfzahl_) {
+            // A new game.
+            merke();
+            return;
+        }
+        if (s_.wurfzahl != wurfzahl_)
+            neu({{"art", "wurf"}, {"p", amzug_}, {"t", s_.augenzahl}, {"n", s_.wurfzahl}});
+        for (int p = 1; p <= 4; ++p)
+            for (int k = 1; k <= 4; ++k) {
+                const QJsonArray jetzt = stand(s_, p, k);
+                const QJsonArray vorher = plaetze_[size_t(p)][size_t(k)];
+                if (jetzt == vorher) continue;
+                if (p != amzug_ && jetzt[0].toInt() == imHaus)
+                    neu({{"art", "raus"}, {"p", amzug_}, {"opfer", p}, {"feld", vorher[1]}});
+                else
+                    neu({{"art", "zug"}, {"p", p}, {"k", k}, {"von", vorher}, {"nach", jetzt}});
+            }
+        if (s_.aktiverspieler != aktiv_ && s_.aktiverspieler != 0 && s_.ende == 0)
+            neu({{"art", "amzug"}, {"p", s_.aktiverspieler}, {"n", s_.wurfzahl}});
+        for (int p = 1; p <= 4; ++p)
+            if (s_.stat[size_t(p)].platz != platz_[size_t(p)])
+                neu({{"art", "platz"}, {"p", p}, {"platz", s_.stat[size_t(p)].platz}});
+        merke();
+    }
+
+    QJsonArray abholen() {
+        vergleiche();
+        QJsonArray e;
+        std::swap(e, offen_);
+        return e;
+    }
+
+private:
+    void neu(QJsonObject e) { offen_.append(e); }
+    void merke() {
+        wurfzahl_ = s_.wurfzahl;
+        amzug_ = s_.amzug;
+        aktiv_ = s_.aktiverspieler;
+        for (int p = 1; p <= 4; ++p) {
+            platz_[size_t(p)] = s_.stat[size_t(p)].platz;
+            for (int k = 1; k <= 4; ++k) plaetze_[size_t(p)][size_t(k)] = stand(s_, p, k);
+        }
+    }
+
+    const Spiel& s_;
+    int32_t wurfzahl_ = 0;
+    int amzug_ = 0;
+    int aktiv_ = 0;
+    std::array<int32_t, 5> platz_{};
+    std::array<std::array<QJsonArray, 5>, 5> plaetze_{};
+    QJsonArray offen_;
+};
 
 }  // namespace
 
@@ -94,6 +169,12 @@ int main(int argc, char* argv[]) {
     Anwendung anwendung;
     Uhrzufall zufall(saat);
     anwendung.form1().spiel().setzeZufall(zufall);
+
+    // A throw and all that follows from it are handled before the loop next
+    // waits; a message box's own loop waits after the move it reports.
+    Chronik chronik(anwendung.form1().spiel());
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [&] { chronik.vergleiche(); });
 
     QByteArray puffer;
     QSocketNotifier leser(STDIN_FILENO, QSocketNotifier::Read);
@@ -109,9 +190,12 @@ int main(int argc, char* argv[]) {
         while ((ende = puffer.indexOf('\n')) >= 0) {
             const QByteArray zeile = puffer.left(ende).trimmed();
             puffer.remove(0, ende + 1);
-            if (zeile == "zustand") {
-                const QByteArray json =
-                    QJsonDocument(zustand(anwendung)).toJson(QJsonDocument::Compact);
+            QByteArray json;
+            if (zeile == "zustand")
+                json = QJsonDocument(zustand(anwendung)).toJson(QJsonDocument::Compact);
+            else if (zeile == "ereignisse")
+                json = QJsonDocument(chronik.abholen()).toJson(QJsonDocument::Compact);
+            if (!json.isEmpty()) {
                 std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
                 std::fputc('\n', stdout);
                 std::fflush(stdout);

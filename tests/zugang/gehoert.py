@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""A whole game heard through Orca, the screen reader, as a blind player hears it.
+
+Runs under `umgebung.py --ton` (Xvfb, a D-Bus session with the accessibility
+bus, a PulseAudio null sink). Starts speech-dispatcher and Orca on its
+defaults (vorleser.py), then the program with seeded dice (the probe: the
+real windows, the game's records and events on standard output when asked)
+and plays by keys only (xdotool key): red a human, yellow the computer,
+green and blue not playing; the computer throws by itself ("halb") at the
+fastest speed; red throws with Space and chooses with the keys 1-4; a
+message box is answered with Return ("Weiterspielen?": yes, to the end).
+
+The probe's events (throws, moves, knock-outs, places: compared from the
+records, not from anything the window says) are the truth. After each step
+the test waits, before the next key (which would silence Orca), until Orca
+has said what that step must say, within a few seconds:
+- every throw of red: "ROT würfelt 5.";
+- every knock-out, whoever made it: "GELB wirft ROT auf Feld 12 raus.";
+- every time the turn comes to red: "Am Zug: ROT.";
+- every choice with its options ("Wähle einen Kegel: …" and each piece that
+  may move with its way);
+- the finisher: "ROT ist fertig, Platz 1.";
+- the statistics as the window opens, with the focus on "weiter": the
+  places with names, knock-outs both ways, sixes, the throws and the share
+  of sixes, counted here from the events.
+At the end it prints what Orca said, in short. Orca, speech-dispatcher and
+the program are ended in every case.
+"""
+
+import argparse
+import json
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HIER)
+sys.path.insert(0, os.path.join(HIER, "..", "..", "tools"))
+import vorleser  # noqa: E402
+import xanzeige  # noqa: E402
+
+START_TITEL = "Kegelhatz  *  Version 3.1"
+SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
+FARBE = {1: "Rot", 2: "Gelb", 3: "Grün", 4: "Blau"}
+MENSCH, COMPUTER, KEINER = 0, 1, 2
+# How long a line may take from the event to Orca's speech.
+FRIST = 8
+
+
+
+class Fehler(Exception):
+    pass
+
+
+def name(z, p):
+    """The player as the window names it: the name, the colour with it when
+    the name does not say it already."""
+    # The marks that keep a name's writing direction are not spoken.
+    n = re.sub("[\u2066-\u2069]", "", z["spieler"][p - 1]["name"]).strip()
+    farbe = FARBE[p]
+    if not n:
+        return farbe
+    return n if n.casefold() == farbe.casefold() else "%s (%s)" % (n, farbe)
+
+
+def ort(platz):
+    return "Feld %d" % platz
+
+
+class Programm:
+    def __init__(self, probe, assets, saat, ordner, env):
+        self.log = open(os.path.join(ordner, "programm.log"), "w+")
+        self.proc = subprocess.Popen([probe, str(saat)], cwd=assets, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=self.log, env=env)
+
+    def frage(self, was):
+        if self.proc.poll() is not None:
+            raise Fehler("das Programm endete mit %d" % self.proc.returncode)
+        self.proc.stdin.write(was.encode() + b"\n")
+        self.proc.stdin.flush()
+        bereit, _, _ = select.select([self.proc.stdout], [], [], 20)
+        if not bereit:
+            raise Fehler("das Programm antwortet nicht")
+        return json.loads(self.proc.stdout.readline())
+
+    def zustand(self):
+        return self.frage("zustand")
+
+    def ereignisse(self):
+        return self.frage("ereignisse")
+
+
+class Partie:
+    def __init__(self, prog, orca, env):
+        self.prog, self.orca, self.env = prog, orca, env
+        self.ereignisse = []
+        self.wahlen = []
+        # Where the spoken lines have been matched up to: what must be said
+        # is said in order.
+        self.gehoert_bis = 0
+        self.gehoert = []
+
+    # --- keys ---
+    def taste(self, *tasten):
+        """Keys at a player's pace: each once Orca has caught up."""
+        for t in tasten:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", t], env=self.env, check=True, timeout=20)
+            self.orca.ruhig()
+
+    def fenster_fokus(self, titel):
+        muster = "^%s$" % re.escape(titel)
+        for _ in range(100):
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", muster],
+                                 capture_output=True, text=True, env=self.env, timeout=20).stdout.split()
+            if ids:
+                subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], env=self.env, timeout=20)
+                return
+            time.sleep(0.1)
+        raise Fehler("kein Fenster %r" % titel)
+
+    def fokus(self, pfad, taste="Tab"):
+        for _ in range(20):
+            if self.prog.zustand()["fokusPfad"] == pfad:
+                return
+            self.taste(taste)
+            time.sleep(0.05)
+        raise Fehler("der Fokus kam nicht auf %s (ist %s)" % (pfad, self.prog.zustand()["fokusPfad"]))
+
+    def warte(self, bedingung, was, sekunden=15):
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            r = bedingung()
+            if r:
+                return r
+            time.sleep(0.03)
+        raise Fehler("%s kam nicht binnen %d s" % (was, sekunden))
+
+    # --- what Orca says ---
+    def hoere(self, soll, was):
+        """Waits until Orca has said `soll` (a string or a test on a line)
+        after what was heard before; the line found."""
+        pruefe = soll if callable(soll) else (lambda zeile: soll in zeile)
+
+        def gefunden():
+            zeilen = self.orca.gesagt()
+            for i in range(self.gehoert_bis, len(zeilen)):
+                if pruefe(zeilen[i]):
+                    # A line already heard can hold more that is due.
+                    if i != self.gehoert_bis or not self.gehoert:
+                        self.gehoert.append(zeilen[i])
+                    self.gehoert_bis = i
+                    return zeilen[i]
+            return None
+        try:
+            zeile = self.warte(gefunden, "Orcas Ansage %s" % was, FRIST)
+        except Fehler:
+            zuletzt = self.orca.gesagt()[self.gehoert_bis:][-8:]
+            raise Fehler("Orca sagte nicht %s (%r); zuletzt gesagt: %s; zuletzt angesagt: %r"
+                         % (was, soll, zuletzt, self.prog.zustand()["ansage"]))
+        return zeile
+
+    def hole_ereignisse(self, z):
+        """The events since the last look, each heard as it must be."""
+        for e in self.prog.ereignisse():
+            self.ereignisse.append(e)
+            if e["art"] == "wurf" and z["spieler"][e["p"] - 1]["art"] == MENSCH:
+                self.hoere("%s würfelt %d." % (name(z, e["p"]), e["t"]), "zum Wurf %d" % e["n"])
+            elif e["art"] == "raus":
+                self.hoere("%s wirft %s auf %s raus." % (name(z, e["p"]), name(z, e["opfer"]), ort(e["feld"])),
+                           "zum Rauswurf")
+            elif e["art"] == "amzug" and e["n"] > 0 and z["spieler"][e["p"] - 1]["art"] == MENSCH:
+                self.hoere("Am Zug: %s." % name(z, e["p"]), "zum Zug von %s" % name(z, e["p"]))
+            elif e["art"] == "platz" and e["platz"]:
+                self.hoere("%s ist fertig, Platz %d." % (name(z, e["p"]), e["platz"]), "zum Platz")
+
+    # --- the choice ---
+    def waehle(self, z):
+        p = z["amzug"]
+        figuren = z["spieler"][p - 1]["figuren"]
+        start = z["spieler"][p - 1]["start"]
+        markiert = [k for k in range(1, 5) if figuren[k - 1][2]]
+        if len(markiert) < 2:
+            raise Fehler("SETZEN mit der Wahl %s" % markiert)
+
+        def weg(k):
+            o, pos, _ = figuren[k - 1]
+            return -1 if o == 0 else (pos - start + 40) % 40 if o == 1 else 100 + pos
+        self.hole_ereignisse(z)
+        # "Wähle einen Kegel: 2 von Feld 5 auf Feld 7; 1 aus dem Haus …":
+        # one option for each marked piece, each led by its number.
+        def mit_allen(zeile):
+            if "Wähle einen Kegel:" not in zeile:
+                return False
+            rest = zeile.split("Wähle einen Kegel:", 1)[1].split(".", 1)[0]
+            genannt = [int(m.group(1)) for m in re.finditer(r"(?:^|;)\s*(\d) (?:von|aus)\b", rest)]
+            return sorted(genannt) == sorted(markiert)
+        self.hoere(mit_allen, "zur Wahl zwischen den Kegeln %s" % markiert)
+        self.wahlen.append((z["wurfzahl"], markiert))
+        k = max(markiert, key=weg)
+        self.taste(str(k))
+        self.warte(lambda: self.prog.zustand()["tipsetzen"] != "SETZEN", "der Zug von Kegel %d" % k)
+
+    # --- the game ---
+    def einrichten(self):
+        self.fenster_fokus(START_TITEL)
+        # Yellow the computer, green and blue not playing: the second and
+        # third item of their groups.
+        for gruppe, schritte in (("radio2", 1), ("radio3", 2), ("radio4", 2)):
+            self.fokus(gruppe + "/item0")
+            for _ in range(schritte):
+                self.taste("Right")
+            self.warte(lambda: self.prog.zustand()["fokusPfad"] == "%s/item%d" % (gruppe, schritte),
+                       "die Wahl in %s" % gruppe, 5)
+        self.fokus("Form2/ok")
+        self.taste("Return")
+
+    def spiele(self):
+        self.einrichten()
+        z = self.warte(lambda: (lambda s: s if s["meldung"] else None)(self.prog.zustand()), "die Ansage des Beginners")
+        self.fenster_fokus("Kegelhatz")
+        self.taste("Return")
+        self.fenster_fokus(SPIEL_TITEL)
+        self.warte(lambda: self.prog.zustand()["fokus"] == "wuerfeln", "der Fokus auf \"würfeln\"")
+        # The computer throws by itself, at the fastest speed.
+        self.fokus("auto/item0")
+        self.taste("Down")
+        self.warte(lambda: self.prog.zustand()["fokusPfad"] == "auto/item1", "\"halb\"", 20)
+        while self.prog.zustand()["tempo"] < 100:
+            self.taste("plus")
+            time.sleep(0.05)
+        self.fokus("Form1/wuerfeln")
+
+        ende = time.monotonic() + 420
+        while time.monotonic() < ende:
+            z = self.prog.zustand()
+            self.hole_ereignisse(z)
+            if "Form1" not in z["sichtbar"] and not z["meldung"]:
+                return z
+            if z["meldung"]:
+                self.fenster_fokus("Kegelhatz")
+                # "Weiterspielen?": yes, to the last place.
+                self.taste("Return")
+                self.warte(lambda: self.prog.zustand()["meldung"] != z["meldung"], "das Ende der Meldung")
+                continue
+            mensch = z["spieler"][z["amzug"] - 1]["art"] == MENSCH
+            if mensch and z["tipsetzen"] == "SETZEN" and not z["wuerfeln"]:
+                self.waehle(z)
+                continue
+            if not z["wuerfeln"]:
+                time.sleep(0.03)
+                continue
+            if z["fokus"] != "wuerfeln":
+                self.fokus("Form1/wuerfeln")
+            # The computer's turn waits for "würfeln" only when "halb" came
+            # during it; from then on it throws by itself.
+            self.taste("space")
+            self.warte(lambda: self.prog.zustand()["wurfzahl"] > z["wurfzahl"], "der Wurf")
+        raise Fehler("das Spiel ist nach 7 Minuten nicht vorbei")
+
+    def statistik(self, z):
+        """The results, spoken as the statistics window opens, counted from
+        the events."""
+        mit = [p for p in range(1, 5) if z["spieler"][p - 1]["art"] != KEINER or any(
+            e["art"] == "platz" and e["p"] == p and e["platz"] for e in self.ereignisse)]
+        platz = {e["p"]: e["platz"] for e in self.ereignisse if e["art"] == "platz" and e["platz"]}
+        wuerfe = [e for e in self.ereignisse if e["art"] == "wurf"]
+        sechser = {p: sum(1 for e in wuerfe if e["p"] == p and e["t"] == 6) for p in mit}
+        raus = [e for e in self.ereignisse if e["art"] == "raus"]
+        teile = ["Spielende."]
+        for p in sorted(mit, key=lambda p: platz.get(p, 99)):
+            teile.append("Platz %d: %s." % (platz[p], name(z, p)) if p in platz else "Ohne Platz: %s." % name(z, p))
+        for p in mit:
+            teile.append("%s: Gegner raus %d, selbst raus %d, Sechser %d." % (
+                name(z, p), sum(1 for e in raus if e["p"] == p), sum(1 for e in raus if e["opfer"] == p),
+                sechser[p]))
+        teile.append("%d Würfe gesamt davon %d%% Sechsen." % (len(wuerfe), sum(sechser.values()) * 100 // len(wuerfe)))
+        soll = " ".join(teile)
+        # The window manager's part: the new window becomes the active one.
+        self.fenster_fokus("Statistik zu - Kegelhatz")
+        self.hoere(soll, "zur Statistik")
+        nach = self.prog.zustand()
+        if nach["fokus"] != "Button1":
+            raise Fehler("beim Ergebnis steht der Fokus auf %r, nicht auf \"weiter\"" % nach["fokus"])
+        # "weiter", then "Ende" in the start window: the program ends.
+        self.taste("space")
+        self.warte(lambda: "Form2" in self.prog.zustand()["sichtbar"], "das Startfenster")
+        self.fenster_fokus(START_TITEL)
+        self.fokus("Form2/cancel")
+        self.taste("space")
+        try:
+            rc = self.prog.proc.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Fehler("das Programm endete nach \"Ende\" nicht")
+        if rc != 0:
+            raise Fehler("das Programm endete mit %d" % rc)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--probe", required=True)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--saat", type=int, default=3)
+    a = ap.parse_args()
+    for prog in ("xdotool", "orca", "speech-dispatcher"):
+        if not shutil.which(prog):
+            print("ÜBERSPRUNGEN: %s fehlt (./setup.sh installiert es)" % prog)
+            return 77
+    if "PULSE_SERVER" not in os.environ:
+        print("FEHLER: kein Tonserver; über umgebung.py --ton starten")
+        return 1
+    ordner = tempfile.mkdtemp(prefix="kegel-orca-")
+    orca = prog = None
+    ok = False
+    try:
+        try:
+            orca = vorleser.Vorleser(ordner)
+        except RuntimeError as e:
+            print("ÜBERSPRUNGEN: %s" % e)
+            return 77
+        if not orca.bereit(60):
+            raise Fehler("Orca spricht nicht:\n" + orca.protokoll(orca.orcalog))
+        env = dict(os.environ)
+        prog = Programm(a.probe, a.assets, a.saat, ordner, env)
+        partie = Partie(prog, orca, env)
+        z = partie.spiele()
+        partie.statistik(z)
+        wuerfe = sum(1 for e in partie.ereignisse if e["art"] == "wurf")
+        rot = sum(1 for e in partie.ereignisse if e["art"] == "wurf" and e["p"] == 1)
+        raus = sum(1 for e in partie.ereignisse if e["art"] == "raus")
+        print("%d Würfe (%d von Rot), %d Rauswürfe, %d Wahlen, %d Zeilen gehört"
+              % (wuerfe, rot, raus, len(partie.wahlen), len(orca.gesagt())))
+        if not raus or not partie.wahlen:
+            raise Fehler("die Partie hatte keinen Rauswurf oder keine Wahl: eine andere Saat wählen")
+        print("--- Orca sagte (Auszug) ---")
+        for zeile in partie.gehoert[:12] + ["…"] + partie.gehoert[-3:]:
+            print(zeile)
+        ok = True
+    except Fehler as e:
+        print("FEHLER: %s" % e)
+    finally:
+        if prog is not None:
+            xanzeige.schliesse(prog.proc, prog.log, None if ok else "Ausgabe des Programms")
+        if orca is not None:
+            orca.beende()
+            if not ok:
+                print("--- Orca sagte zuletzt ---\n" + "\n".join(orca.gesagt()[-30:]))
+        if os.environ.get("KEGELTEST_BEHALTEN"):
+            print("Protokolle in %s" % ordner)
+        else:
+            shutil.rmtree(ordner, ignore_errors=True)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
