@@ -22,8 +22,8 @@ uint8_t Spiel::naechsterSpieler(uint8_t p) const {
     // The next seat still in the game after p, counting on past seat 4 to
     // seat 1; p itself when no other seat is.
     uint8_t n = p;
-    for (int i = 0; i < 4; ++i) {
-        n = static_cast<uint8_t>(n % 4 + 1);
+    for (int i = 0; i < spielerzahl; ++i) {
+        n = static_cast<uint8_t>(n % spielerzahl + 1);
         if (spieler[n].art != keiner) return n;
     }
     return p;
@@ -76,7 +76,7 @@ bool Spiel::fertig(uint8_t p) {
     sp.art = keiner;
     if (anzeige_) anzeige_->meldung(sp.name + " ist " + std::to_string(platzzahl) + ".er");
     int n = 0;
-    for (int i = 1; i <= 4; ++i) n += spieler[i].art != keiner;
+    for (int i = 1; i <= spielerzahl; ++i) n += spieler[i].art != keiner;
     return n == 0 || (anzeige_ && !anzeige_->frage("Weiterspielen?"));
 }
 
@@ -84,7 +84,7 @@ void Spiel::setzen(uint8_t k) {
     if (wuerfelnEnabled) return;
     // Only a piece this throw's evaluation marked, and only once per throw:
     // a board click between a move and the next throw must do nothing.
-    if (!zugOffen_ || k < 1 || k > 4 || !beweglich(k)) return;
+    if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return;
     ausfuehren(k);
 }
 
