@@ -11,7 +11,7 @@ protected:
     // a click on the throw button.
     void weiter() { ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw"; }
     // Board click at the centre of a cell.
-    void klick(int col, int row) { spiel.DrawGrid1MouseUp(36 * col + 18, 36 * row + 18); }
+    void klick(int col, int row) { spiel.DrawGrid1MouseUp(zellgroesse * col + zellgroesse / 2, zellgroesse * row + zellgroesse / 2); }
     // Red to move with pieces on fields 12 and 20 throws a 3: both may move.
     void zweiBeweglich(const char* arten, int modus = aus) {
         aufstellen(arten, 1);
@@ -85,7 +85,7 @@ TEST_F(Zugfolge, SixThatMovesNothingWithEmptyHouseEndsTheTurn) {
     aufstellen("CCCC", 1);
     // Red has just brought its last piece home with a six: it has its place,
     // plays no more, and keeps the turn for this one throw.
-    for (uint8_t k = 1; k <= 4; ++k) spiel.stelle(1, k, 2, k);
+    for (uint8_t k = 1; k <= figuren; ++k) spiel.stelle(1, k, 2, k);
     spiel.platzzahl = 1;
     spiel.stat[1].platz = 1;
     spiel.spieler[1].art = keiner;
