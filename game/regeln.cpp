@@ -33,9 +33,10 @@ constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
 // The place bits are tested against a player's whole place word, so they
 // must stay below the destination byte: a longer track or more home slots
 // would otherwise read the destination as places held.
-inline constexpr int neuBit = 48;
-inline constexpr int platzBitNr = 56;
-static_assert(letzterPlatz < neuBit, "the move word's place bits (0..letzterPlatz) run into its destination byte");
+inline constexpr int neuStelle = 48;
+inline constexpr int platzStelle = 56;
+static_assert(letzterPlatz < neuStelle, "the move word's place bits (0..letzterPlatz) run into its destination byte");
+static_assert(neuStelle + 8 <= platzStelle && platzStelle + 8 <= 64, "the move word's two bytes overlap");
 static_assert(felder <= UINT8_MAX && figuren <= UINT8_MAX, "a move's destination (a field or a slot) must fit a byte");
 static_assert(letzterPlatz <= UINT8_MAX, "a move's place must fit a byte");
 class Schritt {
@@ -43,7 +44,7 @@ public:
     constexpr Schritt() = default;
     explicit constexpr Schritt(uint64_t wort) : wort_(wort) {}
     constexpr Schritt(uint64_t frei, int platz, int neu)
-        : wort_(frei | static_cast<uint64_t>(neu) << neuBit | static_cast<uint64_t>(platz) << platzBitNr) {}
+        : wort_(frei | static_cast<uint64_t>(neu) << neuStelle | static_cast<uint64_t>(platz) << platzStelle) {}
     // Whether the move is allowed while the mover holds the places
     // `gehalten` (bits 1..44, and bit 0 always): its bits above 44 are 0.
     constexpr bool erlaubt(uint64_t gehalten) const { return (wort_ & gehalten) == 0; }
@@ -51,8 +52,8 @@ public:
     // move on the track or out of the house asks for just the field it lands
     // on; one into or inside the home asks only for slots.
     constexpr bool landetAuf(uint64_t besetzt) const { return (wort_ & besetzt) != 0; }
-    constexpr uint8_t neu() const { return static_cast<uint8_t>(wort_ >> neuBit); }
-    constexpr uint8_t platz() const { return static_cast<uint8_t>(wort_ >> platzBitNr); }
+    constexpr uint8_t neu() const { return static_cast<uint8_t>(wort_ >> neuStelle); }
+    constexpr uint8_t platz() const { return static_cast<uint8_t>(wort_ >> platzStelle); }
     constexpr uint64_t wort() const { return wort_; }
     // Its destination (platz and neu) when c holds, else none: a select of
     // the whole word, as the dice make a branch unpredictable.
