@@ -36,23 +36,21 @@ void Spiel::weiterreichen() {
 
 // Moves piece k of the mover to the destination the evaluation found; a
 // piece of another player standing there goes back to its house first.
-// Returns the move as it happened.
-Zug Spiel::ziehen(uint8_t k) {
+// Returns the piece knocked out (none: player 0).
+Spiel::Opfer Spiel::ziehen(uint8_t k) {
     const uint8_t p = amzug;
     const int ziel = zielVon(k);
-    Zug zug{p, k, platz_[p][k], ziel};
     // A move ends on one place, so it knocks out at most the piece there;
     // the evaluation knows whether one of another player stands there.
     if ((schlaegt_ >> k & 1) == 0) {
         setze(p, k, ziel);
-        return zug;
+        return {};
     }
-    zug.opfer = feld[ziel].besetzt;
-    zug.opferFigur = feld[ziel].figur;
-    setze(zug.opfer, zug.opferFigur, hausplatz);
+    const Opfer opfer{feld[ziel].besetzt, feld[ziel].figur};
+    setze(opfer.p, opfer.k, hausplatz);
     setze(p, k, ziel);
-    schlagen(zug.opfer);
-    return zug;
+    schlagen(opfer.p);
+    return opfer;
 }
 
 // What a knock-out brings besides the piece's way home: the message, the
@@ -91,8 +89,8 @@ void Spiel::setzen(uint8_t k) {
 void Spiel::ausfuehren(uint8_t k) {
     zugOffen_ = false;
     const uint8_t p = amzug;
-    const TFigur vorher = spieler[p].figur[k];  // for the trail
-    const Zug zug = ziehen(k);
+    const TFigur vorher = spieler[p].figur[k];  // for the trail and the report
+    const Opfer opfer = ziehen(k);
     // The mover's position value: -5 a piece in the house, the steps
     // travelled on the track, 50 in the home. (Another player's value stays
     // as it was when that player last moved, a knock-out included.)
@@ -103,7 +101,8 @@ void Spiel::ausfuehren(uint8_t k) {
     showfeld();
     if (anzeige_) {
         showpfad(k, vorher.ort, vorher.pos);
-        anzeige_->gezogen(zug);
+        // The move as it happened, put together only for a window.
+        anzeige_->gezogen({p, k, platzAus(vorher.ort, vorher.pos), platz_[p][k], opfer.p, opfer.k});
     }
 
     const bool vorbei = fertig(p);

@@ -286,7 +286,11 @@ private:
 
     // the move of a marked piece of the mover, in the order ausfuehren runs it
     void ausfuehren(uint8_t k);
-    Zug ziehen(uint8_t k);
+    struct Opfer {
+        uint8_t p = 0;
+        uint8_t k = 0;
+    };
+    Opfer ziehen(uint8_t k);
     void schlagen(uint8_t opfer);
     bool fertig(uint8_t p);
     void weiterreichen();
