@@ -16,6 +16,12 @@ inline constexpr int figuren = 4;       // pieces per player, slots per house an
 inline constexpr int spielerzahl = 4;   // seats
 inline constexpr int zellgroesse = 36;  // a board cell's side in pixels
 
+// Pieces as bits 1..figuren of a small mask (bit k = piece k, bit 0 unused):
+// the marks of a throw, the pieces in a house, the home slots filled.
+inline constexpr unsigned alleFiguren = ((1u << figuren) - 1) << 1;
+// The masks of pieces live in a byte (the house's) and in `unsigned`.
+static_assert(figuren + 1 <= 8, "the pieces' masks (bits 1..figuren) must fit a byte");
+
 // x when c holds, else 0. The dice make branches on the board unpredictable;
 // in the throw's evaluation a mispredicted branch costs more than the sum it
 // would skip, so the hot rules select with this instead.
@@ -47,6 +53,7 @@ constexpr int anzahl(uint64_t bits) {
 constexpr int schritteVon(int s, int f) { return f - s + nurWenn(f < s, felder); }
 
 // Track fields a..b (1..40, a <= b) as bits 1..40.
+static_assert(felder + 1 < 64, "the track fields are bits 1..felder of a 64-bit word");
 constexpr uint64_t felderBits(int a, int b) {
     return ((uint64_t{1} << (b + 1)) - 1) & ~((uint64_t{1} << a) - 1);
 }
@@ -56,6 +63,9 @@ constexpr uint64_t felderBits(int a, int b) {
 // numbering; the house, which holds several pieces, has no bit.
 inline constexpr int hausplatz = 0;
 constexpr int zielplatz(int q) { return felder + q; }
+// The highest place; tables of places have rows of 64, one per bit of a word.
+inline constexpr int letzterPlatz = zielplatz(figuren);
+static_assert(letzterPlatz < 64, "a player's places (house, track, home slots) are bits of one 64-bit word");
 constexpr uint64_t platzBit(int platz) { return (uint64_t{1} << platz) & ~uint64_t{1}; }
 inline constexpr uint64_t bahnBits = felderBits(1, felder);
 
@@ -65,9 +75,12 @@ constexpr int platzwert(int s, int platz) {
     return platz == hausplatz ? -5 : platz <= felder ? schritteVon(s, platz) : 50;
 }
 
-// Seat p's start field: 40 for seat 1, then 10, 20 and 30. Tables worked
-// out in advance have one row for each seat.
-constexpr int startfeld(int p) { return p == 1 ? felder : 10 * (p - 1); }
+// Seat p's start field: field 40 for seat 1, each further seat a quarter of
+// the track on (10, 20 and 30). Tables worked out in advance have one row
+// for each seat.
+inline constexpr int startabstand = felder / spielerzahl;
+static_assert(felder % spielerzahl == 0, "the seats' start fields lie evenly round the track");
+constexpr int startfeld(int p) { return feldNach(felder, (p - 1) * startabstand); }
 
 // The fields held in `bits` (bits 1..40) that lie 1..n steps after field f,
 // turned so that bit d-1 stands for the field d steps on (n <= 40).

@@ -21,7 +21,7 @@ std::optional<std::string> Spiel::pruefe() const {
     // The board: each field empty or holding one piece that says it is there.
     for (int i = 1; i <= felder; ++i) {
         const TFeld& f = feld[i];
-        if (f.besetzt > 4 || f.figur > 4) return text("Feld hält keine gültige Figur", i);
+        if (f.besetzt > spielerzahl || f.figur > figuren) return text("Feld hält keine gültige Figur", i);
         if ((f.besetzt == 0) != (f.figur == 0)) return text("Feld halb besetzt", i);
         if (f.besetzt != 0) {
             const TFigur& fig = spieler[f.besetzt].figur[f.figur];
@@ -34,14 +34,14 @@ std::optional<std::string> Spiel::pruefe() const {
     int platziert = 0;
     uint64_t bahn = 0;
     int32_t raus = 0, rein = 0, sechser = 0;
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= spielerzahl; ++p) {
         const TSpieler& sp = spieler[p];
         if (sp.start != startfeld(p)) return text("Startfeld des Sitzes verstellt", p);
         uint64_t plaetze = 0;
         int32_t summe = 0;
         int haus = 0, ziel = 0;
         unsigned hausBits = 0;
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= figuren; ++k) {
             const TFigur& f = sp.figur[k];
             if (sp.haus[k].belegt != (f.ort == imHaus ? 1 : 0))
                 return text("Hausplatz passt nicht zu seiner Figur", p, k);
@@ -65,7 +65,7 @@ std::optional<std::string> Spiel::pruefe() const {
                     break;
                 case imZiel:
                     ++ziel;
-                    if (f.pos < 1 || f.pos > 4) return text("Figur jenseits des Ziels", p, k);
+                    if (f.pos < 1 || f.pos > figuren) return text("Figur jenseits des Ziels", p, k);
                     if (sp.ziel[f.pos].belegt != k) return text("Zielplatz hält etwas anderes", p, k);
                     if (f.weg != 0) return text("Figur im Ziel hat einen Weg", p, k);
                     break;
@@ -73,9 +73,9 @@ std::optional<std::string> Spiel::pruefe() const {
                     return text("Figur hat keinen gültigen Ort", p, k);
             }
         }
-        for (int q = 1; q <= 4; ++q) {
+        for (int q = 1; q <= figuren; ++q) {
             const uint8_t k = sp.ziel[q].belegt;
-            if (k > 4) return text("Zielplatz hält keine gültige Figur", p, q);
+            if (k > figuren) return text("Zielplatz hält keine gültige Figur", p, q);
             if (k != 0 && (sp.figur[k].ort != imZiel || sp.figur[k].pos != q))
                 return text("Zielplatz nennt eine Figur, die anderswo steht", p, q);
         }
@@ -87,19 +87,25 @@ std::optional<std::string> Spiel::pruefe() const {
         if (nurSechs_[p] != (allout(static_cast<uint8_t>(p)) && lueckenlos(static_cast<uint8_t>(p))))
             return text("Gehaltenes \"nur eine Sechs hilft\" weicht von den Plätzen ab", p);
         if (imHaus_[p] != hausBits) return text("Figuren im Haus weichen ab", p);
-        if (sp.wert < -20 || sp.wert > 200) return text("Positionswert außerhalb -20..200", p);
+        // Between every piece in the house and every piece home.
+        constexpr int wertMin = figuren * platzwert(felder, hausplatz);
+        constexpr int wertMax = figuren * platzwert(felder, zielplatz(1));
+        if (sp.wert < wertMin || sp.wert > wertMax) {
+            const std::string bereich = std::to_string(wertMin) + ".." + std::to_string(wertMax);
+            return text(("Positionswert außerhalb " + bereich).c_str(), p);
+        }
 
         // Places and seats: a placed player has finished; a seat that never
         // played has not moved and has no counts.
         const TStatistik& st = stat[p];
         if (st.platz != 0) {
             ++platziert;
-            if (ziel != 4 || sp.art != keiner) return text("Platzierter Spieler ist nicht fertig", p);
+            if (ziel != figuren || sp.art != keiner) return text("Platzierter Spieler ist nicht fertig", p);
             if (st.platz > platzzahl) return text("Platz größer als platzzahl", p);
-        } else if (ziel == 4) {
+        } else if (ziel == figuren) {
             return text("Fertiger Spieler hat keinen Platz", p);
         } else if (sp.art == keiner) {
-            if (haus != 4) return text("Ein Sitz, der nicht spielt, hat Figuren bewegt", p);
+            if (haus != figuren) return text("Ein Sitz, der nicht spielt, hat Figuren bewegt", p);
             if (st.sechser != 0 || st.gegnerraus != 0 || st.selbstraus != 0)
                 return text("Ein Sitz, der nicht spielt, hat Zählerstände", p);
         }
@@ -112,7 +118,7 @@ std::optional<std::string> Spiel::pruefe() const {
     if (platziert != platzzahl) return text("Zahl der Plätze weicht von platzzahl ab", platziert, platzzahl);
 
     // The turn and the throws.
-    if (amzug < 1 || amzug > 4) return text("amzug außerhalb 1..4", amzug);
+    if (amzug < 1 || amzug > spielerzahl) return text("amzug außerhalb 1..4", amzug);
     if (spieler[amzug].art == keiner && stat[amzug].platz == 0)
         return text("Am Zug ist ein Sitz, der nicht spielt", amzug);
     if (wuerfe > 3) return text("Mehr als drei Würfe übrig", wuerfe);
@@ -122,10 +128,10 @@ std::optional<std::string> Spiel::pruefe() const {
 
     // The marks of the last evaluation: pieces 1..4; while the move is still
     // to be made, pieces of the mover, each with a destination.
-    if ((marken_ & ~0b11110u) != 0) return text("Markierung außerhalb der Figuren 1..4");
+    if ((marken_ & ~alleFiguren) != 0) return text("Markierung außerhalb der Figuren 1..4");
     if (zugOffen_) {
         if (marken_ == 0) return text("Zug offen ohne markierte Figur");
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= figuren; ++k) {
             const int neu = spieler[amzug].figur[k].neu;
             if (beweglich(static_cast<uint8_t>(k)) && neu == 0) return text("Markierte Figur ohne Ziel", k);
             const int ziel = zielVon(k);

@@ -8,7 +8,7 @@ bool Spiel::lueckenlos(uint8_t p) const {
     // The filled slots must be the innermost ones, q..4: one run of bits up
     // to bit 4, which adding its lowest bit carries over into bit 5.
     const unsigned zm = zielslots(p);
-    return (zm == 0) | (zm + (zm & (0u - zm)) == 0b100000u);
+    return (zm == 0) | (zm + (zm & (0u - zm)) == 1u << (figuren + 1));
 }
 
 uint8_t Spiel::countreserve(uint8_t p) const { return static_cast<uint8_t>(anzahl(imHaus_[p])); }
@@ -23,18 +23,28 @@ constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
 
 // The move a piece can make from one place with one throw, held in one word
 // so that a throw's evaluation loads each piece's move at once:
-//   bits 0..44   the places that must hold none of the mover's own pieces;
+//   bits 0..44   (0..letzterPlatz) the places that must hold none of the
+//                mover's own pieces;
 //                a move that cannot be made asks for place 0, which the
 //                mover always counts as held (`gehalten`), so it is never free;
 //   bits 48..55  the destination as the records write `neu` (a field or a
 //                slot);
 //   bits 56..63  the place the piece goes to.
+// The place bits are tested against a player's whole place word, so they
+// must stay below the destination byte: a longer track or more home slots
+// would otherwise read the destination as places held.
+inline constexpr int neuStelle = 48;
+inline constexpr int platzStelle = 56;
+static_assert(letzterPlatz < neuStelle, "the move word's place bits (0..letzterPlatz) run into its destination byte");
+static_assert(neuStelle + 8 <= platzStelle && platzStelle + 8 <= 64, "the move word's two bytes overlap");
+static_assert(felder <= UINT8_MAX && figuren <= UINT8_MAX, "a move's destination (a field or a slot) must fit a byte");
+static_assert(letzterPlatz <= UINT8_MAX, "a move's place must fit a byte");
 class Schritt {
 public:
     constexpr Schritt() = default;
     explicit constexpr Schritt(uint64_t wort) : wort_(wort) {}
     constexpr Schritt(uint64_t frei, int platz, int neu)
-        : wort_(frei | static_cast<uint64_t>(neu) << 48 | static_cast<uint64_t>(platz) << 56) {}
+        : wort_(frei | static_cast<uint64_t>(neu) << neuStelle | static_cast<uint64_t>(platz) << platzStelle) {}
     // Whether the move is allowed while the mover holds the places
     // `gehalten` (bits 1..44, and bit 0 always): its bits above 44 are 0.
     constexpr bool erlaubt(uint64_t gehalten) const { return (wort_ & gehalten) == 0; }
@@ -42,8 +52,8 @@ public:
     // move on the track or out of the house asks for just the field it lands
     // on; one into or inside the home asks only for slots.
     constexpr bool landetAuf(uint64_t besetzt) const { return (wort_ & besetzt) != 0; }
-    constexpr uint8_t neu() const { return static_cast<uint8_t>(wort_ >> 48); }
-    constexpr uint8_t platz() const { return static_cast<uint8_t>(wort_ >> 56); }
+    constexpr uint8_t neu() const { return static_cast<uint8_t>(wort_ >> neuStelle); }
+    constexpr uint8_t platz() const { return static_cast<uint8_t>(wort_ >> platzStelle); }
     constexpr uint64_t wort() const { return wort_; }
     // Its destination (platz and neu) when c holds, else none: a select of
     // the whole word, as the dice make a branch unpredictable.
@@ -73,7 +83,7 @@ constexpr Schritt schrittVon(int s, int t, int platz) {
             // Into the home: no piece in the home is landed on or jumped
             // over, so slots 1..h must be free.
             const int h = platz + t - s + 1;
-            if (h <= 4) z = {plaetze(zielplatz(1), zielplatz(h)), zielplatz(h), h};
+            if (h <= figuren) z = {plaetze(zielplatz(1), zielplatz(h)), zielplatz(h), h};
         } else {
             // On round the track, onto any field our own piece does not hold.
             const int d = feldNach(platz, t);
@@ -82,7 +92,7 @@ constexpr Schritt schrittVon(int s, int t, int platz) {
     } else {
         // Inside the home: only forward into free slots up to slot 4.
         const int q = platz - felder;
-        if (q + t <= 4) z = {plaetze(zielplatz(q + 1), zielplatz(q + t)), zielplatz(q + t), q + t};
+        if (q + t <= figuren) z = {plaetze(zielplatz(q + 1), zielplatz(q + t)), zielplatz(q + t), q + t};
     }
     return z;
 }
@@ -92,11 +102,13 @@ constexpr Schritt schrittVon(int s, int t, int platz) {
 // of working out every kind of move and picking one (the dice make a branch
 // on the place unpredictable).
 struct Zugtafel {
-    Schritt z[5][8][64];  // rows padded to powers of two: no multiply to find one
+    Schritt z[spielerzahl + 1][8][64];  // rows padded to powers of two: no multiply to find one
+    static_assert(letzterPlatz < 64, "every place needs a column of the move table's rows");
     constexpr Zugtafel() {
-        for (int p = 1; p <= 4; ++p)
+        for (int p = 1; p <= spielerzahl; ++p)
             for (int t = 0; t <= 6; ++t)
-                for (int platz = 0; platz < felder + 5; ++platz) z[p][t][platz] = schrittVon(startfeld(p), t, platz);
+                for (int platz = 0; platz <= letzterPlatz; ++platz)
+                    z[p][t][platz] = schrittVon(startfeld(p), t, platz);
     }
     // The row of seat p for throw t.
     constexpr const Schritt* zeile(int p, int t) const { return z[p][t]; }
@@ -130,7 +142,7 @@ void Spiel::setmoveable() {
     if (nurSechs_[p] && augenzahl != 6) {
         // Nothing on the track and a home without gaps: only a six could
         // bring a piece out.
-        for (int k = 1; k <= 4; ++k) { fig[k].neu = 0; zuege_[k] = 0; }
+        for (int k = 1; k <= figuren; ++k) { fig[k].neu = 0; zuege_[k] = 0; }
         return;
     }
 
@@ -144,7 +156,7 @@ void Spiel::setmoveable() {
     // bits 1..4.
     unsigned mitZiel = 0;
     uint64_t gefragt = 0;  // the places all the moves ask for
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= figuren; ++k) {
         const Schritt moeglich = zeile[platz_[p][k]];
         const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((~bleiben >> k & 1) != 0);
         const Schritt z = moeglich.nurWenn(frei);
@@ -158,7 +170,7 @@ void Spiel::setmoveable() {
     const uint64_t fremd = bahn_ & ~eigen;
     unsigned trifft = 0;
     if (Schritt(gefragt).landetAuf(fremd))
-        for (int k = 1; k <= 4; ++k) trifft |= static_cast<unsigned>(Schritt(zuege_[k]).landetAuf(fremd)) << k;
+        for (int k = 1; k <= figuren; ++k) trifft |= static_cast<unsigned>(Schritt(zuege_[k]).landetAuf(fremd)) << k;
 
     // 3. Coming out of the house is compulsory.
     unsigned marken = rauskommen ? erster : mitZiel;
@@ -173,7 +185,7 @@ void Spiel::setmoveable() {
     // home keeps its mark (it never lands on the track, so it captures none).
     if (trifft != 0) {
         unsigned imZiel = 0;
-        for (int k = 1; k <= 4; ++k) imZiel |= static_cast<unsigned>(platz_[p][k] > felder) << k;
+        for (int k = 1; k <= figuren; ++k) imZiel |= static_cast<unsigned>(platz_[p][k] > felder) << k;
         marken = (marken & ~(mitZiel & ~imZiel)) | trifft;
     }
 

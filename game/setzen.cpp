@@ -22,8 +22,8 @@ uint8_t Spiel::naechsterSpieler(uint8_t p) const {
     // The next seat still in the game after p, counting on past seat 4 to
     // seat 1; p itself when no other seat is.
     uint8_t n = p;
-    for (int i = 0; i < 4; ++i) {
-        n = static_cast<uint8_t>(n % 4 + 1);
+    for (int i = 0; i < spielerzahl; ++i) {
+        n = static_cast<uint8_t>(n % spielerzahl + 1);
         if (spieler[n].art != keiner) return n;
     }
     return p;
@@ -36,23 +36,21 @@ void Spiel::weiterreichen() {
 
 // Moves piece k of the mover to the destination the evaluation found; a
 // piece of another player standing there goes back to its house first.
-// Returns the move as it happened.
-Zug Spiel::ziehen(uint8_t k) {
+// Returns the piece knocked out (none: player 0).
+Spiel::Opfer Spiel::ziehen(uint8_t k) {
     const uint8_t p = amzug;
     const int ziel = zielVon(k);
-    Zug zug{p, k, platz_[p][k], ziel};
     // A move ends on one place, so it knocks out at most the piece there;
     // the evaluation knows whether one of another player stands there.
     if ((schlaegt_ >> k & 1) == 0) {
         setze(p, k, ziel);
-        return zug;
+        return {};
     }
-    zug.opfer = feld[ziel].besetzt;
-    zug.opferFigur = feld[ziel].figur;
-    setze(zug.opfer, zug.opferFigur, hausplatz);
+    const Opfer opfer{feld[ziel].besetzt, feld[ziel].figur};
+    setze(opfer.p, opfer.k, hausplatz);
     setze(p, k, ziel);
-    schlagen(zug.opfer);
-    return zug;
+    schlagen(opfer.p);
+    return opfer;
 }
 
 // What a knock-out brings besides the piece's way home: the message, the
@@ -76,7 +74,7 @@ bool Spiel::fertig(uint8_t p) {
     sp.art = keiner;
     if (anzeige_) anzeige_->meldung(sp.name + " ist " + std::to_string(platzzahl) + ".er");
     int n = 0;
-    for (int i = 1; i <= 4; ++i) n += spieler[i].art != keiner;
+    for (int i = 1; i <= spielerzahl; ++i) n += spieler[i].art != keiner;
     return n == 0 || (anzeige_ && !anzeige_->frage("Weiterspielen?"));
 }
 
@@ -84,15 +82,15 @@ void Spiel::setzen(uint8_t k) {
     if (wuerfelnEnabled) return;
     // Only a piece this throw's evaluation marked, and only once per throw:
     // a board click between a move and the next throw must do nothing.
-    if (!zugOffen_ || k < 1 || k > 4 || !beweglich(k)) return;
+    if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return;
     ausfuehren(k);
 }
 
 void Spiel::ausfuehren(uint8_t k) {
     zugOffen_ = false;
     const uint8_t p = amzug;
-    const TFigur vorher = spieler[p].figur[k];  // for the trail
-    const Zug zug = ziehen(k);
+    const TFigur vorher = spieler[p].figur[k];  // for the trail and the report
+    const Opfer opfer = ziehen(k);
     // The mover's position value: -5 a piece in the house, the steps
     // travelled on the track, 50 in the home. (Another player's value stays
     // as it was when that player last moved, a knock-out included.)
@@ -103,7 +101,8 @@ void Spiel::ausfuehren(uint8_t k) {
     showfeld();
     if (anzeige_) {
         showpfad(k, vorher.ort, vorher.pos);
-        anzeige_->gezogen(zug);
+        // The move as it happened, put together only for a window.
+        anzeige_->gezogen({p, k, platzAus(vorher.ort, vorher.pos), platz_[p][k], opfer.p, opfer.k});
     }
 
     const bool vorbei = fertig(p);

@@ -7,7 +7,7 @@
 namespace kegelhatz {
 
 namespace {
-constexpr uint32_t farben[5] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
+constexpr uint32_t farben[spielerzahl + 1] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
 
 uint64_t splitmix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -56,13 +56,13 @@ Uhrzufall& standardzufall() {
 Spiel::Spiel(Anzeige* anzeige, Zufall& zufall)
     : anzeige_(anzeige), zufall_(&zufall), wurfquelle_(&zufall) {
     // Every piece starts in its house, and the records say so.
-    imHaus_.fill(0b11110);
-    summe_.fill(4 * platzwert(0, hausplatz));
+    imHaus_.fill(alleFiguren);
+    summe_.fill(figuren * platzwert(0, hausplatz));
     nurSechs_.fill(true);
     for (TSpieler& s : spieler)
         for (TPlatz& h : s.haus) h.belegt = 1;
     // The start fields belong to the seats for the game's whole life.
-    for (int p = 1; p <= 4; ++p) spieler[p].start = static_cast<uint8_t>(startfeld(p));
+    for (int p = 1; p <= spielerzahl; ++p) spieler[p].start = static_cast<uint8_t>(startfeld(p));
 }
 
 Spiel::Spiel(Anzeige& anzeige, Zufall& zufall) : Spiel(&anzeige, zufall) {}
@@ -71,10 +71,11 @@ Spiel::Spiel(Anzeige& anzeige) : Spiel(&anzeige, standardzufall()) {}
 
 Spiel::Spiel(Zufall& zufall) : Spiel(nullptr, zufall) {}
 
-std::optional<std::array<Sitz, 4>> sitzeAus(std::string_view arten, const std::array<std::string, 4>& namen) {
-    if (arten.size() != 4) return std::nullopt;
-    std::array<Sitz, 4> sitze;
-    for (size_t i = 0; i < 4; ++i) {
+std::optional<std::array<Sitz, spielerzahl>> sitzeAus(std::string_view arten,
+                                                      const std::array<std::string, spielerzahl>& namen) {
+    if (arten.size() != spielerzahl) return std::nullopt;
+    std::array<Sitz, spielerzahl> sitze;
+    for (size_t i = 0; i < sitze.size(); ++i) {
         const char c = arten[i];
         if (c != 'M' && c != 'C' && c != '-') return std::nullopt;
         sitze[i] = {namen[i], c == 'M' ? mensch : c == 'C' ? computer : keiner};
@@ -82,22 +83,24 @@ std::optional<std::array<Sitz, 4>> sitzeAus(std::string_view arten, const std::a
     return sitze;
 }
 
-bool Spiel::spielbar(const std::array<Sitz, 4>& sitze) {
+bool Spiel::spielbar(const std::array<Sitz, spielerzahl>& sitze) {
     for (const Sitz& s : sitze)
         if (s.art < keiner) return true;
     return false;
 }
 
 void Spiel::setpos(int i, int col, int row) {
-    feld[i].x = 36 * col;
-    feld[i].y = 36 * row;
+    feld[i].x = zellgroesse * col;
+    feld[i].y = zellgroesse * row;
 }
 
 void Spiel::initfeld() {
+    // The cells below draw the board's cross of 40 fields on 11 x 11 cells.
+    static_assert(felder == 40, "the board's picture has cells for 40 track fields");
     // The fields are free already: init has put every piece in its house.
-    for (int i = 1; i <= 40; ++i) feld[i].grundbild = leerbild;
-    for (int p = 1; p <= 4; ++p) feld[spieler[p].start].grundbild = spieler[p].zielbild;
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= felder; ++i) feld[i].grundbild = leerbild;
+    for (int p = 1; p <= spielerzahl; ++p) feld[spieler[p].start].grundbild = spieler[p].zielbild;
+    for (int i = 1; i <= felder; ++i) {
         if (i <= 4)
             setpos(i, 6, i);
         else if (i <= 8)
@@ -125,7 +128,7 @@ void Spiel::initfeld() {
     }
 }
 
-void Spiel::init(const std::array<Sitz, 4>& sitze) {
+void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     zufall_->neuSaeen();
     wuerfe = 3;
     ende = 0;
@@ -162,10 +165,10 @@ void Spiel::init(const std::array<Sitz, 4>& sitze) {
 
 // Names, kinds, colours and images of the four seats (their start fields
 // are fixed when the game is made).
-void Spiel::spielerEintragen(const std::array<Sitz, 4>& sitze) {
+void Spiel::spielerEintragen(const std::array<Sitz, spielerzahl>& sitze) {
     for (int n = 1; n <= 6; ++n) wuerfelbild[n] = bild::wuerfel(n);
     leerbild = bild::leer;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= spielerzahl; ++i) {
         TSpieler& s = spieler[i];
         s.farbe = farben[i];
         s.name = sitze[i - 1].name;
@@ -180,8 +183,8 @@ void Spiel::spielerEintragen(const std::array<Sitz, 4>& sitze) {
 // Every piece back into its house with no steps travelled and no
 // destination; what a piece's place implies follows from `stelle`.
 void Spiel::figurenInsHaus() {
-    for (uint8_t p = 1; p <= 4; ++p)
-        for (uint8_t k = 1; k <= 4; ++k) {
+    for (uint8_t p = 1; p <= spielerzahl; ++p)
+        for (uint8_t k = 1; k <= figuren; ++k) {
             stelle(p, k, imHaus);
             spieler[p].figur[k].weg = 0;
             spieler[p].figur[k].neu = 0;
@@ -190,8 +193,11 @@ void Spiel::figurenInsHaus() {
 
 // Pixel positions of the home and house slots.
 void Spiel::plaetzeSetzen() {
-    auto setze = [](TPlatz& pl, int c, int r) { pl.x = 36 * c, pl.y = 36 * r; };
-    for (int k = 1; k <= 4; ++k) {
+    // Four homes of four slots along the cross's arms, four houses of 2 x 2
+    // in the corners.
+    static_assert(spielerzahl == 4 && figuren == 4, "the board's picture has four houses and homes of four slots");
+    auto setze = [](TPlatz& pl, int c, int r) { pl.x = zellgroesse * c, pl.y = zellgroesse * r; };
+    for (int k = 1; k <= figuren; ++k) {
         setze(spieler[1].ziel[k], 5, k);
         setze(spieler[2].ziel[k], 10 - k, 5);
         setze(spieler[3].ziel[k], 5, 10 - k);
@@ -206,7 +212,7 @@ void Spiel::plaetzeSetzen() {
 }
 
 void Spiel::statistikVorbereiten() {
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= spielerzahl; ++k) {
         TStatistik& st = stat[k];
         const TSpieler& s = spieler[k];
         st.name = s.art == mensch     ? s.name + "  -Men."
@@ -220,13 +226,13 @@ void Spiel::statistikVorbereiten() {
 // announced with it (returned; it is shown only, 0 when nobody plays).
 uint32_t Spiel::beginnerAuslosen() {
     uint32_t n = 0;
-    for (int i = 1; i <= 4; ++i) n += spieler[i].art < keiner;
+    for (int i = 1; i <= spielerzahl; ++i) n += spieler[i].art < keiner;
     // The caller checks that somebody plays; without a player the draw has
     // nobody to pick, so the first seat keeps the turn and nothing is asked.
     amzug = 1;
     if (n == 0) return 0;
     uint32_t r = zufall_->bis(n);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= spielerzahl; ++i) {
         if (spieler[i].art < keiner && r-- == 0) {
             amzug = static_cast<uint8_t>(i);
             break;

@@ -68,9 +68,9 @@ struct TSpieler {
     int spurbild = bild::kein;
     uint8_t art = keiner;
     int32_t wert = 0;
-    std::array<TPlatz, 5> haus{};
-    std::array<TPlatz, 5> ziel{};
-    std::array<TFigur, 5> figur{};
+    std::array<TPlatz, figuren + 1> haus{};
+    std::array<TPlatz, figuren + 1> ziel{};
+    std::array<TFigur, figuren + 1> figur{};
     uint8_t start = 0;
 };
 
@@ -91,8 +91,8 @@ struct Sitz {
 // Four seats from a string of kinds, one character a seat: M a human
 // ("Mensch"), C the computer ("Com."), - nobody ("------"). Nothing when the
 // string is not four such characters.
-std::optional<std::array<Sitz, 4>> sitzeAus(std::string_view arten,
-                                            const std::array<std::string, 4>& namen = {"1", "2", "3", "4"});
+std::optional<std::array<Sitz, spielerzahl>> sitzeAus(
+    std::string_view arten, const std::array<std::string, spielerzahl>& namen = {"1", "2", "3", "4"});
 
 // The cells a move's trail covers, as pixel positions on the board.
 struct Pfad {
@@ -116,9 +116,9 @@ public:
 
     // --- state: the records and variables the rules name ---
     // Read freely; where a piece stands changes only through `stelle`.
-    std::array<TFeld, 41> feld{};
-    std::array<TSpieler, 5> spieler{};
-    std::array<TStatistik, 5> stat{};
+    std::array<TFeld, felder + 1> feld{};
+    std::array<TSpieler, spielerzahl + 1> spieler{};
+    std::array<TStatistik, spielerzahl + 1> stat{};
     uint8_t amzug = 1;
     uint8_t wuerfe = 0;
     uint8_t platzzahl = 0;
@@ -158,11 +158,11 @@ public:
     std::optional<std::string> pruefe() const;
 
     // --- set-up ---
-    void init(const std::array<Sitz, 4>& sitze);
+    void init(const std::array<Sitz, spielerzahl>& sitze);
     void initfeld();
     void setpos(int i, int col, int row);
     // True when at least one seat plays; init must not be called otherwise.
-    static bool spielbar(const std::array<Sitz, 4>& sitze);
+    static bool spielbar(const std::array<Sitz, spielerzahl>& sitze);
 
     // --- legal moves ---
     uint8_t countreserve(uint8_t p) const;
@@ -182,11 +182,29 @@ public:
     // --- executing a move ---
     void setzen(uint8_t k);
     uint8_t countsteps(uint8_t k) const;
-    bool allsave(uint8_t p) const { return zielslots(p) == 0b11110; }
+    bool allsave(uint8_t p) const { return zielslots(p) == alleFiguren; }
     void wuerfelnmoegl();
 
     // --- computer opponent ---
+    // The computer's choice among the marked pieces (gegner.h); each piece's
+    // rating is kept in its record's `wert`.
     uint8_t choosepiece();
+
+    // --- what the engine keeps for its rules, read-only ---
+    // (For an opponent that rates moves; only `stelle` changes them.)
+    // The places player p holds as bits (brett.h's numbering; the house has
+    // none), and every player's track fields together.
+    uint64_t plaetze(uint8_t p) const { return plaetze_[p]; }
+    uint64_t bahn() const { return bahn_; }
+    // Player p's pieces in the house (bit k = piece k) and home slots filled
+    // (bit q = slot q).
+    unsigned hausfiguren(uint8_t p) const { return imHaus_[p]; }
+    unsigned zielslots(uint8_t p) const { return static_cast<unsigned>(plaetze_[p] >> felder) & alleFiguren; }
+    // Whether only a six can help player p: nothing on the track and a home
+    // without gaps.
+    bool nurSechsHilft(uint8_t p) const { return nurSechs_[p]; }
+    // The pieces the last evaluation marked (bit k = piece k).
+    unsigned marken() const { return marken_; }
 
     // --- turn flow ---
     void wuerfelnClick();
@@ -263,7 +281,7 @@ private:
     Spiel(Anzeige* anzeige, Zufall& zufall);
 
     // set-up, in the order init runs them
-    void spielerEintragen(const std::array<Sitz, 4>& sitze);
+    void spielerEintragen(const std::array<Sitz, spielerzahl>& sitze);
     void figurenInsHaus();
     void plaetzeSetzen();
     void statistikVorbereiten();
@@ -271,15 +289,15 @@ private:
 
     // the move of a marked piece of the mover, in the order ausfuehren runs it
     void ausfuehren(uint8_t k);
-    Zug ziehen(uint8_t k);
+    struct Opfer {
+        uint8_t p = 0;
+        uint8_t k = 0;
+    };
+    Opfer ziehen(uint8_t k);
     void schlagen(uint8_t opfer);
     bool fertig(uint8_t p);
     void weiterreichen();
     uint8_t naechsterSpieler(uint8_t p) const;
-
-    // the rating, term by term
-    int startfeldWert(uint8_t seat, bool landen) const;
-    int32_t bewerte(const TFigur& fig, uint64_t fremd) const;
 
     // Captions of `tipsetzen` and `info`, kept here for the window and shown
     // by it. Written here so that without a window each is one test in the
@@ -319,23 +337,21 @@ private:
     // Kept in step by `stelle` so the rules need not scan the board. Places
     // are numbered as in brett.h (0 house, 1..40 track, 41..44 home).
     // Each piece's place:
-    std::array<std::array<uint8_t, 5>, 5> platz_{};
+    std::array<std::array<uint8_t, figuren + 1>, spielerzahl + 1> platz_{};
     // The places each player holds as bits (the house has none), and every
     // player's track fields together:
-    std::array<uint64_t, 5> plaetze_{};
+    std::array<uint64_t, spielerzahl + 1> plaetze_{};
     uint64_t bahn_ = 0;
     // Which pieces (bit k = piece k) are in the house:
-    std::array<uint8_t, 5> imHaus_{};
+    std::array<uint8_t, spielerzahl + 1> imHaus_{};
     // Each player's position value as its pieces stand now; a player's
     // `wert` takes it over when that player moves.
-    std::array<int32_t, 5> summe_{};
+    std::array<int32_t, spielerzahl + 1> summe_{};
     // Whether only a six can help the player: nothing on the track and a
     // home without gaps (allout and lueckenlos).
-    std::array<bool, 5> nurSechs_{};
+    std::array<bool, spielerzahl + 1> nurSechs_{};
     // The one writer of all of the above and of the records' places.
     void setze(uint8_t p, uint8_t k, int platz);
-    // The home slots player p fills, as bits 1..4.
-    unsigned zielslots(uint8_t p) const { return static_cast<unsigned>(plaetze_[p] >> felder) & 0b11110u; }
 
     // The marked pieces of the last evaluation as bits 1..4.
     unsigned marken_ = 0;
@@ -344,7 +360,7 @@ private:
     unsigned schlaegt_ = 0;
     // Each piece's move as the evaluation found it, in the move table's
     // words (regeln.cpp), and the place piece k goes to (0: none).
-    std::array<uint64_t, 5> zuege_{};
+    std::array<uint64_t, figuren + 1> zuege_{};
     int zielVon(uint8_t k) const;
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.

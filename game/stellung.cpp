@@ -9,11 +9,15 @@ namespace kegelhatz {
 namespace {
 // Every place's position value for each seat, so that a move looks
 // them up instead of branching on where the dice took the piece.
+// A value is a byte: the steps on the track at most felder - 1, and the
+// home's 50.
+static_assert(felder - 1 <= INT8_MAX, "a place's value (the steps travelled) must fit the table's byte");
 struct Wertetafel {
-    int8_t w[5][64];  // rows padded: no multiply to find one
+    int8_t w[spielerzahl + 1][64];  // rows padded to 64: no multiply to find one
+    static_assert(letzterPlatz < 64, "every place needs a column of the value table's rows");
     constexpr Wertetafel() : w{} {
-        for (int p = 1; p <= 4; ++p)
-            for (int platz = 0; platz < felder + 5; ++platz)
+        for (int p = 1; p <= spielerzahl; ++p)
+            for (int platz = 0; platz <= letzterPlatz; ++platz)
                 w[p][platz] = static_cast<int8_t>(platzwert(startfeld(p), platz));
     }
 };

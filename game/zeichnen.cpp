@@ -16,7 +16,7 @@ int Spiel::hausplatzbild(uint8_t p, uint8_t k) const {
 }
 
 void Spiel::brettMalen() {
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= felder; ++i)
         feld[i].bild = feld[i].besetzt != 0 ? spieler[feld[i].besetzt].figurbild : feld[i].grundbild;
     anzeige_->brettZeichnen();
 }
@@ -45,7 +45,7 @@ Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
         vonSlot = posVorher;
     }
     if (vonSlot != 0)
-        for (int q = vonSlot; q < fig.pos && q <= 4; ++q) male(s.ziel[q].x, s.ziel[q].y);
+        for (int q = vonSlot; q < fig.pos && q <= figuren; ++q) male(s.ziel[q].x, s.ziel[q].y);
     return pf;
 }
 

@@ -1,11 +1,20 @@
-// The turn flow: one throw and everything that follows from it, the timer's
+// The turn flow: one throw and everything that follows from it (the
+// computer opponent asked where a computer seat must choose), the timer's
 // tick, and choosing a piece by clicking the board.
 #include <algorithm>
 #include <bit>
 
+#include "gegner.h"
 #include "spiel.h"
 
 namespace kegelhatz {
+
+uint8_t Spiel::choosepiece() {
+    const Gegnerwahl wahl = computerWahl(*this);
+    TSpieler& sp = spieler[amzug];
+    for (int k = 1; k <= figuren; ++k) sp.figur[k].wert = wahl.wert[k];
+    return wahl.figur;
+}
 
 // Everything a throw calls is compiled into this one function (GCC's
 // flatten): it is the hot path of every game, and there the calls' set-up

@@ -18,12 +18,9 @@
 using namespace kegelhatz;
 using namespace kegelhatz::test;
 
-class TstTon : public QObject {
+class TstTon : public QObject, public Fenstertest {
     Q_OBJECT
 
-    std::unique_ptr<Dialogschreiber> dialoge_;
-    std::unique_ptr<TForm1> form_;
-    Skriptzufall zufall_;
     QTemporaryDir ordner_;
 
     // Records the sink's monitor while `was` runs and for `nachlauf` ms
@@ -67,18 +64,12 @@ private slots:
         setzeErsatzordner({QStringLiteral(KEGELHATZ_GEBAUTE_ASSETS)});
         // The test lives apart from the program, so it names the module.
         setzeTonmodul(QStringLiteral(KEGELHATZ_TONMODUL));
-        dialoge_ = std::make_unique<Dialogschreiber>();
-        form_ = std::make_unique<TForm1>();
-        zufall_ = Skriptzufall();
-        form_->spiel().setzeZufall(zufall_);
-        zufall_.zahlen({0, 0});
-        QVERIFY(form_->init(sitze("MM--")));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // The real images and sounds, as built.
+        aufbauen(spielfenster, false);
+        spielZeigen("MM--");
     }
     void cleanup() {
-        form_.reset();
-        dialoge_.reset();
+        abbauen();
         ersatzordnerZuruecksetzen();
         setzeTonmodul({});
     }

@@ -47,6 +47,8 @@ class Aufruf(unittest.TestCase):
             "terminal escape": (["--ga\x1b]0;x\x07mes"], "--ga\\x1b]0;x\\x07mes"),
             "newline in a value": (["--games", "1\n2"], "1\\n2"),
             "jobs": (["--jobs", "0"], "--jobs"),
+            "more games than a run can count": (["--games", "9223372036854775807", "--jobs", "2"],
+                                                "--games nimmt eine Zahl von 1 bis 2^51-1"),
             "trace and json on stdout": (["--trace", "--json", "-"], "--json"),
         }
         for name, (args, erwartet) in faelle.items():

@@ -27,15 +27,15 @@ TEST_F(Aufbau, TrackFieldsLieOnTheirCells) {
     zellen[i++] = {5, 0};
     zellen[i++] = {6, 0};
     ASSERT_EQ(i, 41);
-    for (int f = 1; f <= 40; ++f) {
-        EXPECT_EQ(spiel.feld[f].x, 36 * zellen[f].first) << "field " << f;
-        EXPECT_EQ(spiel.feld[f].y, 36 * zellen[f].second) << "field " << f;
+    for (int f = 1; f <= felder; ++f) {
+        EXPECT_EQ(spiel.feld[f].x, zellgroesse * zellen[f].first) << "field " << f;
+        EXPECT_EQ(spiel.feld[f].y, zellgroesse * zellen[f].second) << "field " << f;
     }
     // Consecutive fields touch: the track is one closed path of neighbours.
-    for (int f = 1; f <= 40; ++f) {
+    for (int f = 1; f <= felder; ++f) {
         const TFeld& a = spiel.feld[f];
-        const TFeld& b = spiel.feld[f == 40 ? 1 : f + 1];
-        EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 36) << "fields " << f;
+        const TFeld& b = spiel.feld[f == felder ? 1 : f + 1];
+        EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), zellgroesse) << "fields " << f;
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(Aufbau, SlotsLieOnTheirCells) {
 TEST_F(Aufbau, NoTwoPlacesShareACell) {
     aufstellen();
     std::set<std::pair<int, int>> zellen;
-    for (int f = 1; f <= 40; ++f) zellen.insert({spiel.feld[f].x, spiel.feld[f].y});
-    for (int p = 1; p <= 4; ++p)
-        for (int k = 1; k <= 4; ++k) {
+    for (int f = 1; f <= felder; ++f) zellen.insert({spiel.feld[f].x, spiel.feld[f].y});
+    for (int p = 1; p <= spielerzahl; ++p)
+        for (int k = 1; k <= figuren; ++k) {
             zellen.insert({spiel.spieler[p].haus[k].x, spiel.spieler[p].haus[k].y});
             zellen.insert({spiel.spieler[p].ziel[k].x, spiel.spieler[p].ziel[k].y});
         }
@@ -89,12 +89,12 @@ TEST_F(Aufbau, RecordsAfterSetUp) {
     EXPECT_FALSE(spiel.timerEnabled);
     const uint8_t starts[5] = {0, 40, 10, 20, 30};
     const uint32_t farben[5] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= spielerzahl; ++p) {
         const TSpieler& s = spiel.spieler[p];
         EXPECT_EQ(s.start, starts[p]);
         EXPECT_EQ(s.farbe, farben[p]);
         EXPECT_EQ(s.wert, 0);
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= figuren; ++k) {
             EXPECT_EQ(s.figur[k].ort, imHaus);
             EXPECT_EQ(s.haus[k].belegt, 1);
             EXPECT_EQ(s.ziel[k].belegt, 0);
@@ -102,7 +102,7 @@ TEST_F(Aufbau, RecordsAfterSetUp) {
     }
     EXPECT_EQ(spiel.spieler[1].art, mensch);
     EXPECT_EQ(spiel.spieler[3].art, keiner);
-    for (int f = 1; f <= 40; ++f) {
+    for (int f = 1; f <= felder; ++f) {
         EXPECT_EQ(spiel.feld[f].besetzt, 0);
         const int erwartet = f % 10 == 0 ? bild::ziel(f == 40 ? 1 : f / 10 + 1) : bild::leer;
         EXPECT_EQ(spiel.feld[f].grundbild, erwartet) << "field " << f;
@@ -116,7 +116,7 @@ TEST_F(Aufbau, StatisticsRowLabels) {
     EXPECT_EQ(spiel.stat[2].name, "GELB  -Com.");
     EXPECT_EQ(spiel.stat[3].name, "  kein Mitspieler");
     EXPECT_EQ(spiel.stat[4].name, "BLAU  -Com.");
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= spielerzahl; ++p) {
         EXPECT_EQ(spiel.stat[p].platz, 0);
         EXPECT_EQ(spiel.stat[p].sechser, 0);
         EXPECT_EQ(spiel.stat[p].gegnerraus, 0);

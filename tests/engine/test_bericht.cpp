@@ -113,7 +113,7 @@ void gleich(const sim::Auswertung& a, const sim::Auswertung& b, bool zugfolge = 
         EXPECT_EQ(x.sechser, y.sechser);
         EXPECT_EQ(x.wuerfe, y.wuerfe);
     };
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= spielerzahl; ++p) {
         SCOPED_TRACE(p);
         zeile(a.sitz[p], b.sitz[p]);
         if (zugfolge) zeile(a.zugfolge[p], b.zugfolge[p]);

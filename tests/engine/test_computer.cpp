@@ -26,7 +26,7 @@ TEST_P(Bewertung, RatesAndChooses) {
     for (auto [k, w] : f.wege) spiel.spieler[f.amzug].figur[k].weg = w;
     wirf(f.wurf);
     EXPECT_EQ(spiel.choosepiece(), f.wahl);
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= figuren; ++k)
         EXPECT_EQ(spiel.spieler[f.amzug].figur[k].wert, f.bewertung[k - 1]) << "piece " << k;
 }
 
@@ -87,7 +87,7 @@ TEST_P(Startfeldstrafe, PenaltyTable) {
     if (s.gegnerHatReserveUndBahn)
         spiel.stelle(2, 1, 1, 39);  // behind red's piece: never ahead, never passed
     else
-        for (uint8_t k = 1; k <= 4; ++k) spiel.stelle(2, k, 2, k);
+        for (uint8_t k = 1; k <= figuren; ++k) spiel.stelle(2, k, 2, k);
     wirf(s.wurf);
     spiel.choosepiece();
     EXPECT_EQ(spiel.spieler[1].figur[1].wert, s.erwartet);
@@ -103,7 +103,7 @@ TEST_F(Brett, NoMovablePieceGivesZero) {
     aufstellen();
     wirf(3);
     EXPECT_EQ(spiel.choosepiece(), 0);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(spiel.spieler[1].figur[k].wert, -100);
+    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.spieler[1].figur[k].wert, -100);
 }
 
 }  // namespace

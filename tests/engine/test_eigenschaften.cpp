@@ -25,22 +25,22 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
                 ASSERT_LT(++schritte, 20000) << "game " << partien << " does not end";
                 const uint8_t vorher = spiel.amzug;
                 ASSERT_NE(b[vorher - 1], '-') << "a seat that does not play has the turn";
-                std::array<std::array<uint8_t, 5>, 5> orte{};
-                for (int p = 1; p <= 4; ++p)
-                    for (int k = 1; k <= 4; ++k) orte[p][k] = spiel.spieler[p].figur[k].pos;
+                std::array<std::array<uint8_t, figuren + 1>, spielerzahl + 1> orte{};
+                for (int p = 1; p <= spielerzahl; ++p)
+                    for (int k = 1; k <= figuren; ++k) orte[p][k] = spiel.spieler[p].figur[k].pos;
                 ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw";
                 ASSERT_TRUE(stimmig(spiel)) << "game " << partien;
                 // Only the mover's pieces change place, but for a knocked-out one.
                 int geaendert = 0;
-                for (int k = 1; k <= 4; ++k) geaendert += orte[vorher][k] != spiel.spieler[vorher].figur[k].pos;
+                for (int k = 1; k <= figuren; ++k) geaendert += orte[vorher][k] != spiel.spieler[vorher].figur[k].pos;
                 ASSERT_LE(geaendert, 1) << "two pieces moved for one throw";
                 if (spiel.amzug != vorher && spiel.ende == 0) {
                     ASSERT_NE(spiel.spieler[spiel.amzug].art, keiner) << "the turn went to a finished seat";
                 }
             }
-            int platz[5] = {};
+            int platz[spielerzahl + 1] = {};
             int32_t gegner = 0, selbst = 0, sechser = 0;
-            for (int p = 1; p <= 4; ++p) {
+            for (int p = 1; p <= spielerzahl; ++p) {
                 const TStatistik& st = spiel.stat[p];
                 if (b[p - 1] == 'C') {
                     ASSERT_TRUE(spiel.allsave(static_cast<uint8_t>(p))) << "player " << p << " did not finish";

@@ -21,7 +21,7 @@ TEST_P(Zugregeln, MarksAndDestinations) {
     stelle(f.steine);
     wirf(f.wurf);
     EXPECT_EQ(markiert(), f.marken);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(spiel.spieler[f.amzug].figur[k].neu, f.neu[k - 1]) << "piece " << k;
+    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.spieler[f.amzug].figur[k].neu, f.neu[k - 1]) << "piece " << k;
     const int n = static_cast<int>(std::string(f.marken).size() + 1) / 2;
     EXPECT_EQ(spiel.anzbeweglich(), n);
     EXPECT_EQ(spiel.wuerfelnEnabled, n == 0) << "a movable piece disables the throw button";

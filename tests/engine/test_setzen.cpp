@@ -115,7 +115,7 @@ TEST_P(Bewegungen, PlaceWegAndTrail) {
     std::vector<std::pair<int32_t, int32_t>> zellen;
     if (!anzeige.pfade.empty()) {
         const Pfad& pf = anzeige.pfade.back();
-        for (int i = 0; i < pf.anzahl; ++i) zellen.push_back({pf.zelle[i][0] / 36, pf.zelle[i][1] / 36});
+        for (int i = 0; i < pf.anzahl; ++i) zellen.push_back({pf.zelle[i][0] / zellgroesse, pf.zelle[i][1] / zellgroesse});
     }
     EXPECT_EQ(zellen, b.spur);
     EXPECT_TRUE(stimmig(spiel));

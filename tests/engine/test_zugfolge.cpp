@@ -11,7 +11,9 @@ protected:
     // a click on the throw button.
     void weiter() { ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw"; }
     // Board click at the centre of a cell.
-    void klick(int col, int row) { spiel.DrawGrid1MouseUp(36 * col + 18, 36 * row + 18); }
+    void klick(int col, int row) {
+        spiel.DrawGrid1MouseUp(zellgroesse * col + zellgroesse / 2, zellgroesse * row + zellgroesse / 2);
+    }
     // Red to move with pieces on fields 12 and 20 throws a 3: both may move.
     void zweiBeweglich(const char* arten, int modus = aus) {
         aufstellen(arten, 1);
@@ -85,7 +87,7 @@ TEST_F(Zugfolge, SixThatMovesNothingWithEmptyHouseEndsTheTurn) {
     aufstellen("CCCC", 1);
     // Red has just brought its last piece home with a six: it has its place,
     // plays no more, and keeps the turn for this one throw.
-    for (uint8_t k = 1; k <= 4; ++k) spiel.stelle(1, k, 2, k);
+    for (uint8_t k = 1; k <= figuren; ++k) spiel.stelle(1, k, 2, k);
     spiel.platzzahl = 1;
     spiel.stat[1].platz = 1;
     spiel.spieler[1].art = keiner;
@@ -203,6 +205,44 @@ TEST_F(Zugfolge, HumanPicksHouseOrTrackWhenBothMayMove) {
     EXPECT_EQ(spiel.spieler[3].figur[1].ort, imHaus);
     EXPECT_TRUE(stimmig(spiel));
 }
+
+// The move reported to the window as it happened: from and to as places
+// (0 the house, 1..40 a field, 41..44 a home slot) and the piece knocked out.
+struct Bericht {
+    const char* name;
+    std::vector<Stein> steine;
+    int wurf;
+    Zug zug;
+};
+
+class Zugbericht : public Brett, public ::testing::WithParamInterface<Bericht> {};
+
+TEST_P(Zugbericht, EveryMoveIsReportedAsItHappened) {
+    const Bericht& b = GetParam();
+    aufstellen("CCCC", 1);
+    stelle(b.steine);
+    spiel.wuerfe = 1;
+    wuerfel = {b.wurf};
+    spiel.wuerfelnClick();
+    ASSERT_EQ(anzeige.zuege.size(), 1u);
+    const Zug& z = anzeige.zuege[0];
+    EXPECT_EQ(z.p, b.zug.p);
+    EXPECT_EQ(z.k, b.zug.k);
+    EXPECT_EQ(z.von, b.zug.von);
+    EXPECT_EQ(z.nach, b.zug.nach);
+    EXPECT_EQ(z.opfer, b.zug.opfer);
+    EXPECT_EQ(z.opferFigur, b.zug.opferFigur);
+    EXPECT_TRUE(stimmig(spiel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Zugbericht,
+    ::testing::Values(Bericht{"OutOfTheHouse", {}, 6, {1, 1, hausplatz, 40, 0, 0}},
+                      Bericht{"OnTheTrack", {{1, 1, 1, 12}}, 3, {1, 1, 12, 15, 0, 0}},
+                      Bericht{"KnockOut", {{1, 1, 1, 12}, {2, 2, 1, 15}}, 3, {1, 1, 12, 15, 2, 2}},
+                      Bericht{"IntoTheHome", {{1, 1, 1, 38}}, 4, {1, 1, 38, zielplatz(3), 0, 0}},
+                      Bericht{"InsideTheHome", {{1, 1, 2, 1}}, 2, {1, 1, zielplatz(1), zielplatz(3), 0, 0}}),
+    NachName());
 
 TEST_F(Zugfolge, FinishedPlayerIsSkipped) {
     aufstellen("CCCC", 4);

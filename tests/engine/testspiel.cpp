@@ -26,7 +26,7 @@ void Brett::wirf(int t) {
 
 std::string Brett::markiert() const {
     std::string s;
-    for (uint8_t k = 1; k <= 4; ++k)
+    for (uint8_t k = 1; k <= figuren; ++k)
         if (spiel.beweglich(k)) {
             if (!s.empty()) s += ' ';
             s += static_cast<char>('0' + k);

@@ -57,22 +57,15 @@ enum class Wellenschaden { text, leer, riffMitMuell, abgeschnitten, datenAbgesch
 Q_DECLARE_METATYPE(Schaden)
 Q_DECLARE_METATYPE(Wellenschaden)
 
-class TstDefekteDateien : public QObject {
+class TstDefekteDateien : public QObject, public Fenstertest {
     Q_OBJECT
 
     std::unique_ptr<Spielordner> ordner_;
-    std::unique_ptr<Dialogschreiber> dialoge_;
-    std::unique_ptr<Anwendung> app_;
-    Skriptzufall zufall_;
 
     // The program, created after the files were prepared: the game window
     // opens its first sound while it is created.
     void starte(const char* arten) {
-        app_ = std::make_unique<Anwendung>();
-        zufall_ = Skriptzufall();
-        app_->form1().spiel().setzeZufall(zufall_);
-        app_->starte();
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+        programmStarten();
         for (int i = 0; i < 4; ++i)
             in<RadioGroup>(app_->form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
                 ->setItemIndex(arten[i] == 'M'   ? 0
@@ -101,11 +94,11 @@ private slots:
     void init() {
         ordner_ = std::make_unique<Spielordner>();
         QVERIFY(ordner_->bereit());
-        dialoge_ = std::make_unique<Dialogschreiber>();
+        // The test's own files, the program started once they are prepared.
+        aufbauen(keines, false);
     }
     void cleanup() {
-        app_.reset();
-        dialoge_.reset();
+        abbauen();
         ordner_.reset();
     }
 

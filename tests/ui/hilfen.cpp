@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "anwendung.h"
 #include "dateisuche.h"
+#include "startmenu.h"
+#include "tform1.h"
 
 namespace kegelhatz::test {
 
@@ -77,6 +80,46 @@ std::array<Sitz, 4> sitze(const char* arten, const char* name1) {
     const auto s = sitzeAus(arten, {name1, "GELB", "GRÜN", "BLAU"});
     if (!s) qFatal("seats: %s", arten);
     return *s;
+}
+
+Fenstertest::Fenstertest() = default;
+Fenstertest::~Fenstertest() {
+    abbauen();
+}
+
+void Fenstertest::aufbauen(Fenster fenster, bool standbilder) {
+    if (standbilder) bilder_ = std::make_unique<Standbilder>();
+    dialoge_ = std::make_unique<Dialogschreiber>();
+    if (fenster == spielfenster) fensterOeffnen();
+    if (fenster == programm) programmStarten();
+}
+
+void Fenstertest::abbauen() {
+    app_.reset();
+    form_.reset();
+    dialoge_.reset();
+    bilder_.reset();
+}
+
+void Fenstertest::fensterOeffnen() {
+    zufall_ = Skriptzufall();
+    form_ = std::make_unique<TForm1>();
+    form_->spiel().setzeZufall(zufall_);
+}
+
+void Fenstertest::programmStarten() {
+    zufall_ = Skriptzufall();
+    app_ = std::make_unique<Anwendung>();
+    app_->form1().spiel().setzeZufall(zufall_);
+    app_->starte();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+}
+
+void Fenstertest::spielZeigen(const char* arten) {
+    zufall_.zahlen({0, 0});
+    QVERIFY(form_->init(sitze(arten)));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
 void klicke(QWidget& fenster, const char* name) {

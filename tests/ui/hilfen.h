@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "anzeige.h"
@@ -17,6 +18,11 @@
 #include "dialoge.h"
 #include "skriptzufall.h"
 #include "spiel.h"
+
+namespace kegelhatz {
+class Anwendung;
+class TForm1;
+}  // namespace kegelhatz
 
 namespace kegelhatz::test {
 
@@ -80,5 +86,36 @@ void klicke(QWidget& fenster, const char* name);
 
 // Four seats: kinds as a string of M (human), C (computer) and - (none).
 std::array<Sitz, 4> sitze(const char* arten, const char* name1 = "ROT");
+
+// The set-up the window tests share, a base of the test class beside
+// QObject. Each test's init() builds, in the order they depend on each
+// other: the stand-in images (unless the test brings its own files), the
+// recorder of message boxes and the window, whose game throws the scripted
+// dice `zufall_`; cleanup() takes them down in reverse, the window first,
+// while the images and the recorder it uses still exist.
+class Fenstertest {
+public:
+    Fenstertest();
+    ~Fenstertest();
+
+protected:
+    enum Fenster { keines, spielfenster, programm };
+    void aufbauen(Fenster fenster, bool standbilder = true);
+    void abbauen();
+    // The game window alone (form_), its game on fresh scripted dice.
+    void fensterOeffnen();
+    // The whole program (app_) with its start window shown, its game on
+    // fresh scripted dice.
+    void programmStarten();
+    // A game with these seats in the game window, begun by the first seat
+    // that plays; the window shown.
+    void spielZeigen(const char* arten);
+
+    std::unique_ptr<Standbilder> bilder_;
+    std::unique_ptr<Dialogschreiber> dialoge_;
+    Skriptzufall zufall_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<Anwendung> app_;
+};
 
 }  // namespace kegelhatz::test

@@ -22,13 +22,8 @@
 using namespace kegelhatz;
 using namespace kegelhatz::test;
 
-class TstAblauf : public QObject {
+class TstAblauf : public QObject, public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Standbilder> bilder_;
-    std::unique_ptr<Dialogschreiber> dialoge_;
-    std::unique_ptr<Anwendung> app_;
-    Skriptzufall zufall_;
 
     QPushButton* knopf(QWidget& fenster, const char* name) {
         return in<QPushButton>(fenster, name);
@@ -47,20 +42,8 @@ class TstAblauf : public QObject {
     }
 
 private slots:
-    void init() {
-        bilder_ = std::make_unique<Standbilder>();
-        dialoge_ = std::make_unique<Dialogschreiber>();
-        app_ = std::make_unique<Anwendung>();
-        zufall_ = Skriptzufall();
-        app_->form1().spiel().setzeZufall(zufall_);
-        app_->starte();
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
-    }
-    void cleanup() {
-        app_.reset();
-        dialoge_.reset();
-        bilder_.reset();
-    }
+    void init() { aufbauen(programm); }
+    void cleanup() { abbauen(); }
 
     void okStartetSpiel() {
         // Seats 1 and 3 play; the second of them is drawn and announces a 5.

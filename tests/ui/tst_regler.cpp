@@ -14,13 +14,8 @@
 using namespace kegelhatz;
 using namespace kegelhatz::test;
 
-class TstRegler : public QObject {
+class TstRegler : public QObject, public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Standbilder> bilder_;
-    std::unique_ptr<Dialogschreiber> dialoge_;
-    std::unique_ptr<TForm1> form_;
-    Skriptzufall zufall_;
 
     RadioGroup* gruppe(const char* name) { return form_->findChild<RadioGroup*>(name); }
     Shape* klotz() { return form_->findChild<Shape*>(QStringLiteral("klotz")); }
@@ -39,19 +34,10 @@ class TstRegler : public QObject {
 
 private slots:
     void init() {
-        bilder_ = std::make_unique<Standbilder>();
-        dialoge_ = std::make_unique<Dialogschreiber>();
-        form_ = std::make_unique<TForm1>();
-        form_->spiel().setzeZufall(zufall_);
-        QVERIFY(form_->init(sitze("MM--")));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        aufbauen(spielfenster);
+        spielZeigen("MM--");
     }
-    void cleanup() {
-        form_.reset();
-        dialoge_.reset();
-        bilder_.reset();
-    }
+    void cleanup() { abbauen(); }
 
     void autoSchaltet_data() {
         QTest::addColumn<int>("modus");

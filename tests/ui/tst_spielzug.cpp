@@ -17,13 +17,8 @@
 using namespace kegelhatz;
 using namespace kegelhatz::test;
 
-class TstSpielzug : public QObject {
+class TstSpielzug : public QObject, public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Standbilder> bilder_;
-    std::unique_ptr<Dialogschreiber> dialoge_;
-    std::unique_ptr<TForm1> form_;
-    Skriptzufall zufall_;
 
     template <class T>
     T* in(const char* name) {
@@ -35,12 +30,7 @@ class TstSpielzug : public QObject {
     Spiel& spiel() { return form_->spiel(); }
 
     // Sets up a game with player 1 to start and shows the window.
-    void starte(const char* arten) {
-        zufall_.zahlen({0, 0});
-        QVERIFY(form_->init(sitze(arten)));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void starte(const char* arten) { spielZeigen(arten); }
     void wirf(int augen) {
         zufall_.wuerfe({augen});
         QVERIFY(wuerfeln()->isEnabled());
@@ -80,18 +70,8 @@ class TstSpielzug : public QObject {
     }
 
 private slots:
-    void init() {
-        bilder_ = std::make_unique<Standbilder>();
-        dialoge_ = std::make_unique<Dialogschreiber>();
-        form_ = std::make_unique<TForm1>();
-        zufall_ = Skriptzufall();
-        form_->spiel().setzeZufall(zufall_);
-    }
-    void cleanup() {
-        form_.reset();
-        dialoge_.reset();
-        bilder_.reset();
-    }
+    void init() { aufbauen(spielfenster); }
+    void cleanup() { abbauen(); }
 
     // Nothing in the house can move without a six: three throws, then the
     // turn passes; `next` names the thrower, the turn display the next one.

@@ -8,20 +8,20 @@ namespace kegelhatz::sim {
 
 void Zeile::dazu(const Zeile& z) {
     spiele += z.spiele;
-    for (int i = 1; i <= 4; ++i) platz[i] += z.platz[i];
+    for (int i = 1; i <= spielerzahl; ++i) platz[i] += z.platz[i];
     gegnerraus += z.gegnerraus;
     selbstraus += z.selbstraus;
     sechser += z.sechser;
     wuerfe += z.wuerfe;
 }
 
-void Auswertung::spielDazu(const std::array<Zeile, 5>& sitze, int starter, long long wurfzahl) {
+void Auswertung::spielDazu(const std::array<Zeile, spielerzahl + 1>& sitze, int starter, long long wurfzahl) {
     ++spiele;
     ++begonnen[starter];
     // The order of play runs from the starter through the seats that play,
     // seat 4 followed by seat 1, as the game hands the turn on.
     int stelle = 1;
-    for (int i = 0, p = starter; i < 4; ++i, p = p % 4 + 1) {
+    for (int i = 0, p = starter; i < spielerzahl; ++i, p = p % spielerzahl + 1) {
         if (sitze[p].spiele == 0) continue;
         sitz[p].dazu(sitze[p]);
         zugfolge[stelle++].dazu(sitze[p]);
@@ -33,7 +33,7 @@ void Auswertung::spielDazu(const std::array<Zeile, 5>& sitze, int starter, long 
 void Auswertung::dazu(const Auswertung& a) {
     spiele += a.spiele;
     wuerfe += a.wuerfe;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= spielerzahl; ++i) {
         sitz[i].dazu(a.sitz[i]);
         zugfolge[i].dazu(a.zugfolge[i]);
         begonnen[i] += a.begonnen[i];

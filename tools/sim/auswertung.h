@@ -8,12 +8,14 @@
 #include <span>
 #include <vector>
 
+#include "brett.h"
+
 namespace kegelhatz::sim {
 
 // One row of the table: a seat, or a place in the order of play.
 struct Zeile {
     long long spiele = 0;              // finished games this row played in
-    std::array<long long, 5> platz{};  // [1..4]: how often it finished so
+    std::array<long long, spielerzahl + 1> platz{};  // [1..4]: how often it finished so
     long long gegnerraus = 0;          // opponents' pieces it knocked out
     long long selbstraus = 0;          // own pieces knocked out
     long long sechser = 0;
@@ -27,15 +29,15 @@ struct Auswertung {
     // Every throw, an unfinished scripted game's too: the summary line counts
     // them, and a short biased --dice list must still reach the dice test.
     long long wuerfe = 0;
-    std::array<Zeile, 5> sitz{};          // [1..4]
-    std::array<Zeile, 5> zugfolge{};      // [1..4]: 1 is the starting player
-    std::array<long long, 5> begonnen{};  // [1..4]: games the seat started
+    std::array<Zeile, spielerzahl + 1> sitz{};          // [1..4]
+    std::array<Zeile, spielerzahl + 1> zugfolge{};      // [1..4]: 1 is the starting player
+    std::array<long long, spielerzahl + 1> begonnen{};  // [1..4]: games the seat started
     std::array<long long, 7> augen{};     // [1..6]: how often each face came up
     std::vector<long long> wurfzahlen;    // [n]: finished games of n throws
 
     // One finished game: its seats' rows (spiele 1 where the seat played),
     // who started and how many throws it took.
-    void spielDazu(const std::array<Zeile, 5>& sitze, int starter, long long wurfzahl);
+    void spielDazu(const std::array<Zeile, spielerzahl + 1>& sitze, int starter, long long wurfzahl);
     void dazu(const Auswertung& a);
 };
 

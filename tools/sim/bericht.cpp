@@ -11,7 +11,7 @@ namespace kegelhatz::sim {
 
 namespace {
 
-constexpr const char* farbe[5] = {"", "rot", "gelb", "grün", "blau"};
+constexpr const char* farbe[spielerzahl + 1] = {"", "rot", "gelb", "grün", "blau"};
 constexpr int freiheitsgrade = 5;  // six faces, one total
 
 // German digit grouping: 1.234.567
@@ -61,14 +61,14 @@ private:
     std::vector<std::vector<std::string>> zeilen_;
 };
 
-int spielerzahl(const Optionen& opt) {
+int mitspieler(const Optionen& opt) {
     return static_cast<int>(std::count(opt.sitze.begin(), opt.sitze.end(), 'C'));
 }
 
 // The rows of one split (by seat or by order of play) with their columns.
 void zeilenblock(std::ostream& out, const char* titel, int plaetze,
                  const std::vector<std::pair<std::string, const Zeile*>>& zeilen,
-                 const std::array<long long, 5>* begonnen) {
+                 const std::array<long long, spielerzahl + 1>* begonnen) {
     Tabelle t;
     std::vector<std::string> kopf{titel};
     for (int i = 1; i <= plaetze; ++i) kopf.push_back(std::to_string(i) + ".");
@@ -101,7 +101,7 @@ void zeilenblock(std::ostream& out, const char* titel, int plaetze,
 // The playing seats' numbers, in seat order.
 std::vector<int> spielendeSitze(const Optionen& opt) {
     std::vector<int> s;
-    for (int p = 1; p <= 4; ++p)
+    for (int p = 1; p <= spielerzahl; ++p)
         if (opt.sitze[p - 1] == 'C') s.push_back(p);
     return s;
 }
@@ -133,7 +133,7 @@ std::string fortschrittszeile(long long fertig, long long gesamt, double sekunde
 }
 
 void schreibeTabelle(std::ostream& out, const Optionen& opt, const Ergebnis& e) {
-    const int n = spielerzahl(opt);
+    const int n = mitspieler(opt);
     out << "Ergebnisse aus " << ganz(e.spiele) << (e.spiele == 1 ? " Spiel" : " Spielen") << " (Sitze "
         << opt.sitze << ", "
         << (opt.start ? "Spieler " + std::to_string(opt.start) + " beginnt immer" : std::string("Beginner ausgelost"))
@@ -146,7 +146,7 @@ void schreibeTabelle(std::ostream& out, const Optionen& opt, const Ergebnis& e) 
     for (int p : spielendeSitze(opt)) sitze.emplace_back(std::to_string(p) + " " + farbe[p], &e.sitz[p]);
     for (int i = 1; i <= n; ++i)
         folge.emplace_back(i == 1 ? std::string("beginnt") : std::to_string(i) + ". am Zug", &e.zugfolge[i]);
-    std::array<long long, 5> begonnen{};
+    std::array<long long, spielerzahl + 1> begonnen{};
     {
         int r = 1;
         for (int p : spielendeSitze(opt)) begonnen[r++] = e.begonnen[p];
@@ -240,7 +240,7 @@ void schreibeJson(std::ostream& out, const Optionen& opt, const Ergebnis& e) {
         j["sitze"].push_back(s);
     }
     j["zugfolge"] = Json::array();
-    for (int i = 1; i <= spielerzahl(opt); ++i) j["zugfolge"].push_back(zeile(Json{{"stelle", i}}, e.zugfolge[i]));
+    for (int i = 1; i <= mitspieler(opt); ++i) j["zugfolge"].push_back(zeile(Json{{"stelle", i}}, e.zugfolge[i]));
 
     Json w;
     if (e.spiele > 0) {

@@ -34,7 +34,7 @@ constexpr Option optionen[] = {
     {"--start", "P", "Spieler P (1 bis 4) beginnt; sonst wird wie im Spiel ausgelost"},
     {"--dice", "LISTE", "die Würfe der Reihe nach, etwa 6,3,4; nur mit einem Spiel"},
     {"--seed", "N", "Startwert des Zufalls (0 bis 2^64-1): gleicher Startwert, gleiche Spiele"},
-    {"--games", "N", "so viele Spiele spielen (Vorgabe 1)"},
+    {"--games", "N", "so viele Spiele spielen (1 bis 2^51-1, Vorgabe 1)"},
     {"--jobs", "N", "auf N Threads spielen (1 bis 256, Vorgabe 1); die Ergebnisse hängen nicht davon ab"},
     {"--trace", "", "eine Zeile je Wurf, die Plätze und die Statistik jedes Spiels"},
     {"--pruefen", "", "nach jedem Wurf die Selbstprüfung der Spielregeln; hält beim ersten Fehler an (Status 1)"},
@@ -44,6 +44,9 @@ constexpr Option optionen[] = {
     {"--help", "", "diese Hilfe zeigen"},
     {"--version", "", "die Version zeigen"},
 };
+
+// The usage text and the message name the largest count as a power of two.
+static_assert(hoechstensSpiele == (1LL << 51) - 1, "--games is described as 1 to 2^51-1");
 
 const Option* finde(std::string_view name) {
     for (const Option& o : optionen)
@@ -60,8 +63,8 @@ bool zahl(const std::string& s, T& wert) {
 }
 
 void orte(std::ostream& out, const Spiel& s) {
-    for (int p = 1; p <= 4; ++p)
-        for (int k = 1; k <= 4; ++k) {
+    for (int p = 1; p <= spielerzahl; ++p)
+        for (int k = 1; k <= figuren; ++k) {
             const TFigur& f = s.spieler[p].figur[k];
             if (f.ort == imHaus)
                 out << " H";
@@ -103,7 +106,7 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
     spiel.init(sitze);
     if (opt.start != 0) spiel.amzug = static_cast<uint8_t>(opt.start);
     const int starter = spiel.amzug;
-    std::array<long long, 5> wuerfeVon{};
+    std::array<long long, spielerzahl + 1> wuerfeVon{};
     bool fertig = true;
     // Read once: the game's stores could otherwise make the compiler read
     // the options again on every throw.
@@ -136,8 +139,8 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
     }
     a.wuerfe += spiel.wurfzahl;
     if (!fertig) return false;
-    std::array<Zeile, 5> zeilen{};
-    for (int p = 1; p <= 4; ++p) {
+    std::array<Zeile, spielerzahl + 1> zeilen{};
+    for (int p = 1; p <= spielerzahl; ++p) {
         if (opt.sitze[p - 1] != 'C') continue;
         const TStatistik& st = spiel.stat[p];
         Zeile& z = zeilen[p];
@@ -152,7 +155,7 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
     if (trace) {
         std::ostream& out = *trace;
         out << "ende\n";
-        for (int p = 1; p <= 4; ++p)
+        for (int p = 1; p <= spielerzahl; ++p)
             out << "stat " << p << ' ' << spiel.stat[p].platz << ' ' << spiel.stat[p].gegnerraus
                 << ' ' << spiel.stat[p].selbstraus << ' ' << spiel.stat[p].sechser << '\n';
         out << "wurfzahl " << spiel.wurfzahl << '\n';
@@ -219,9 +222,9 @@ private:
 class Verteiler {
 public:
     Verteiler(long long spiele, int jobs, bool trace, std::ostream& out)
-        : bloecke_((spiele + block - 1) / block), spiele_(spiele), jobs_(jobs), trace_(trace), out_(out) {}
+        : bloecke_(bloecke(spiele)), spiele_(spiele), jobs_(jobs), trace_(trace), out_(out) {}
 
-    static constexpr long long block = 64;
+    static constexpr long long block = spieleJeBlock;
 
     // The next block's number, or -1 when all are handed out or the run
     // stopped. A tracing thread waits while the trace it would add lies too
@@ -324,7 +327,8 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
             o.seed = n;
         } else if (a == "--games") {
             long long n = 0;
-            if (!zahl(v, n) || n < 1) return falsch("--games nimmt eine Zahl ab 1: ", v);
+            if (!zahl(v, n) || n < 1 || n > hoechstensSpiele)
+                return falsch("--games nimmt eine Zahl von 1 bis 2^51-1 (" + std::to_string(hoechstensSpiele) + "): ", v);
             o.spiele = n;
         } else if (a == "--jobs") {
             int n = 0;

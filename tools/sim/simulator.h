@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,13 +14,20 @@
 
 namespace kegelhatz::sim {
 
+// The most games one run may ask for. A run's sums are long long, and the
+// largest is the throws: a game takes about 700 (the longest of 100,000
+// games some 1,600), so with room for 4,096 a game no sum can overflow, nor
+// the count of games rounded up to whole blocks for the threads. (Played at
+// tens of thousands of games a second, that is thousands of years.)
+inline constexpr long long hoechstensSpiele = std::numeric_limits<long long>::max() / 4096;
+
 struct Optionen {
     std::string sitze = "CCCC";
     int start = 0;  // 0: the game's own draw
     std::vector<int> wuerfel;
     bool wuerfelGegeben = false;
     std::optional<uint64_t> seed;
-    long long spiele = 1;
+    long long spiele = 1;  // 1..hoechstensSpiele
     bool trace = false;
     bool pruefen = false;  // the engine's self-check after every throw
     int jobs = 1;
@@ -49,6 +57,13 @@ struct Ergebnis : Auswertung {
     // What the self-check found broken (with --pruefen); play stops there.
     std::string fehler;
 };
+
+// On several threads the games go out in blocks of this many; the blocks
+// for n games (1..hoechstensSpiele), the last one perhaps short.
+inline constexpr long long spieleJeBlock = 64;
+static_assert(hoechstensSpiele <= std::numeric_limits<long long>::max() - (spieleJeBlock - 1),
+              "the count of games rounded up to whole blocks must not overflow");
+constexpr long long bloecke(long long spiele) { return (spiele + spieleJeBlock - 1) / spieleJeBlock; }
 
 // The seed of game number `spiel` (from 0) of a run seeded with `basis`.
 // Game 0 plays on the run's seed itself, so one seeded game is the game

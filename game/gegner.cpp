@@ -1,5 +1,9 @@
-// The computer opponent: rates every movable piece of the mover and picks the
-// best. No randomness: the same board and throw always give the same piece.
+// The computer opponent: the rating of a movable piece, term by term, and the
+// choice of the best. It sees the game read-only.
+#include "gegner.h"
+
+#include <bit>
+
 #include "brett.h"
 #include "spiel.h"
 
@@ -29,6 +33,7 @@ constexpr int zielLuecke = 12;
 // destination weigh (reichweite - d) / 2 by distance d; any at all add 4.
 constexpr int vorausReichweite = 24;
 constexpr int vorausZuschlag = 4;
+static_assert(vorausReichweite <= felder, "the targets ahead are looked for within one round");
 // Opponents passed: n of them cost 2n + 20.
 constexpr int ueberholtGrund = 20;
 constexpr int ueberholtJe = 2;
@@ -40,7 +45,9 @@ constexpr int deckungsstrecke = 5;
 }  // namespace gewicht
 
 // vorausTafel[g][b]: the summed weights of the pieces at distances 8g+1 ..
-// 8g+8 whose bits are set in b.
+// 8g+8 whose bits are set in b. (The last two distances weigh 0 and are not
+// looked at.)
+static_assert(3 * 8 >= gewicht::vorausReichweite - 2, "three groups of 8 distances must cover the targets ahead");
 struct VorausTafel {
     int16_t w[3][256];
     constexpr VorausTafel() : w{} {
@@ -60,29 +67,32 @@ constexpr VorausTafel vorausTafel;
 struct Startsitze {
     uint8_t sitz[felder + 1]{};
     constexpr Startsitze() {
-        for (int p = 1; p <= 4; ++p) sitz[startfeld(p)] = static_cast<uint8_t>(p);
+        for (int p = 1; p <= spielerzahl; ++p) sitz[startfeld(p)] = static_cast<uint8_t>(p);
     }
 };
 constexpr Startsitze startsitze;
-}  // namespace
+// A destination is a field or a home slot's number; both index the table.
+static_assert(figuren <= felder, "a home slot's number must be a valid index of the start seats");
 
 // What seat o's start field costs to land on (landen) or earns to leave: 0
 // for the mover's own and a seat that does not play.
-int Spiel::startfeldWert(uint8_t o, bool landen) const {
+int startfeldWert(const Spiel& s, uint8_t o, bool landen) {
     using namespace gewicht;
-    if (o == amzug || spieler[o].art > computer) return 0;
+    if (o == s.amzug || s.spieler[o].art > computer) return 0;
     // Quiet: nobody waiting in the house, or nothing on the track and a home
     // without gaps (it can only hope for a six).
-    const bool ruhig = (imHaus_[o] == 0) | nurSechs_[o];
-    if (ruhig) return landen && augenzahl == 6 ? startfeldRuhig / 2 : startfeldRuhig;
+    const bool ruhig = (s.hausfiguren(o) == 0) | s.nurSechsHilft(o);
+    if (ruhig) return landen && s.augenzahl == 6 ? startfeldRuhig / 2 : startfeldRuhig;
     if (!landen) return startfeldBelebt;
-    return augenzahl == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;
+    return s.augenzahl == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;
 }
 
-int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
+// The rating of the mover's piece fig, moving to its `neu`, with the other
+// players' track fields `fremd`.
+int32_t bewerte(const Spiel& s, const TFigur& fig, uint64_t fremd) {
     using namespace gewicht;
-    const uint8_t p = amzug;
-    const uint64_t eigen = plaetze_[p];
+    const uint8_t p = s.amzug;
+    const uint64_t eigen = s.plaetze(p);
     const int neu = fig.neu;  // a track field, or a home slot: compared as a plain number
     const int pos = fig.pos;
 
@@ -92,17 +102,17 @@ int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
 
     // Landing on another seat's start field costs; leaving one earns. (A
     // home slot's number is no start field.)
-    if (const uint8_t o = startsitze.sitz[neu]) r -= startfeldWert(o, true);
-    if (const uint8_t o = startsitze.sitz[pos]) r += startfeldWert(o, false);
+    if (const uint8_t o = startsitze.sitz[neu]) r -= startfeldWert(s, o, true);
+    if (const uint8_t o = startsitze.sitz[pos]) r += startfeldWert(s, o, false);
 
-    // Home stretch: far along and a destination numbered below 5, which is
+    // Home stretch: far along and a destination numbered 1..4, which is
     // every move into the home (and a yellow piece moving on to fields 1..4).
-    r += nurWenn((fig.weg > heimstreckeAbWeg) & (neu < 5), heimstrecke);
+    r += nurWenn((fig.weg > heimstreckeAbWeg) & (neu <= figuren), heimstrecke);
 
     // Home packing, for a move inside the home: to slot 4 or up against a
     // piece is tidy, leaving a gap less so. (The shift is kept in range for
     // the other moves, whose result is not used.)
-    const bool gepackt = (neu == 4) | ((zielslots(p) >> ((neu + 1) & 7) & 1) != 0);
+    const bool gepackt = (neu == figuren) | ((s.zielslots(p) >> ((neu + 1) & 7) & 1) != 0);
     r += nurWenn(fig.ort == imZiel, zielLuecke + nurWenn(gepackt, zielGepackt - zielLuecke));
 
     // Targets ahead: other players' pieces on the 24 fields after `neu` (also
@@ -125,8 +135,8 @@ int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
     // victim's progress and its owner's standing, and more when our own
     // piece stands just beyond to cover the landing.
     if (fremd >> neu & 1) {
-        const TSpieler& o = spieler[feld[neu].besetzt];
-        r += o.figur[feld[neu].figur].weg + o.wert;
+        const TSpieler& o = s.spieler[s.feld[neu].besetzt];
+        r += o.figur[s.feld[neu].figur].weg + o.wert;
         bool deckung = false;
         int f = neu;
         do {
@@ -138,25 +148,26 @@ int32_t Spiel::bewerte(const TFigur& fig, uint64_t fremd) const {
     return r;
 }
 
-uint8_t Spiel::choosepiece() {
-    TSpieler& sp = spieler[amzug];
-    const uint64_t fremd = bahn_ & ~plaetze_[amzug];
-    for (int k = 1; k <= 4; ++k) sp.figur[k].wert = gewicht::unbeweglich;
+}  // namespace
+
+Gegnerwahl computerWahl(const Spiel& s) {
+    const TSpieler& sp = s.spieler[s.amzug];
+    const uint64_t fremd = s.bahn() & ~s.plaetze(s.amzug);
+    Gegnerwahl w;
+    w.wert.fill(gewicht::unbeweglich);
 
     // The marked pieces rated in the order of their numbers: a later piece
     // must be strictly better, so equal ratings go to the lower number. A
     // piece that may not move reads -100 and is never taken.
     int32_t best = gewicht::unbeweglich;
-    uint8_t wahl = 0;
-    for (unsigned m = marken_; m != 0; m &= m - 1) {
+    for (unsigned m = s.marken(); m != 0; m &= m - 1) {
         const auto k = static_cast<uint8_t>(std::countr_zero(m));
-        TFigur& fig = sp.figur[k];
-        const int32_t w = fig.wert = bewerte(fig, fremd);
-        const bool besser = w > best;
-        best = besser ? w : best;
-        wahl = besser ? k : wahl;
+        const int32_t r = w.wert[k] = bewerte(s, sp.figur[k], fremd);
+        const bool besser = r > best;
+        best = besser ? r : best;
+        w.figur = besser ? k : w.figur;
     }
-    return wahl;
+    return w;
 }
 
 }  // namespace kegelhatz
