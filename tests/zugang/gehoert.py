@@ -308,7 +308,7 @@ def main():
     a = ap.parse_args()
     for prog in ("xdotool", "orca", "speech-dispatcher"):
         if not shutil.which(prog):
-            print("ÜBERSPRUNGEN: %s fehlt (./setup.sh installiert es)" % prog)
+            print("ÜBERSPRUNGEN: %s fehlt (./setup.sh --tests installiert es)" % prog)
             return 77
     if "PULSE_SERVER" not in os.environ:
         print("FEHLER: kein Tonserver; über umgebung.py --ton starten")

@@ -68,9 +68,9 @@ def main():
         return 2
     for prog in ("Xvfb", "dbus-run-session", "dbus-send", "xdotool"):
         if not shutil.which(prog):
-            skip("%s ist nicht installiert (./setup.sh installiert es)" % prog)
+            skip("%s ist nicht installiert (./setup.sh --tests installiert es)" % prog)
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
-        skip("at-spi2-core ist nicht installiert (./setup.sh installiert es)")
+        skip("at-spi2-core ist nicht installiert (./setup.sh --tests installiert es)")
 
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     ordner = tempfile.mkdtemp(prefix="kegel-zugang-")

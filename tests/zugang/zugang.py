@@ -39,7 +39,7 @@ except ImportError:
     # Debian's python3-pyatspi belongs to the system's interpreter.
     if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
         os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
-    print("ÜBERSPRUNGEN: python3-pyatspi fehlt (./setup.sh installiert es)")
+    print("ÜBERSPRUNGEN: python3-pyatspi fehlt (./setup.sh --tests installiert es)")
     sys.exit(77)
 
 from gi.repository import GLib  # noqa: E402
@@ -629,7 +629,7 @@ def main():
     a = ap.parse_args()
     for prog in ("xdotool", "import", "convert"):
         if not shutil.which(prog):
-            print("FEHLER: %s fehlt (./setup.sh installiert es)" % prog)
+            print("FEHLER: %s fehlt (./setup.sh --tests installiert es)" % prog)
             return 1
     ordner = tempfile.mkdtemp(prefix="kegel-zugang-")
     prog = Programm(a.probe, a.assets, a.saat, ordner)
