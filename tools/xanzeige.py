@@ -21,6 +21,16 @@ def beende(proc, sekunden=5):
         proc.wait()
 
 
+def nach_ende(proc, sekunden=15):
+    """What is wrong when a driven program has been told to end ("Ende"):
+    None when it ended cleanly within `sekunden`, else the complaint."""
+    try:
+        rc = proc.wait(sekunden)
+    except subprocess.TimeoutExpired:
+        return "das Programm endete nach \"Ende\" nicht"
+    return None if rc == 0 else "das Programm endete mit %d" % rc
+
+
 def schliesse(proc, log, ueberschrift=None, ordner=None, zeichen=6000):
     """The end of a program a test has driven: ends it (killed, the test has
     what it wanted from it or has failed), prints the end of its output

@@ -393,12 +393,9 @@ def spiele(sitzung, bilder, ausgabe):
     start = sitzung.warte_fenster(START_TITLE)
     sitzung.warte(lambda: sitzung.rahmen_ort(start) == START_AT, "das Startfenster an seinem Platz")
     sitzung.klicke(auf_schirm(sitzung.ort(start), mitte(ENDE)))
-    try:
-        rc = sitzung.proc.wait(15)
-    except subprocess.TimeoutExpired:
-        raise Fehler("das Programm endete nach \"Ende\" nicht")
-    if rc != 0:
-        raise Fehler("das Programm endete mit %d" % rc)
+    fehler = xanzeige.nach_ende(sitzung.proc)
+    if fehler:
+        raise Fehler(fehler)
 
 
 def main():

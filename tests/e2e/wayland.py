@@ -37,6 +37,9 @@ except ImportError:
 
 from gi.repository import GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xanzeige  # noqa: E402
+
 SKIP = 77
 APP_ID = "de.kegelhatz.kegelhatz"
 START_TITEL = "Kegelhatz  *  Version 3.1"
@@ -180,12 +183,9 @@ def spiele(proc):
     s.druecke(stat, "push button", "weiter")
     start = s.titel(START_TITEL)
     s.druecke(start, "push button", "Ende")
-    try:
-        rc = proc.wait(15)
-    except subprocess.TimeoutExpired:
-        raise Fehler("das Programm endete nach \"Ende\" nicht")
-    if rc != 0:
-        raise Fehler("das Programm endete mit %d" % rc)
+    fehler = xanzeige.nach_ende(proc)
+    if fehler:
+        raise Fehler(fehler)
 
 
 def innen(programm, protokoll):

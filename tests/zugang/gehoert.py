@@ -292,12 +292,9 @@ class Partie:
         self.fenster_fokus(START_TITEL)
         self.fokus("Form2/cancel")
         self.taste("space")
-        try:
-            rc = self.prog.proc.wait(15)
-        except subprocess.TimeoutExpired:
-            raise Fehler("das Programm endete nach \"Ende\" nicht")
-        if rc != 0:
-            raise Fehler("das Programm endete mit %d" % rc)
+        fehler = xanzeige.nach_ende(self.prog.proc)
+        if fehler:
+            raise Fehler(fehler)
 
 
 def main():

@@ -612,12 +612,9 @@ def spiele(prog, tasten, bilder):
     tasten("space")
     start = prog.fenster(START_TITEL)
     aktion(finde(start, "push button", "Ende"))
-    try:
-        rc = prog.proc.wait(15)
-    except subprocess.TimeoutExpired:
-        raise Fehler("das Programm endete nach \"Ende\" nicht")
-    if rc != 0:
-        raise Fehler("das Programm endete mit %d" % rc)
+    fehler = xanzeige.nach_ende(prog.proc)
+    if fehler:
+        raise Fehler(fehler)
 
 
 def main():
