@@ -218,6 +218,8 @@ void Spiel::statistikVorbereiten() {
         st.name = s.art == mensch     ? s.name + "  -Men."
                   : s.art == computer ? s.name + "  -Com."
                                       : std::string("  kein Mitspieler");
+        st.spielername = s.name;
+        st.art = s.art;
         st.platz = st.selbstraus = st.gegnerraus = st.sechser = 0;
     }
 }

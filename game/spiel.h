@@ -75,11 +75,15 @@ struct TSpieler {
 };
 
 struct TStatistik {
-    std::string name;
+    std::string name;  // as the table shows it: "Anna  -Men.", "  kein Mitspieler"
     int32_t platz = 0;
     int32_t selbstraus = 0;
     int32_t gegnerraus = 0;
     int32_t sechser = 0;
+    // The seat as it began the game, for whatever says the table in other
+    // words: the name typed and the kind played.
+    std::string spielername;
+    uint8_t art = keiner;
 };
 
 // One seat of the start window: the name typed and the kind chosen.

@@ -1,10 +1,8 @@
 #include "ansagetexte.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "brett.h"
@@ -20,27 +18,6 @@ QString ort(int platz) {
     if (platz == hausplatz) return QStringLiteral("im Haus");
     if (platz <= felder) return QStringLiteral("Feld %1").arg(platz);
     return QStringLiteral("Platz %1").arg(platz - felder);
-}
-
-// A statistics row names its seat "Anna  -Men.", "Bert  -Com." or
-// "  kein Mitspieler"; the name without the kind, or nothing for a seat
-// that did not play.
-std::optional<QString> mitspieler(const TStatistik& st) {
-    QString n = QString::fromStdString(st.name);
-    // The marks that keep a name's writing direction to itself are for the
-    // screen, not for the voice.
-    n.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
-    for (const QString& art : {QStringLiteral("  -Men."), QStringLiteral("  -Com.")})
-        if (n.endsWith(art)) return n.chopped(art.size()).trimmed();
-    return std::nullopt;
-}
-
-// The name as zugang::spieler says it, from the name alone.
-QString benannt(const QString& name, uint8_t p) {
-    const QString farbe = zugang::farbwort(p);
-    if (name.isEmpty()) return farbe;
-    if (name.compare(farbe, Qt::CaseInsensitive) == 0) return name;
-    return QStringLiteral("%1 (%2)").arg(name, farbe);
 }
 
 }  // namespace
@@ -77,8 +54,8 @@ QString fertig(const Spiel& s, uint8_t p) {
 
 QString ergebnis(const std::array<TStatistik, 5>& stat, const QString& verlauf) {
     std::vector<uint8_t> sitze;
-    for (uint8_t p = 1; p <= 4; ++p)
-        if (mitspieler(stat[p])) sitze.push_back(p);
+    for (uint8_t p = 1; p <= spielerzahl; ++p)
+        if (stat[p].art != keiner) sitze.push_back(p);
     // Places first, in their order; a seat without a place (the game was
     // ended early) after them.
     std::vector<uint8_t> folge = sitze;
@@ -89,13 +66,13 @@ QString ergebnis(const std::array<TStatistik, 5>& stat, const QString& verlauf) 
     });
     QStringList teile{QStringLiteral("Spielende.")};
     for (uint8_t p : folge) {
-        const QString wer = benannt(*mitspieler(stat[p]), p);
+        const QString wer = zugang::spieler(stat[p].spielername, p);
         teile << (stat[p].platz > 0 ? QStringLiteral("Platz %1: %2.").arg(stat[p].platz).arg(wer)
                                     : QStringLiteral("Ohne Platz: %1.").arg(wer));
     }
     for (uint8_t p : sitze)
         teile << QStringLiteral("%1: Gegner raus %2, selbst raus %3, Sechser %4.")
-                     .arg(benannt(*mitspieler(stat[p]), p))
+                     .arg(zugang::spieler(stat[p].spielername, p))
                      .arg(stat[p].gegnerraus)
                      .arg(stat[p].selbstraus)
                      .arg(stat[p].sechser);

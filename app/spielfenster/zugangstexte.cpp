@@ -78,7 +78,12 @@ QString farbwort(uint8_t p) {
 
 QString spieler(const Spiel& s, uint8_t p) {
     if (!istSpieler(p)) return QString();
-    const QString name = ohneRichtungszeichen(QString::fromStdString(s.spieler[p].name)).trimmed();
+    return spieler(s.spieler[p].name, p);
+}
+
+QString spieler(const std::string& typed, uint8_t p) {
+    if (!istSpieler(p)) return QString();
+    const QString name = ohneRichtungszeichen(QString::fromStdString(typed)).trimmed();
     const QString farbe = farbwort(p);
     if (name.isEmpty()) return farbe;
     if (name.compare(farbe, Qt::CaseInsensitive) == 0) return name;

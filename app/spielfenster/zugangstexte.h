@@ -20,6 +20,8 @@ QString farbwort(uint8_t p);
 // screen, with the colour when the name does not already say it:
 // "Anna (Rot)", "ROT"; the colour alone for an empty or blank name.
 QString spieler(const Spiel& s, uint8_t p);
+// The same for seat p's name as typed.
+QString spieler(const std::string& name, uint8_t p);
 
 // "Wurf: 5"; empty before the game's first throw.
 QString wurf(const Spiel& s);

@@ -116,6 +116,11 @@ TEST_F(Aufbau, StatisticsRowLabels) {
     EXPECT_EQ(spiel.stat[2].name, "GELB  -Com.");
     EXPECT_EQ(spiel.stat[3].name, "  kein Mitspieler");
     EXPECT_EQ(spiel.stat[4].name, "BLAU  -Com.");
+    // The seat as it began, for the table said in words.
+    EXPECT_EQ(spiel.stat[2].spielername, "GELB");
+    EXPECT_EQ(spiel.stat[1].art, mensch);
+    EXPECT_EQ(spiel.stat[3].art, keiner);
+    EXPECT_EQ(spiel.stat[4].art, computer);
     for (int p = 1; p <= spielerzahl; ++p) {
         EXPECT_EQ(spiel.stat[p].platz, 0);
         EXPECT_EQ(spiel.stat[p].sechser, 0);

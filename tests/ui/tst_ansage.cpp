@@ -187,10 +187,10 @@ private slots:
     // play left out; names without their direction marks.
     void ergebnis() {
         std::array<TStatistik, 5> stat{};
-        stat[1] = {"\u2068Anna\u2069  -Men.", 2, 1, 3, 4};
-        stat[2] = {"GELB  -Com.", 1, 0, 1, 2};
-        stat[3] = {"  kein Mitspieler", 0, 0, 0, 0};
-        stat[4] = {"Bert  -Com.", 0, 3, 0, 1};
+        stat[1] = {"\u2068Anna\u2069  -Men.", 2, 1, 3, 4, "\u2068Anna\u2069", mensch};
+        stat[2] = {"GELB  -Com.", 1, 0, 1, 2, "GELB", computer};
+        stat[3] = {"  kein Mitspieler", 0, 0, 0, 0, "Carla", keiner};
+        stat[4] = {"Bert  -Com.", 0, 3, 0, 1, "Bert", computer};
         QCOMPARE(ansagetext::ergebnis(stat, QStringLiteral("40 Würfe gesamt davon 17% Sechsen.")),
                  QStringLiteral("Spielende. Platz 1: GELB. Platz 2: Anna (Rot). Ohne Platz: Bert (Blau). "
                                 "Anna (Rot): Gegner raus 3, selbst raus 1, Sechser 4. "
@@ -203,8 +203,8 @@ private slots:
     // on "weiter".
     void statistikGehoert() {
         std::array<TStatistik, 5> stat{};
-        stat[1] = {"ROT  -Men.", 1, 0, 2, 3};
-        stat[2] = {"GELB  -Com.", 0, 2, 0, 1};
+        stat[1] = {"ROT  -Men.", 1, 0, 2, 3, "ROT", mensch};
+        stat[2] = {"GELB  -Com.", 0, 2, 0, 1, "GELB", computer};
         TForm3 fenster;
         fenster.setzeErgebnis(stat, 20);
         fenster.show();

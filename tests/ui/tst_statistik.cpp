@@ -40,13 +40,10 @@ private slots:
         form_ = std::make_unique<TForm3>();
         form_->setzeStartfenster(start_.get());
         stat_ = {};
-        stat_[1] = {
-            .name = "ROT  -Men.", .platz = 1, .selbstraus = 0, .gegnerraus = 2, .sechser = 3};
-        stat_[2] = {
-            .name = "GELB  -Com.", .platz = 0, .selbstraus = 4, .gegnerraus = 0, .sechser = 1};
-        stat_[3] = {.name = "  kein Mitspieler"};
-        stat_[4] = {
-            .name = "BLAU  -Com.", .platz = 2, .selbstraus = 1, .gegnerraus = 12, .sechser = 0};
+        stat_[1] = {"ROT  -Men.", 1, 0, 2, 3, "ROT", mensch};
+        stat_[2] = {"GELB  -Com.", 0, 4, 0, 1, "GELB", computer};
+        stat_[3] = {"  kein Mitspieler", 0, 0, 0, 0, "", keiner};
+        stat_[4] = {"BLAU  -Com.", 2, 1, 12, 0, "BLAU", computer};
         wurfzahl_ = 30;
     }
     void cleanup() {
