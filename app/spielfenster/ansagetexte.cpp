@@ -122,11 +122,16 @@ void Ansager::wurf(int t) {
 }
 
 void Ansager::hinweis(std::string_view text) {
-    // A human must choose: the throw is no longer running play, even when
-    // the timer made it.
-    if (spiel_.wahlOffen()) ansage_.eilt();
-    if (text.empty() || text == "SETZEN" || text == "gesetzt") return;
-    // The turn passes with it: no second line for that.
+    // A human must choose ("SETZEN"): the throw is no longer running play,
+    // even when the timer made it, and the choice is said in its own words.
+    if (spiel_.wahlOffen()) {
+        ansage_.eilt();
+        return;
+    }
+    // After a move ("gesetzt") the move has been said.
+    if (text.empty() || gezogen_) return;
+    // What remains is a throw that moves nothing ("Nicht setzbar!"); the
+    // turn passes with it: no second line for that.
     nichtSetzbar_ = true;
     ansage_.merke(QString::fromUtf8(text.data(), qsizetype(text.size())), rang());
 }

@@ -53,8 +53,9 @@ public:
     void neu();
     // The window's hooks, in the order the game calls them.
     void wurf(int t);
-    // The hint under the die as it is shown ("Nicht setzbar!"). "SETZEN"
-    // and "gesetzt" are said in other words: the choice and the move.
+    // The hint under the die as it is shown ("Nicht setzbar!"). The hints
+    // of a choice and of a move are said in other words (the options, the
+    // move), which the game's state tells apart, not the caption.
     void hinweis(std::string_view text);
     void zug(const Zug& z);
     void amZug();
