@@ -139,11 +139,14 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     zugOffen_ = false;
     marken_ = schlaegt_ = 0;
     augenzahl = 0;
+    // Neither the timer nor the button is live during the set-up: the
+    // display is told both states outright, and the button comes on at the
+    // end, once the announcement of who begins has been read.
     timerEnabled = false;
-    wuerfelnEnabled = true;
+    wuerfelnEnabled = false;
     if (anzeige_) {
         anzeige_->timerGeaendert(false);
-        anzeige_->wuerfelnGeaendert(true);
+        anzeige_->wuerfelnGeaendert(false);
     }
     spielerEintragen(sitze);
     figurenInsHaus();
@@ -161,6 +164,9 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     if (anzeige_ && gewuerfelt)
         anzeige_->meldung(spieler[amzug].name + " würfelt eine " + std::to_string(gewuerfelt) +
                           " und beginnt.");
+    // A throw under that box would start the game inside its own set-up.
+    // (A game ended while the box was open stays ended.)
+    if (ende == 0) setWuerfeln(true);
 }
 
 // Names, kinds, colours and images of the four seats (their start fields

@@ -80,7 +80,9 @@ bool TForm1::beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher
     const bool begonnen = init(sitze);
     // Without a box during the set-up (answered elsewhere) the window takes
     // over now.
-    if (begonnen && !isVisible()) uebernehmen();
+    // (A game ended while its announcement was open has shown the next
+    // window already.)
+    if (begonnen && spiel_.ende == 0 && !isVisible()) uebernehmen();
     vorgaenger_ = nullptr;
     return begonnen;
 }

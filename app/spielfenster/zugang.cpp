@@ -238,6 +238,11 @@ void Zugang::neuesSpiel() {
     wahlOffen_ = false;
     cursor_ = 0;
     barrierefrei::beschreibe(teile_.fenster, tastenhilfe);
+    // A game begins on "würfeln", which came on only once the announcement
+    // of who begins was read; the window may have put the focus elsewhere
+    // while it was off.
+    fokusErsatz_ = nullptr;
+    if (teile_.wuerfeln->isEnabled()) teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
     aktualisiere();
 }
 

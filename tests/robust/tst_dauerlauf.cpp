@@ -332,6 +332,9 @@ class TstDauerlauf : public QObject {
             else
                 e->insert(name);
         } else if (w < 85) {
+            // The last game's position means nothing to the one being set
+            // up; its announcement opens over the game window already.
+            laeuft_ = false;
             knopfklick(f2, "ok");
             if (app_->form1().isVisible() && spiel().ende == 0) {
                 ++z_.spiele;
