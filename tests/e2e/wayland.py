@@ -309,6 +309,11 @@ def main():
                                 env=env, start_new_session=True)
         rc = kind.wait()
         if rc != 0:
+            # What the program said besides the protocol, for the reason.
+            if os.path.exists(protokoll):
+                with open(protokoll, errors="replace") as f:
+                    eigenes = [z for z in f.read().splitlines() if not PROTOKOLL.match(z)]
+                print("--- Ausgabe des Programms ---\n" + "\n".join(eigenes[-60:]), flush=True)
             return rc
         with open(protokoll, errors="replace") as f:
             fehler = pruefe_protokoll(f.read())

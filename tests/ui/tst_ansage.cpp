@@ -45,6 +45,7 @@ public:
 class TstAnsage : public QObject {
     Q_OBJECT
 
+    Horcher horcher_;
     std::unique_ptr<Standbilder> bilder_;
     std::unique_ptr<Dialogschreiber> dialoge_;
     std::unique_ptr<TForm1> form_;
@@ -68,7 +69,8 @@ class TstAnsage : public QObject {
     }
 
 private slots:
-    void initTestCase() { qApp->installEventFilter(new Horcher); }
+    void initTestCase() { qApp->installEventFilter(&horcher_); }
+    void cleanupTestCase() { qApp->removeEventFilter(&horcher_); }
     void init() {
         gehoert.clear();
         sprecher.clear();
