@@ -5,8 +5,25 @@ windows' frames matter, and the end of a program a test has driven."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+
+def lade_pyatspi():
+    """pyatspi for a test that drives the program through AT-SPI. Debian's
+    python3-pyatspi belongs to the system's interpreter: under another one
+    the script starts again under it; without the package the test is
+    skipped (77)."""
+    try:
+        import pyatspi
+    except ImportError:
+        system = "/usr/bin/python3"
+        if os.path.exists(system) and os.path.realpath(sys.executable) != os.path.realpath(system):
+            os.execv(system, [system] + sys.argv)
+        print("ÜBERSPRUNGEN: python3-pyatspi fehlt (./setup.sh --tests installiert es)")
+        sys.exit(77)
+    return pyatspi
 
 
 def beende(proc, sekunden=5):

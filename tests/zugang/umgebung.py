@@ -30,9 +30,9 @@ def _e2e_umgebung():
     """The end-to-end tests' environment script, for its sound server."""
     import importlib.util
     pfad = os.path.join(HIER, "..", "e2e", "umgebung.py")
-    spec = importlib.util.spec_from_file_location("e2e_umgebung", pfad)
-    modul = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modul)
+    quelle = importlib.util.spec_from_file_location("e2e_umgebung", pfad)
+    modul = importlib.util.module_from_spec(quelle)
+    quelle.loader.exec_module(modul)
     return modul
 
 SKIP = 77

@@ -33,19 +33,11 @@ import sys
 import tempfile
 import time
 
-try:
-    import pyatspi
-except ImportError:
-    # Debian's python3-pyatspi belongs to the system's interpreter.
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
-    print("ÜBERSPRUNGEN: python3-pyatspi fehlt (./setup.sh --tests installiert es)")
-    sys.exit(77)
-
-from gi.repository import GLib  # noqa: E402
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import xanzeige  # noqa: E402
+
+pyatspi = xanzeige.lade_pyatspi()
+from gi.repository import GLib  # noqa: E402
 
 START_TITEL = "Kegelhatz  *  Version 3.1"
 SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
