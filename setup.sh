@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the project needs and does nothing when they
-# are all present.
+# Installs the Debian packages the project needs (the same names on Debian 12
+# and 13) and does nothing when they are all present.
 #   ./setup.sh          what building and playing the game need (./run-game.sh)
 #   ./setup.sh --tests  that and what the tests, the package checks, the
 #                       Windows build, the benchmarks and fuzzing need
@@ -26,9 +26,13 @@ TESTEN=(
   weston
   lintian desktop-file-utils appstream
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64
-  clang-14 libclang-rt-14-dev
+  clang libclang-rt-dev
 )
 
+if [ $# -gt 1 ]; then
+  echo "Aufruf: $0 [--tests]" >&2
+  exit 2
+fi
 case "${1:-}" in
   "") PACKAGES=("${SPIELEN[@]}") ;;
   --tests) PACKAGES=("${SPIELEN[@]}" "${TESTEN[@]}") ;;
@@ -38,11 +42,16 @@ case "${1:-}" in
     ;;
 esac
 
+# One query for all packages: dpkg-query names each installed one; any other
+# is missing (dpkg-query also fails for a name it has never heard of).
+installiert=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk '$1 == "ii" { sub(/:.*/, "", $2); print $2 }' || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  case $'\n'"$installiert"$'\n' in
+    *$'\n'"$p"$'\n'*) ;;
+    *) missing+=("$p") ;;
+  esac
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

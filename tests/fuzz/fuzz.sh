@@ -18,7 +18,7 @@ ZIELE=("$@")
 [ ${#ZIELE[@]} -gt 0 ] || ZIELE=(bitmap welle simulator)
 BAU="${KEGELHATZ_FUZZ_BAU:-$WURZEL/build-fuzz}"
 
-CXX="${FUZZ_CXX:-clang++-14}" cmake -S tests/fuzz -B "$BAU" -G Ninja >/dev/null
+CXX="${FUZZ_CXX:-clang++}" cmake -S tests/fuzz -B "$BAU" -G Ninja >/dev/null
 cmake --build "$BAU" -j "${JOBS:-$(nproc)}" --target "${ZIELE[@]/#/fuzz_}"
 
 for ziel in "${ZIELE[@]}"; do
