@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "doppelklick.h"
 #include "schrift.h"
 #include "spielregeln.h"
 #include "startmenu.h"
@@ -34,6 +35,7 @@ Anwendung::Anwendung()
     : eingerichtet_(einrichten()),
       regelhilfe_(new Regelhilfe(this)),
       form2_(std::make_unique<TForm2>()) {
+    new Doppelklickwache(this);
     regelhilfe_->fuer(form2_.get());
     form2_->setzeSpielfenster([this] { return &form1(); });
     // The start window is the main window: closing it ends the program.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -139,6 +140,59 @@ private slots:
         QVERIFY(app_->form2().isVisible());
         QVERIFY(!app_->form3().isVisible());
         QCOMPARE(in<QLineEdit>(app_->form2(), "name1")->text(), QStringLiteral("<b>x</b>"));
+    }
+
+    // A double click on "weiter": its first click closes the statistics and
+    // the start window opens in their place, under the pointer; the second
+    // press must not press "ok" there. A click meant for "ok" still does.
+    void doppelklickAufWeiter_data() {
+        QTest::addColumn<int>("abstand");  // from the first press to the second, ms
+        QTest::addColumn<bool>("neuesSpiel");
+        const int intervall = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::newRow("Doppelklick") << 150 << false;
+        QTest::newRow("knapp im Intervall") << intervall - 1 << false;
+        QTest::newRow("zwei Klicks") << intervall + 50 << true;
+    }
+    void doppelklickAufWeiter() {
+        QFETCH(int, abstand);
+        QFETCH(bool, neuesSpiel);
+        zufall_.zahlen({0, 0});
+        klicke(app_->form2(), "ok");
+        klicke(app_->form1(), "stopbutton");
+        // A game without a move: back at the start; one with a move shows
+        // the statistics.
+        zufall_.zahlen({0, 0});
+        klicke(app_->form2(), "ok");
+        zufall_.wuerfe({6});
+        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->form1(), "stopbutton");
+        QVERIFY(app_->form3().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form3()));
+
+        // Pressed as the window system delivers it, with its own times.
+        static int zeit = 1'000'000;
+        zeit += 100'000;
+        const auto druecke = [this](QWidget& fenster, const char* name, int wann) {
+            QWidget* k = knopf(fenster, name);
+            QWindow* w = fenster.windowHandle();
+            const QPointF p = k->mapTo(&fenster, QPointF(k->rect().center()));
+            const QPointF global = w->mapToGlobal(p);
+            qt_handleMouseEvent(w, p, global, Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, Qt::NoModifier, wann);
+            qt_handleMouseEvent(w, p, global, Qt::NoButton, Qt::LeftButton,
+                                QEvent::MouseButtonRelease, Qt::NoModifier, wann + 40);
+            QCoreApplication::processEvents();
+        };
+        druecke(app_->form3(), "Button1", zeit);
+        QVERIFY(!app_->form3().isVisible());
+        QVERIFY(app_->form2().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+        const auto meldungen = dialoge_->eintraege.size();
+        zufall_.zahlen({0, 0});
+        druecke(app_->form2(), "ok", zeit + abstand);
+        QCOMPARE(app_->form1().isVisible(), neuesSpiel);
+        QCOMPARE(app_->form2().isVisible(), !neuesSpiel);
+        QCOMPARE(dialoge_->eintraege.size(), meldungen + (neuesSpiel ? 1 : 0));
     }
 
     // A typed name is shown as typed, tags and all.
