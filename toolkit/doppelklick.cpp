@@ -45,15 +45,21 @@ bool Doppelklickwache::eventFilter(QObject* objekt, QEvent* e) {
         verschluckt_ = nullptr;
         return true;
     }
-    const quint64 jetzt = static_cast<QMouseEvent*>(e)->timestamp();
+    const auto* maus = static_cast<QMouseEvent*>(e);
+    const Druck jetzt{maus->timestamp(), maus->globalPosition()};
     if (eintrag != neu_.end()) {
-        const quint64 druck = eintrag->second;
-        const auto intervall = quint64(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
-        if (jetzt >= druck && jetzt - druck < intervall) {
+        const Druck& erster = eintrag->second;
+        const QStyleHints* hinweise = QGuiApplication::styleHints();
+        const auto intervall = quint64(std::max(0, hinweise->mouseDoubleClickInterval()));
+        const QPointF weg = jetzt.ort - erster.ort;
+        const bool zweiterDruck = jetzt.zeit >= erster.zeit &&
+                                  jetzt.zeit - erster.zeit < intervall &&
+                                  weg.manhattanLength() <= hinweise->mouseDoubleClickDistance();
+        if (zweiterDruck) {
             verschluckt_ = fenster;
             return true;
         }
-        // The window has been open long enough to be meant.
+        // A press of its own: the window is meant.
         neu_.erase(eintrag);
     }
     if (verschluckt_ == fenster) return true;  // another button of the same swallowed click
