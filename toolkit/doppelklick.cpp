@@ -26,8 +26,8 @@ bool Doppelklickwache::eventFilter(QObject* objekt, QEvent* e) {
     if (!fenster) return false;
     // Gone windows are forgotten.
     std::erase_if(neu_, [](const auto& n) { return n.first.isNull(); });
-    const auto eintrag = std::find_if(neu_.begin(), neu_.end(),
-                                      [&](const auto& n) { return n.first == fenster; });
+    const auto eintrag =
+        std::find_if(neu_.begin(), neu_.end(), [&](const auto& n) { return n.first == fenster; });
 
     if (art == QEvent::Show) {
         // Menus and tool tips open under the pointer by design.

@@ -69,7 +69,8 @@ private:
         const QRect flaeche = schirm->availableGeometry();
         if (fenster_->minimumSize() != fenster_->maximumSize()) {
             const QSize platz = flaeche.size().shrunkBy(rand);
-            const QSize kleiner = fenster_->size().boundedTo(platz).expandedTo(fenster_->minimumSize());
+            const QSize kleiner =
+                fenster_->size().boundedTo(platz).expandedTo(fenster_->minimumSize());
             if (kleiner != fenster_->size()) fenster_->resize(kleiner);
         }
         const QPoint ziel = imBereich(QRect(ort, fenster_->size().grownBy(rand)), flaeche);

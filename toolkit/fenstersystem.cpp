@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace kegelhatz {
@@ -22,6 +23,7 @@ struct Wache {
     bool aktiv = false;
     QString gewaehlt;
     QtMessageHandler vorher = nullptr;
+    std::mutex sperre;  // Qt may write from its own threads meanwhile
     std::vector<Meldung> gehalten;
 };
 
@@ -32,7 +34,8 @@ Wache& wache() {
 
 // Qt lists its platform plugins in its last words before it aborts.
 QStringList vorhandeneAus(const QString& text) {
-    static const QRegularExpression liste(QStringLiteral("Available platform plugins are: ([^\\n]*)"));
+    static const QRegularExpression liste(
+        QStringLiteral("Available platform plugins are: ([^\\n]*)"));
     const QRegularExpressionMatch m = liste.match(text);
     if (!m.hasMatch()) return {};
     QString namen = m.captured(1).trimmed();
@@ -42,40 +45,15 @@ QStringList vorhandeneAus(const QString& text) {
     return vorhanden;
 }
 
-void halte(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
-    Wache& w = wache();
-    if (art != QtFatalMsg) {
-        w.gehalten.push_back({art, ort.file, ort.function, ort.category, ort.line, text});
-        return;
-    }
-    // Qt would abort next; the players' words instead, and a status.
-    const QByteArray meldung = fenstersystemFehlt(w.gewaehlt, vorhandeneAus(text)).toLocal8Bit();
-    std::fputs(meldung.constData(), stderr);
-    std::fflush(stderr);
-    std::_Exit(ohneFenstersystem);
-}
-
-QString gewaehltAus(const QStringList& argumente) {
-    QString gewaehlt = qEnvironmentVariable("QT_QPA_PLATFORM");
-    for (qsizetype i = 1; i < argumente.size(); ++i) {
-        const QString& a = argumente[i];
-        if ((a == QLatin1String("-platform") || a == QLatin1String("--platform")) &&
-            i + 1 < argumente.size())
-            gewaehlt = argumente[++i];
-        else if (a.startsWith(QLatin1String("-platform=")) || a.startsWith(QLatin1String("--platform=")))
-            gewaehlt = a.mid(a.indexOf(u'=') + 1);
-    }
-    return gewaehlt;
-}
-
 QString variable(const char* name) {
     if (!qEnvironmentVariableIsSet(name) || qEnvironmentVariableIsEmpty(name))
         return QStringLiteral("%1 ist nicht gesetzt").arg(QLatin1String(name));
     return QStringLiteral("%1 ist „%2“").arg(QLatin1String(name), qEnvironmentVariable(name));
 }
 
-}  // namespace
-
+// The German message for a window system that could not be opened: the one
+// the arguments or QT_QPA_PLATFORM asked for (empty: Qt's choice), what Qt
+// said it has (empty: unknown) and the display variables as they are set.
 QString fenstersystemFehlt(const QString& gewaehlt, const QStringList& vorhanden) {
     // "xcb:Option=…": the plugin's name comes before its options.
     const QString name = gewaehlt.section(u':', 0, 0).trimmed();
@@ -92,6 +70,32 @@ QString fenstersystemFehlt(const QString& gewaehlt, const QStringList& vorhanden
                 .arg(variable("DISPLAY"), variable("WAYLAND_DISPLAY"));
     return text;
 }
+
+void halte(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    Wache& w = wache();
+    if (art != QtFatalMsg) {
+        const std::lock_guard<std::mutex> halt(w.sperre);
+        w.gehalten.push_back({art, ort.file, ort.function, ort.category, ort.line, text});
+        return;
+    }
+    // Qt would abort next; the players' words instead, and a status.
+    const QByteArray meldung = fenstersystemFehlt(w.gewaehlt, vorhandeneAus(text)).toLocal8Bit();
+    std::fputs(meldung.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(ohneFenstersystem);
+}
+
+QString gewaehltAus(const QStringList& argumente) {
+    // As Qt reads it: the option, then its value as the next argument.
+    QString gewaehlt = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (qsizetype i = 1; i + 1 < argumente.size(); ++i)
+        if (argumente[i] == QLatin1String("-platform") ||
+            argumente[i] == QLatin1String("--platform"))
+            gewaehlt = argumente[++i];
+    return gewaehlt;
+}
+
+}  // namespace
 
 Fensterstart::Fensterstart(const QStringList& argumente) {
     Wache& w = wache();
@@ -112,16 +116,27 @@ void Fensterstart::geschafft() {
     qInstallMessageHandler(w.vorher);
     // What Qt said on the way goes out as it would have.
     std::vector<Meldung> gehalten;
-    gehalten.swap(w.gehalten);
+    {
+        const std::lock_guard<std::mutex> halt(w.sperre);
+        gehalten.swap(w.gehalten);
+    }
     for (const Meldung& m : gehalten) {
         QMessageLogger logger(m.datei.isEmpty() ? nullptr : m.datei.constData(), m.zeile,
                               m.funktion.isEmpty() ? nullptr : m.funktion.constData(),
                               m.kategorie.isEmpty() ? nullptr : m.kategorie.constData());
         switch (m.art) {
-            case QtDebugMsg: logger.debug("%s", qUtf8Printable(m.text)); break;
-            case QtInfoMsg: logger.info("%s", qUtf8Printable(m.text)); break;
-            case QtWarningMsg: logger.warning("%s", qUtf8Printable(m.text)); break;
-            default: logger.critical("%s", qUtf8Printable(m.text)); break;
+            case QtDebugMsg:
+                logger.debug("%s", qUtf8Printable(m.text));
+                break;
+            case QtInfoMsg:
+                logger.info("%s", qUtf8Printable(m.text));
+                break;
+            case QtWarningMsg:
+                logger.warning("%s", qUtf8Printable(m.text));
+                break;
+            default:
+                logger.critical("%s", qUtf8Printable(m.text));
+                break;
         }
     }
 }

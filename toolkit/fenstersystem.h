@@ -24,9 +24,4 @@ public:
     void geschafft();
 };
 
-// The German message for a window system that could not be opened: the one
-// the arguments or QT_QPA_PLATFORM asked for (empty: Qt's choice), what Qt
-// said it has (empty: unknown) and the display variables as they are set.
-QString fenstersystemFehlt(const QString& gewaehlt, const QStringList& vorhanden);
-
 }  // namespace kegelhatz

@@ -187,7 +187,8 @@ private slots:
         QPushButton* ok = knopf(app_->form2(), "ok");
         // The statistics stand over the start window: "weiter" and "ok"
         // overlap, and the pointer stays on both.
-        const QPoint zeiger = weiter->mapToGlobal(QPoint(weiter->width() / 4, weiter->height() / 2));
+        const QPoint zeiger =
+            weiter->mapToGlobal(QPoint(weiter->width() / 4, weiter->height() / 2));
         druecke(app_->form3(), zeiger, zeit);
         QVERIFY(!app_->form3().isVisible());
         QVERIFY(app_->form2().isVisible());

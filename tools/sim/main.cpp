@@ -72,7 +72,8 @@ bool istStandardausgabe(const std::string& pfad) {
     (void)pfad;
     return false;
 #else
-    struct stat datei {}, ausgabe {};
+    struct stat datei {};
+    struct stat ausgabe {};
     return stat(pfad.c_str(), &datei) == 0 && fstat(1, &ausgabe) == 0 &&
            datei.st_dev == ausgabe.st_dev && datei.st_ino == ausgabe.st_ino;
 #endif
