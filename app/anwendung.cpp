@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "doppelklick.h"
+#include "fensterlage.h"
 #include "schrift.h"
 #include "spielregeln.h"
 #include "startmenu.h"
@@ -34,6 +36,8 @@ Anwendung::Anwendung()
     : eingerichtet_(einrichten()),
       regelhilfe_(new Regelhilfe(this)),
       form2_(std::make_unique<TForm2>()) {
+    new Doppelklickwache(this);
+    halteImSchirm(form2_.get());
     regelhilfe_->fuer(form2_.get());
     form2_->setzeSpielfenster([this] { return &form1(); });
     // The start window is the main window: closing it ends the program.
@@ -61,6 +65,7 @@ void Anwendung::erzeugeSpielfenster() {
     if (form1_) return;
     form1_ = std::make_unique<TForm1>();
     form3_ = std::make_unique<TForm3>();
+    halteImSchirm(form1_.get());
     regelhilfe_->fuer(form1_.get());
     regelhilfe_->fuer(form3_.get());
     form3_->setzeStartfenster(form2_.get());

@@ -16,21 +16,29 @@ namespace kegelhatz {
 namespace {
 
 #ifdef KEGELHATZ_XCB
+// The X11 instance name, WM_CLASS's first part, in ICCCM's order: -name's
+// value, else a RESOURCE_NAME that is not empty, else `programm`.
+QByteArray instanzname(const QStringList& argumente, const QByteArray& resourceName,
+                       const QByteArray& programm) {
+    // As Qt's X11 plugin reads it: "-name" or "--name" and the next argument.
+    QByteArray name;
+    for (qsizetype i = 1; i + 1 < argumente.size(); ++i)
+        if (argumente[i] == QLatin1String("-name") || argumente[i] == QLatin1String("--name"))
+            name = argumente[++i].toLocal8Bit();
+    if (name.isEmpty()) name = resourceName;
+    return name.isEmpty() ? programm : name;
+}
+
 // Qt 6.4's X11 plugin takes WM_CLASS's class from the application name,
 // not from the desktop file name. The application name stays "Kegelhatz":
 // it is the name screen readers announce, and with a display name apart
 // from it Qt would append " — Kegelhatz" to every window title. So the class
 // is written here, as each window is made and before it is mapped. The
-// instance follows RESOURCE_NAME where the user sets it, as ICCCM has it.
+// instance follows -name and RESOURCE_NAME where the user gives them.
 class Fensterklasse : public QObject {
 public:
-    Fensterklasse(xcb_connection_t* verbindung, const QByteArray& name)
-        : QObject(qApp), verbindung_(verbindung) {
-        const QByteArray instanz = qEnvironmentVariableIsSet("RESOURCE_NAME")
-                                       ? qgetenv("RESOURCE_NAME")
-                                       : name;
-        wert_ = instanz + '\0' + name + '\0';
-    }
+    Fensterklasse(xcb_connection_t* verbindung, const QByteArray& instanz, const QByteArray& name)
+        : QObject(qApp), verbindung_(verbindung), wert_(instanz + '\0' + name + '\0') {}
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override {
@@ -56,7 +64,7 @@ private:
 
 }  // namespace
 
-void setzeDesktopName(const QString& name) {
+void setzeDesktopName(const QString& name, const QStringList& argumente) {
     // Qt's Wayland plugin sends it as every window's app id.
     QGuiApplication::setDesktopFileName(name);
 #ifdef KEGELHATZ_XCB
@@ -65,7 +73,11 @@ void setzeDesktopName(const QString& name) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && x11->connection())
-        qApp->installEventFilter(new Fensterklasse(x11->connection(), name.toUtf8()));
+        qApp->installEventFilter(new Fensterklasse(
+            x11->connection(), instanzname(argumente, qgetenv("RESOURCE_NAME"), name.toUtf8()),
+            name.toUtf8()));
+#else
+    Q_UNUSED(argumente);
 #endif
 }
 

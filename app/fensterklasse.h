@@ -3,11 +3,12 @@
 // running game shows under its launcher's icon and entry.
 #pragma once
 
-class QString;
+#include <QStringList>
 
 namespace kegelhatz {
 
-// Called once, after the application object and before the first window.
-void setzeDesktopName(const QString& name);
+// Called once, after the application object and before the first window,
+// with the program's arguments as it was started (Qt takes -name out).
+void setzeDesktopName(const QString& name, const QStringList& argumente);
 
 }  // namespace kegelhatz

@@ -10,14 +10,15 @@
 #include "anwendung.h"
 #include "befehlszeile.h"
 #include "fensterklasse.h"
+#include "fenstersystem.h"
 #include "kegelhatz_version.h"
 
 int main(int argc, char* argv[]) {
     // --help, --version and a wrong option are answered before anything of
     // the game starts, without a window and without a display.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
     {
-        QStringList argumente;
-        for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
         if (!kegelhatz::nurSpielen(argumente)) {
             // The usage line names the program as it is installed.
             char name[] = "kegelhatz";
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     // Reading the font configuration is the largest single part of showing
     // the first text. It needs nothing of Qt, so it runs while Qt connects to
     // the display; Qt then finds it done.
+    kegelhatz::Fensterstart fensterstart(argumente);
 #ifdef KEGELHATZ_FONTCONFIG
     std::thread schriftenVorbereiten([] { FcInit(); });
     QApplication app(argc, argv);
@@ -40,8 +42,9 @@ int main(int argc, char* argv[]) {
 #else
     QApplication app(argc, argv);
 #endif
+    fensterstart.geschafft();
     QApplication::setApplicationVersion(QStringLiteral(KEGELHATZ_VERSION));
-    kegelhatz::setzeDesktopName(QStringLiteral(KEGELHATZ_APP_ID));
+    kegelhatz::setzeDesktopName(QStringLiteral(KEGELHATZ_APP_ID), argumente);
     // The program ends when the start window closes, not when the last
     // window does: the windows take turns, and closing a message box while
     // one window hands over to the next must not end the program.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "fensterlage.h"
 #include "schrift.h"
 
 namespace kegelhatz {
@@ -64,6 +65,7 @@ Spielregeln::Spielregeln(QWidget* fenster) : QDialog(fenster), text_(new QTextEd
     spalte->addWidget(knoepfe);
     // Room for a screenful of rules; the rest scrolls.
     resize(560, 520);
+    halteImSchirm(this);
     text_->setFocus();
 }
 

@@ -16,6 +16,7 @@
 #include "ansagetexte.h"
 #include "barrierefreiheit.h"
 #include "bauteile.h"
+#include "fensterlage.h"
 #include "namen.h"
 #include "schrift.h"
 
@@ -149,12 +150,13 @@ void TForm3::platziere() {
     const QSize eigen = size().grownBy(rand);
     int top = start.top() + start.height() / 2 - eigen.height() / 2;
     int left = start.left() + start.width() / 2 - eigen.width() / 2;
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QSize schirm = s->geometry().size();
-        if (top < 0) top = 0;
-        if (top > schirm.height() - eigen.height()) top = schirm.height() - eigen.height();
-        if (left < 0) left = 0;
-        if (left > schirm.width() - eigen.width()) left = schirm.width() - eigen.width();
+    // Inside the screen the start window is on, without its panels.
+    const QScreen* s = QGuiApplication::screenAt(start.center());
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (s) {
+        const QPoint ort = imBereich(QRect(QPoint(left, top), eigen), s->availableGeometry());
+        left = ort.x();
+        top = ort.y();
     }
     // Qt places the client area; the frame goes around it.
     setGeometry(QRect(QPoint(left + rand.left(), top + rand.top()), size()));

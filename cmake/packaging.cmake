@@ -147,6 +147,11 @@ set(_kegelhatz_paket_tests ${PROJECT_SOURCE_DIR}/tests/paket)
 add_test(NAME symbole COMMAND ${Python3_EXECUTABLE} ${_kegelhatz_paket_tests}/symbole.py)
 set_tests_properties(symbole PROPERTIES LABELS paket TIMEOUT 300)
 
+# setup.sh against stand-ins for the package tools: one query, only the
+# missing packages installed, a wrong command line refused.
+add_test(NAME einrichtung COMMAND ${Python3_EXECUTABLE} ${_kegelhatz_paket_tests}/einrichtung.py)
+set_tests_properties(einrichtung PROPERTIES LABELS paket TIMEOUT 60)
+
 # The version resource compiles with binutils' resource compiler and says
 # what it should. It needs no Windows toolchain, so it runs everywhere.
 find_program(KEGELHATZ_WINDRES NAMES x86_64-w64-mingw32-windres windres)

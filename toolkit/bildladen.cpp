@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <algorithm>
 
@@ -64,21 +65,58 @@ QString feinerName(const QString& name, int faktor) {
     return name.left(schnitt) + QStringLiteral("@%1x").arg(faktor) + name.mid(schnitt);
 }
 
+namespace {
+
+// The pictures decoded last, by path and the SHA-256 of the bytes they were
+// decoded from: a new game reads its files again (a player may have
+// replaced one meanwhile) but decodes only what changed. One entry a path.
+struct Entschluesselt {
+    QByteArray summe;
+    QImage bild;
+};
+
+QHash<QString, Entschluesselt>& entschluesselt() {
+    static QHash<QString, Entschluesselt> bilder;
+    return bilder;
+}
+
+// The picture of the bytes read from pfad, decoded again only when they
+// differ from last time; a failure is not kept.
+QImage entschluessle(const QString& pfad, const QByteArray& daten, const QByteArray& summe,
+                     QString* warum) {
+    auto& bilder = entschluesselt();
+    const auto gefunden = bilder.constFind(pfad);
+    if (gefunden != bilder.cend() && gefunden->summe == summe) return gefunden->bild;
+    QImage bild = leseBitmap(daten, warum);
+    if (bild.isNull())
+        bilder.remove(pfad);
+    else
+        bilder.insert(pfad, {summe, bild});
+    return bild;
+}
+
+QByteArray summeVon(const QByteArray& daten) {
+    return QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex();
+}
+
+}  // namespace
+
 Bildsatz ladeBildsatz(const QString& name, const QByteArray& auslieferung, QString* fehler) {
     const Fundstelle fund = sucheDatei(name);
     QString warum = fund.grund;
     QByteArray daten;
     QImage bild;
-    if (!fund.pfad.isEmpty() && leseDatei(fund.pfad, groessteBilddatei, daten, &warum))
-        bild = leseBitmap(daten, &warum);
+    QByteArray summe;
+    if (!fund.pfad.isEmpty() && leseDatei(fund.pfad, groessteBilddatei, daten, &warum)) {
+        summe = summeVon(daten);
+        bild = entschluessle(fund.pfad, daten, summe, &warum);
+    }
     if (bild.isNull()) {
         if (fehler) *fehler = ladefehler(name, warum);
         return {};
     }
     Bildsatz satz(std::move(bild));
-    if (auslieferung.isEmpty() ||
-        QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex() != auslieferung)
-        return satz;
+    if (auslieferung.isEmpty() || summe != auslieferung) return satz;
     // The shipped picture: its finer pictures were installed beside it. Only
     // those the screens need are read: none on ordinary screens, at 150 % or
     // 200 % the 2x one (the 3x one only when that is missing).
@@ -90,10 +128,15 @@ Bildsatz ladeBildsatz(const QString& name, const QByteArray& auslieferung, QStri
     int feinster = 1;
     for (int faktor : bildfaktoren) {
         if (feinster >= noetig) break;
+        const QString pfad = QDir(ordner).filePath(feinerName(datei, faktor));
+        const QSize soll = satz.einfach().size() * faktor;
+        // The size stands in the header: a picture of the wrong size (as
+        // large as a bitmap may be, perhaps) is passed over unread.
         QByteArray fein;
-        if (leseDatei(QDir(ordner).filePath(feinerName(datei, faktor)), groessteBilddatei, fein,
-                      nullptr) &&
-            satz.fuegeHinzu(faktor, leseBitmap(fein)))
+        if (!leseDateianfang(pfad, bitmapMassBytes, fein, nullptr) || bitmapGroesse(fein) != soll ||
+            !leseDatei(pfad, groessteBilddatei, fein, nullptr) || bitmapGroesse(fein) != soll)
+            continue;
+        if (satz.fuegeHinzu(faktor, entschluessle(pfad, fein, summeVon(fein), nullptr)))
             feinster = faktor;
     }
     return satz;

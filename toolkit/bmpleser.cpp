@@ -54,6 +54,22 @@ struct Kopf {
     bool alpha = false;
 };
 
+bool bekannteKopfgroesse(qint64 g) {
+    return g == 12 || g == 40 || g == 52 || g == 56 || g == 108 || g == 124;
+}
+
+// Width and height as the info header holds them (the height negative for
+// rows from the top down); the old 12-byte layout has 16-bit unsigned sizes.
+void leseMasse(const Kopfblock& b, qint64 kopfGroesse, qint64& breite, qint64& hoehe) {
+    if (kopfGroesse == 12) {
+        breite = b.u16(18);
+        hoehe = b.u16(20);
+    } else {
+        breite = b.i32(18);
+        hoehe = b.i32(22);
+    }
+}
+
 class Leser {
 public:
     Leser(const QByteArray& datei, QString* grund) : b_(datei), grund_(grund) {}
@@ -114,26 +130,22 @@ QImage Leser::kopfLesen() {
     const qint64 kopfGroesse = b_.u32(dateikopf);
     const qint64 kopfAnfang = dateikopf;
     qint64 kopfEnde = kopfAnfang + kopfGroesse;  // both below 2^33: no overflow
-    if (kopfGroesse != 12 && kopfGroesse != 40 && kopfGroesse != 52 && kopfGroesse != 56 &&
-        kopfGroesse != 108 && kopfGroesse != 124)
+    if (!bekannteKopfgroesse(kopfGroesse))
         return fehler(
             QStringLiteral("Der Bildkopf hat eine unbekannte Form (%1 Bytes).").arg(kopfGroesse));
     if (!b_.hat(kopfAnfang, kopfGroesse)) return unvollstaendig();
     k_.datenAnfang = b_.u32(10);
 
     qint64 hoeheRoh = 0;
+    leseMasse(b_, kopfGroesse, k_.breite, hoeheRoh);
     if (kopfGroesse == 12) {
-        // The old layout: 16-bit unsigned sizes, no compression, 3-byte palette.
-        k_.breite = b_.u16(18);
-        hoeheRoh = b_.u16(20);
+        // The old layout: no compression, 3-byte palette.
         if (b_.u16(22) != 1) return ungueltig();
         k_.bits = b_.u16(24);
         k_.farbGroesse = 3;
         if (k_.bits != 1 && k_.bits != 4 && k_.bits != 8 && k_.bits != 24)
             return fehler(QStringLiteral("Die Farbtiefe %1 wird nicht unterstützt.").arg(k_.bits));
     } else {
-        k_.breite = b_.i32(18);
-        hoeheRoh = b_.i32(22);  // negative: rows from the top down
         if (b_.u16(26) != 1) return ungueltig();
         k_.bits = b_.u16(28);
         k_.kompression = b_.u32(30);
@@ -323,6 +335,19 @@ QImage Leser::lauflaenge() {
 }
 
 }  // namespace
+
+QSize bitmapGroesse(const QByteArray& anfang) {
+    const Kopfblock b(anfang);
+    if (!b.hat(0, bitmapMassBytes) || b.u8(0) != 'B' || b.u8(1) != 'M') return {};
+    const qint64 kopfGroesse = b.u32(dateikopf);
+    if (!bekannteKopfgroesse(kopfGroesse)) return {};
+    qint64 breite = 0, hoehe = 0;
+    leseMasse(b, kopfGroesse, breite, hoehe);
+    hoehe = hoehe < 0 ? -hoehe : hoehe;
+    if (breite <= 0 || hoehe == 0 || breite > groessteBildkante || hoehe > groessteBildkante)
+        return {};
+    return QSize(int(breite), int(hoehe));
+}
 
 QImage leseBitmap(const QByteArray& datei, QString* grund) {
     return Leser(datei, grund).lies();

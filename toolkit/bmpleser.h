@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace kegelhatz {
@@ -22,6 +23,14 @@ inline constexpr int groessteBildkante = 4096;
 // for every header and a full palette.
 inline constexpr qint64 groessteBilddatei =
     qint64(groessteBildkante) * groessteBildkante * 4 + 64 * 1024;
+
+// The bytes at a bitmap file's start that hold its size.
+inline constexpr qint64 bitmapMassBytes = 26;
+
+// The size a bitmap file's headers declare (from its first bitmapMassBytes
+// bytes or more), without reading any pixel; an empty size when they are no
+// bitmap headers the reader knows or declare no size it would read.
+QSize bitmapGroesse(const QByteArray& anfang);
 
 // The picture of a bitmap file's bytes; a null image and a German reason in
 // *grund when they are no complete, supported bitmap.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -145,7 +146,11 @@ QString findeDatei(const QString& name) {
     return sucheDatei(name).pfad;
 }
 
-bool leseDatei(const QString& pfad, qint64 grenze, QByteArray& daten, QString* grund) {
+namespace {
+
+// Reads a regular file from its start: the whole file when `ganz` (refused
+// when larger than grenze), else its first grenze bytes at most.
+bool lies(const QString& pfad, qint64 grenze, bool ganz, QByteArray& daten, QString* grund) {
     daten.clear();
     const auto fehlschlag = [&](const QString& warum) {
         daten.clear();
@@ -166,9 +171,9 @@ bool leseDatei(const QString& pfad, qint64 grenze, QByteArray& daten, QString* g
         return fehlschlag(
             QStringLiteral("Die Datei ist zu groß (mehr als %1 MiB).").arg(grenze / (1024 * 1024)));
     };
-    if (st.st_size > grenze) return zuGross();
+    if (ganz && st.st_size > grenze) return zuGross();
     // One byte more than allowed shows a file that grew meanwhile.
-    daten.resize(qsizetype(st.st_size) + 1);
+    daten.resize(qsizetype(std::min<qint64>(st.st_size, grenze)) + (ganz ? 1 : 0));
     qint64 gelesen = 0;
     while (gelesen < daten.size()) {
         const ssize_t n = ::read(fd, daten.data() + gelesen, size_t(daten.size() - gelesen));
@@ -179,9 +184,19 @@ bool leseDatei(const QString& pfad, qint64 grenze, QByteArray& daten, QString* g
         if (n == 0) break;
         gelesen += n;
     }
-    if (gelesen > grenze) return zuGross();
+    if (ganz && gelesen > grenze) return zuGross();
     daten.truncate(qsizetype(gelesen));
     return true;
+}
+
+}  // namespace
+
+bool leseDatei(const QString& pfad, qint64 grenze, QByteArray& daten, QString* grund) {
+    return lies(pfad, grenze, true, daten, grund);
+}
+
+bool leseDateianfang(const QString& pfad, qint64 laenge, QByteArray& daten, QString* grund) {
+    return lies(pfad, laenge, false, daten, grund);
 }
 
 bool leseDateiNamens(const QString& name, qint64 grenze, QByteArray& daten, QString* grund) {

@@ -41,6 +41,10 @@ Fundstelle sucheDatei(const QString& name);
 // False with a German reason in *grund when it cannot be read or is larger.
 bool leseDatei(const QString& pfad, qint64 grenze, QByteArray& daten, QString* grund);
 
+// Reads at most the first `laenge` bytes of a regular file, as leseDatei
+// reads all of it (a shorter file gives all it has).
+bool leseDateianfang(const QString& pfad, qint64 laenge, QByteArray& daten, QString* grund);
+
 // Both steps for a name: sucheDatei, then leseDatei.
 bool leseDateiNamens(const QString& name, qint64 grenze, QByteArray& daten, QString* grund);
 

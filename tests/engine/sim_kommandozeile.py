@@ -101,6 +101,54 @@ class Schreibfehler(unittest.TestCase):
             self.pruefe_fehler(r)
             self.assertFalse(os.path.exists(pfad) and "games" in open(pfad).read())
 
+    def test_reader_that_stops_reading(self):
+        # Like "| head -1": the trace's reader goes away early. The signal
+        # must not end the program before it says so and writes its file.
+        with tempfile.TemporaryDirectory() as d:
+            pfad = os.path.join(d, "j.json")
+            p = subprocess.Popen([SIM, "--games", "50", "--seed", "1", "--trace", "--json", pfad],
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            p.stdout.readline()
+            p.stdout.close()
+            fehler = p.stderr.read()
+            p.wait(timeout=120)
+            r = subprocess.CompletedProcess(p.args, p.returncode, None, fehler)
+            self.pruefe_fehler(r)
+            self.assertIn("der Empfänger liest nicht mehr", fehler.decode())
+            with open(pfad) as f:
+                doc = json.load(f)
+            self.assertEqual(doc["format"], 1)
+            self.assertEqual(doc["optionen"]["spiele"], 50)
+
+    def test_lost_standard_error(self):
+        # With --json - the table and the summary go to standard error.
+        with open("/dev/full", "wb") as voll:
+            r = subprocess.run([SIM, "--games", "3", "--json", "-", "--bericht"],
+                               stdout=subprocess.PIPE, stderr=voll, timeout=120)
+        self.assertEqual(r.returncode, 1)
+
+    def test_json_file_that_is_standard_output(self):
+        with tempfile.TemporaryDirectory() as d:
+            aus = os.path.join(d, "aus.txt")
+            for name, json_name in {"/dev/stdout": "/dev/stdout",
+                                    "its descriptor": "/proc/self/fd/1",
+                                    "the redirected file by its name": aus}.items():
+                with self.subTest(name):
+                    with open(aus, "wb") as f:
+                        r = subprocess.run([SIM, "--games", "3", "--trace", "--json", json_name],
+                                           stdout=f, stderr=subprocess.PIPE, timeout=120)
+                    self.assertEqual(r.returncode, 2)
+                    self.assertEqual(len(r.stderr.decode().splitlines()), 1, r.stderr)
+                    self.assertIn("--json", r.stderr.decode())
+                    # Without a trace it is standard output: the document alone.
+                    with open(aus, "wb") as f:
+                        r = subprocess.run([SIM, "--games", "3", "--bericht", "--json", json_name],
+                                           stdout=f, stderr=subprocess.PIPE, timeout=120)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    with open(aus) as f:
+                        self.assertEqual(json.load(f)["spiele"], 3)
+                    self.assertIn("3 games", r.stderr.decode())
+
     def test_json_file_that_cannot_be_written(self):
         with tempfile.TemporaryDirectory() as d:
             for name, pfad in {"full disk": "/dev/full", "a folder": d,

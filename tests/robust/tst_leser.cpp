@@ -84,11 +84,44 @@ private slots:
         if (grund.isEmpty()) {
             QVERIFY2(!bild.isNull(), qPrintable(fehler));
             if (!erwartet.isNull()) QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), erwartet);
+            // The headers alone tell the size the picture will have.
+            QCOMPARE(bitmapGroesse(datei.left(bitmapMassBytes)), bild.size());
         } else {
             QVERIFY(bild.isNull());
             QVERIFY2(fehler.contains(grund), qPrintable(fehler));
             QVERIFY2(fehler.contains(pfad), qPrintable(fehler));
         }
+    }
+
+    // The size from the headers alone, as the finer pictures are checked
+    // before they are read: no pixels needed, the largest size a bitmap may
+    // have, and nothing for headers the reader would refuse.
+    void groesseAusDemKopf_data() {
+        QTest::addColumn<QByteArray>("anfang");
+        QTest::addColumn<QSize>("groesse");
+        const auto kopf = [](quint32 kopfgroesse, qint32 breite, qint32 hoehe) {
+            Bmp b;
+            b.kopf = kopfgroesse;
+            b.breite = breite;
+            b.hoehe = hoehe;
+            b.bits = 32;
+            return b.bytes().left(bitmapMassBytes);
+        };
+        QTest::newRow("größte, ohne Bildpunkte") << kopf(40, 4096, 4095) << QSize(4096, 4095);
+        QTest::newRow("von oben nach unten") << kopf(124, 7, -3) << QSize(7, 3);
+        QTest::newRow("alter Kopf") << kopf(12, 5, 6) << QSize(5, 6);
+        QTest::newRow("zu breit") << kopf(40, 4097, 1) << QSize();
+        QTest::newRow("zu hoch von oben") << kopf(40, 1, -4097) << QSize();
+        QTest::newRow("Breite 0") << kopf(40, 0, 1) << QSize();
+        QTest::newRow("unbekannte Kopfform") << kopf(41, 1, 1) << QSize();
+        QTest::newRow("zu kurz") << kopf(40, 1, 1).left(bitmapMassBytes - 1) << QSize();
+        QTest::newRow("kein BM") << QByteArray("\x89PNG\r\n\x1a\n").leftJustified(64, '\0')
+                                 << QSize();
+    }
+    void groesseAusDemKopf() {
+        QFETCH(QByteArray, anfang);
+        QFETCH(QSize, groesse);
+        QCOMPARE(bitmapGroesse(anfang), groesse);
     }
 
     // The game's own pictures read as Qt's bitmap reader reads them.
@@ -107,6 +140,10 @@ private slots:
         // ratio; the strict reader leaves that to whoever loads the set.
         QImage qt(pfad, "BMP");
         qt.setDevicePixelRatio(1);
+        QByteArray anfang;
+        QVERIFY(leseDateianfang(pfad, bitmapMassBytes, anfang, nullptr));
+        QCOMPARE(anfang.size(), bitmapMassBytes);
+        QCOMPARE(bitmapGroesse(anfang), bild.size());
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
                  qt.convertToFormat(QImage::Format_RGB32));
     }

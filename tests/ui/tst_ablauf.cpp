@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -139,6 +140,67 @@ private slots:
         QVERIFY(app_->form2().isVisible());
         QVERIFY(!app_->form3().isVisible());
         QCOMPARE(in<QLineEdit>(app_->form2(), "name1")->text(), QStringLiteral("<b>x</b>"));
+    }
+
+    // A double click on "weiter": its first click closes the statistics and
+    // the start window opens in their place, its "ok" under the pointer; the
+    // second press must not press "ok" there. A click meant for "ok" still
+    // does: later, or quickly but where the pointer has moved to.
+    void doppelklickAufWeiter_data() {
+        QTest::addColumn<int>("abstand");  // from the first press to the second, ms
+        QTest::addColumn<int>("weg");      // pixels the pointer moved between them
+        QTest::addColumn<bool>("neuesSpiel");
+        const QStyleHints* h = QGuiApplication::styleHints();
+        const int intervall = h->mouseDoubleClickInterval();
+        QTest::newRow("Doppelklick") << 150 << 0 << false;
+        QTest::newRow("knapp im Intervall") << intervall - 1 << 0 << false;
+        QTest::newRow("kaum bewegt") << 150 << h->mouseDoubleClickDistance() << false;
+        QTest::newRow("zwei Klicks") << intervall + 50 << 0 << true;
+        QTest::newRow("schnell anderswo") << 150 << h->mouseDoubleClickDistance() + 20 << true;
+    }
+    void doppelklickAufWeiter() {
+        QFETCH(int, abstand);
+        QFETCH(int, weg);
+        QFETCH(bool, neuesSpiel);
+        zufall_.zahlen({0, 0});
+        klicke(app_->form2(), "ok");
+        zufall_.wuerfe({6});
+        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->form1(), "stopbutton");
+        QVERIFY(app_->form3().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form3()));
+
+        // Pressed as the window system delivers it, with its own times, at
+        // a point on the screen.
+        static int zeit = 1'000'000;
+        zeit += 100'000;
+        const auto druecke = [](QWidget& fenster, QPoint global, int wann) {
+            QWindow* w = fenster.windowHandle();
+            const QPointF lokal = w->mapFromGlobal(QPointF(global));
+            qt_handleMouseEvent(w, lokal, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, Qt::NoModifier, wann);
+            qt_handleMouseEvent(w, lokal, QPointF(global), Qt::NoButton, Qt::LeftButton,
+                                QEvent::MouseButtonRelease, Qt::NoModifier, wann + 40);
+            QCoreApplication::processEvents();
+        };
+        QPushButton* weiter = knopf(app_->form3(), "Button1");
+        QPushButton* ok = knopf(app_->form2(), "ok");
+        // The statistics stand over the start window: "weiter" and "ok"
+        // overlap, and the pointer stays on both.
+        const QPoint zeiger =
+            weiter->mapToGlobal(QPoint(weiter->width() / 4, weiter->height() / 2));
+        druecke(app_->form3(), zeiger, zeit);
+        QVERIFY(!app_->form3().isVisible());
+        QVERIFY(app_->form2().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+        const QPoint zweiter = zeiger + QPoint(weg, 0);
+        QVERIFY(ok->rect().contains(ok->mapFromGlobal(zweiter)));
+        const auto meldungen = dialoge_->eintraege.size();
+        zufall_.zahlen({0, 0});
+        druecke(app_->form2(), zweiter, zeit + abstand);
+        QCOMPARE(app_->form1().isVisible(), neuesSpiel);
+        QCOMPARE(app_->form2().isVisible(), !neuesSpiel);
+        QCOMPARE(dialoge_->eintraege.size(), meldungen + (neuesSpiel ? 1 : 0));
     }
 
     // A typed name is shown as typed, tags and all.

@@ -2,6 +2,7 @@
 // --version and mistakes are answered in German without a window, and the
 // real program does so without a display.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "befehlszeile.h"
@@ -17,6 +18,8 @@ private slots:
     void optionen();
     void programmOhneAnzeige_data();
     void programmOhneAnzeige();
+    void ohneFenstersystem_data();
+    void ohneFenstersystem();
     void qtOptionenStartenDasSpiel();
 };
 
@@ -117,6 +120,51 @@ void TestBefehlszeile::programmOhneAnzeige() {
     QVERIFY2(ausgabe.isEmpty() ? aus.isEmpty() : aus.startsWith(ausgabe), qPrintable(aus));
     QCOMPARE(fehler.count(u'\n'), fehlerzeilen);
     if (rueckgabe == 0) QCOMPARE(aus == ausgabe, option == QLatin1String("--version"));
+}
+
+void TestBefehlszeile::ohneFenstersystem_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QStringList>("umgebung");  // NAME=wert
+    QTest::addColumn<QString>("grund");         // part of the German message
+
+    QTest::newRow("keine Anzeige") << QStringList{} << QStringList{}
+                                   << "DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt";
+    QTest::newRow("Anzeige gibt es nicht") << QStringList{} << QStringList{"DISPLAY=:64999"}
+                                           << "DISPLAY ist „:64999“";
+    QTest::newRow("Wayland ohne Compositor")
+        << QStringList{"-platform", "wayland"} << QStringList{"WAYLAND_DISPLAY=kegelhatz-nirgends"}
+        << "Es erreicht das Fenstersystem „wayland“ nicht.";
+    QTest::newRow("-platform unbekannt") << QStringList{"-platform", "bogus"} << QStringList{}
+                                         << "Ein Fenstersystem „bogus“ gibt es hier nicht";
+    QTest::newRow("QT_QPA_PLATFORM unbekannt")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus"} << "„bogus“";
+}
+
+void TestBefehlszeile::ohneFenstersystem() {
+    // Qt would print its English advice and abort; the players read German
+    // and scripts get a status of their own.
+    QFETCH(QStringList, argumente);
+    QFETCH(QStringList, umgebung);
+    QFETCH(QString, grund);
+
+    QTemporaryDir laufzeit;
+    QVERIFY(laufzeit.isValid());
+    QProcess* p = ohneAnzeige(this);
+    QProcessEnvironment env = p->processEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+    for (const QString& v : umgebung) env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+    p->setProcessEnvironment(env);
+    p->setArguments(argumente);
+    p->start();
+    QVERIFY(p->waitForFinished(10000));
+    const QString fehler = QString::fromUtf8(p->readAllStandardError());
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 3);
+    QVERIFY2(fehler.startsWith(QStringLiteral("kegelhatz: Das Spiel kann kein Fenster öffnen: ")),
+             qPrintable(fehler));
+    QVERIFY2(fehler.contains(grund), qPrintable(fehler));
+    QVERIFY2(!fehler.contains(QStringLiteral("platform plugin")), qPrintable(fehler));
+    QVERIFY(p->readAllStandardOutput().isEmpty());
 }
 
 void TestBefehlszeile::qtOptionenStartenDasSpiel() {

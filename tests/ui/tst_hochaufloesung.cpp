@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "anwendung.h"
 #include "bilddateien.h"
 #include "bildladen.h"
 #include "dateisuche.h"
 #include "hilfen.h"
+#include "startmenu.h"
+#include "statistik.h"
 #include "tform1.h"
 #include "zeichenflaeche.h"
 
@@ -200,6 +203,39 @@ private slots:
                 break;
             }
         }
+    }
+
+    // At this scale the screen is 400 by 300 pixels: the start window's
+    // place lies beyond it, the game window is higher than it. Each window
+    // comes onto the screen's available area, with its title bar on it.
+    void fensterImSchirm() {
+        const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+        // On each axis inside the area, or where it is too long for it, at
+        // its start.
+        const auto achse = [](int anfang, int laenge, int von, int platz) {
+            return laenge <= platz ? anfang >= von && anfang + laenge <= von + platz
+                                   : anfang == von;
+        };
+        const auto imSchirm = [&](QWidget& w) {
+            const QRect r = w.frameGeometry();
+            return achse(r.left(), r.width(), flaeche.left(), flaeche.width()) &&
+                   achse(r.top(), r.height(), flaeche.top(), flaeche.height());
+        };
+        Dialogschreiber dialoge;
+        Anwendung anwendung;
+        anwendung.starte();
+        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.form2()));
+        QVERIFY(imSchirm(anwendung.form2()));
+        klicke(anwendung.form2(), "ok");
+        QVERIFY(anwendung.form1().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.form1()));
+        QVERIFY(imSchirm(anwendung.form1()));
+        klicke(anwendung.form1(), "stopbutton");
+        QVERIFY(anwendung.form2().isVisible());
+        anwendung.form3().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.form3()));
+        QVERIFY(imSchirm(anwendung.form3()));
+        anwendung.form3().hide();
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -12,6 +13,7 @@
 #include "bildladen.h"
 #include "dateisuche.h"
 #include "farbe.h"
+#include "fensterlage.h"
 #include "radiogroup.h"
 #include "shape.h"
 #include "wellenspieler.h"
@@ -340,6 +342,79 @@ private slots:
                 QVERIFY(r.y() >= vorher.bottom());
             }
         }
+    }
+
+    // A window's frame inside an area of 0,0 to 640x400 (a 2560x1600 screen
+    // at four device pixels per pixel).
+    void imBereich_data() {
+        QTest::addColumn<QRect>("rahmen");
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("passt") << QRect(100, 50, 417, 200) << QPoint(100, 50);
+        QTest::newRow("passt genau") << QRect(223, 200, 417, 200) << QPoint(223, 200);
+        QTest::newRow("unten und rechts hinaus") << QRect(235, 342, 417, 200) << QPoint(223, 200);
+        QTest::newRow("links und oben hinaus") << QRect(-30, -10, 417, 200) << QPoint(0, 0);
+        QTest::newRow("höher als der Bereich") << QRect(222, 107, 527, 430) << QPoint(113, 0);
+        QTest::newRow("größer als der Bereich") << QRect(50, 50, 700, 500) << QPoint(0, 0);
+    }
+    void imBereich() {
+        QFETCH(QRect, rahmen);
+        QFETCH(QPoint, ort);
+        QCOMPARE(kegelhatz::imBereich(rahmen, QRect(0, 0, 640, 400)), ort);
+        // Another origin (a second screen, a panel on the left) moves the
+        // answer alike.
+        QCOMPARE(kegelhatz::imBereich(rahmen.translated(1000, 30), QRect(1000, 30, 640, 400)),
+                 ort + QPoint(1000, 30));
+    }
+
+    // Shown, a window stays where it was put when it fits the screen, and
+    // comes onto it where it does not; one that may be resized is made to fit.
+    void fensterImSchirm_data() {
+        QTest::addColumn<QPoint>("ort");  // the frame's, from the area's top left
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<bool>("fest");
+        QTest::newRow("passt") << QPoint(235, 342) << QSize(417, 175) << true;
+        QTest::newRow("rechts unten hinaus") << QPoint(5000, 5000) << QSize(417, 175) << true;
+        QTest::newRow("links oben hinaus") << QPoint(-300, -100) << QSize(417, 175) << true;
+        QTest::newRow("zu hoch, fest") << QPoint(222, 107) << QSize(300, 5000) << true;
+        QTest::newRow("zu hoch, veränderlich") << QPoint(222, 107) << QSize(300, 5000) << false;
+    }
+    void fensterImSchirm() {
+        QFETCH(QPoint, ort);
+        QFETCH(QSize, groesse);
+        QFETCH(bool, fest);
+        const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget fenster(nullptr, Qt::Window);
+        if (fest)
+            fenster.setFixedSize(groesse);
+        else
+            fenster.resize(groesse);
+        fenster.move(flaeche.topLeft() + ort);
+        halteImSchirm(&fenster);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QRect rahmen = fenster.frameGeometry();
+        QCOMPARE(fenster.size(), fest ? groesse : QSize(groesse.width(), fenster.height()));
+        if (rahmen.height() > flaeche.height()) {
+            // Too high to fit: its title bar on the screen, its left edge kept.
+            QCOMPARE(rahmen.topLeft(), QPoint(flaeche.left() + ort.x(), flaeche.top()));
+            return;
+        }
+        QVERIFY2(flaeche.contains(rahmen), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(rahmen.x())
+                                                          .arg(rahmen.y())
+                                                          .arg(rahmen.width())
+                                                          .arg(rahmen.height())));
+        // On each axis the laid-out place where it fits there, else moved
+        // in no farther than it has to: to the edge it stood beyond.
+        const QRect gelegt(flaeche.topLeft() + ort, rahmen.size());
+        const auto achse = [](int gelegt, int ist, int laenge, int von, int bis) {
+            if (gelegt >= von && gelegt + laenge <= bis) return ist == gelegt;
+            return ist == von || ist + laenge == bis;
+        };
+        QVERIFY(achse(gelegt.left(), rahmen.left(), rahmen.width(), flaeche.left(),
+                      flaeche.left() + flaeche.width()));
+        QVERIFY(achse(gelegt.top(), rahmen.top(), rahmen.height(), flaeche.top(),
+                      flaeche.top() + flaeche.height()));
     }
 
     void bildLaden() {

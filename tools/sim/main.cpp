@@ -1,5 +1,6 @@
 // kegelhatz-sim: plays games between computer seats from the command line.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #define KEGELHATZ_ISATTY(fd) _isatty(fd)
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define KEGELHATZ_ISATTY(fd) isatty(fd)
 #endif
@@ -62,6 +64,21 @@ bool standardkanaeleOffen() {
 #endif
 }
 
+// Whether a file name names the file standard output already writes to
+// (/dev/stdout, /proc/self/fd/1, the file the shell redirected to): the
+// same device and inode, whatever the name.
+bool istStandardausgabe(const std::string& pfad) {
+#ifdef _WIN32
+    (void)pfad;
+    return false;
+#else
+    struct stat datei {};
+    struct stat ausgabe {};
+    return stat(pfad.c_str(), &datei) == 0 && fstat(1, &ausgabe) == 0 &&
+           datei.st_dev == ausgabe.st_dev && datei.st_ino == ausgabe.st_ino;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +87,11 @@ int main(int argc, char** argv) {
     SetConsoleOutputCP(CP_UTF8);
 #endif
     if (!standardkanaeleOffen()) return fehler("die Standardausgabe ist geschlossen", 1);
+#ifdef SIGPIPE
+    // A reader that stops (| head) is a failed write like any other: told in
+    // words, the JSON file still written, not a silent end by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string falsch;
@@ -85,9 +107,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A file that is standard output is standard output: opened once more
+    // it would overwrite what was written there.
+    const bool jsonAus = opt->json == "-" || (opt->json && istStandardausgabe(*opt->json));
+    if (jsonAus && opt->trace)
+        return fehler("--trace und --json " + kegelhatz::sim::zeigbar(*opt->json) +
+                          " schreiben beide auf die Standardausgabe; --json braucht hier eine andere Datei",
+                      2);
+
     // The JSON file is opened before the run, so a wrong name costs no time.
     std::ofstream datei;
-    const bool jsonDatei = opt->json && *opt->json != "-";
+    const bool jsonDatei = opt->json && !jsonAus;
     if (jsonDatei) {
         errno = 0;
         datei.open(*opt->json, std::ios::binary | std::ios::trunc);
@@ -104,7 +134,6 @@ int main(int argc, char** argv) {
     const auto e = kegelhatz::sim::spiele(*opt, std::cout, fortschritt ? &std::cerr : nullptr);
 
     // With the JSON on standard output, that output holds the document alone.
-    const bool jsonAus = opt->json == "-";
     std::ostream& text = jsonAus ? std::cerr : std::cout;
     if (opt->bericht) {
         kegelhatz::sim::schreibeTabelle(text, *opt, e);
@@ -132,9 +161,14 @@ int main(int argc, char** argv) {
         dateiGut = static_cast<bool>(datei);
         dateiGrund = errno;
     }
+    // The table and the summary may have gone to standard error; lost there,
+    // they are lost (and so is any message about it).
+    std::cerr.flush();
+    const bool fehlerGut = static_cast<bool>(std::cerr);
     if (!ausGut) return fehler("Schreiben in die Standardausgabe fehlgeschlagen" + grund(ausGrund), 1);
     if (!dateiGut)
         return fehler("Schreiben in " + kegelhatz::sim::zeigbar(*opt->json) + " fehlgeschlagen" + grund(dateiGrund), 1);
     if (!e.fehler.empty()) return fehler("Selbstprüfung fehlgeschlagen in " + e.fehler, 1);
+    if (!fehlerGut) return 1;
     return 0;
 }
