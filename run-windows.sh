@@ -13,8 +13,8 @@ cd "$(dirname "$0")"
 
 JOBS="${JOBS:-$(nproc)}"
 
-qt=$(tools/windows/qt-bauen.sh build-windows-qt | tee /dev/stderr | tail -n 1)
-echo "== Qt für Windows: $qt"
+echo "== Qt für Windows (build-windows-qt/qt)"
+tools/windows/qt-bauen.sh build-windows-qt
 
 echo "== das Spiel für Windows"
 cmake --preset windows-spiel
@@ -29,6 +29,7 @@ cmake --build "$linux" -j "$JOBS" --target kegelhatz
 echo "== ein Spiel unter Wine"
 python3 tests/e2e/umgebung.py --x --wm -- \
   python3 tests/windows/wine_spiel.py --zip "$zip" --linux "$linux/kegelhatz" \
+  --tonprobe build-windows-spiel/kegelhatz-tonprobe.exe \
   --ordner build-windows-spiel/wine-test --bilder build-windows-spiel/screenshots
 
 echo "$zip"

@@ -13,7 +13,8 @@ for a choice; the keys 1 to 4 until one of red's pieces has moved; "Spielende",
 the statistics window, "weiter", "Ende"; Wine's exit status 0. Nothing may be
 written outside the game's folder and the Wine prefix: HOME is an empty
 folder of its own that must stay empty, and the game's folder must hold the
-same files afterwards.
+same files afterwards. Before the game, the zip's sound module is asked to
+play a capture sound with no sound device there: silence, no failure.
 """
 
 import argparse
@@ -53,13 +54,14 @@ class LinuxSitzung(spieler.Sitzung):
 
 
 def wine_umgebung(ordner):
-    """Wine in a prefix of its own, with HOME and the XDG folders in an empty
-    folder that the test checks afterwards; no Mono or Gecko installer, no
-    menu entries for the desktop."""
+    """Wine in a prefix of its own, with HOME in an empty folder that the test
+    checks afterwards and no XDG folders of the user's; no Mono or Gecko
+    installer, no menu entries for the desktop."""
     home = os.path.join(ordner, "home")
     os.makedirs(home)
     env = {k: v for k, v in os.environ.items()
            if not k.startswith(("XDG_", "QT_", "WAYLAND_")) and k != "DBUS_SESSION_BUS_ADDRESS"}
+    env.pop("PULSE_SERVER", None)
     env.update(HOME=home, WINEPREFIX=os.path.join(ordner, "prefix"), WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
     return env, home
@@ -172,6 +174,18 @@ def linux_start(programm, ordner, bilder):
         xanzeige.schliesse(s.proc, s.log)
 
 
+def ton(env, probe, spiel):
+    """The shipped sound module, loaded and asked to play a capture sound as
+    the game does it, under Wine without a sound device: it reports silence
+    and the program goes on (exit status 0)."""
+    modul = os.path.join(spiel, "kegelhatz_ton.dll")
+    welle = os.path.join(spiel, "assets", "raus1.wav")
+    r = subprocess.run(["wine", probe, modul, welle], env=env, capture_output=True, text=True, timeout=120)
+    if r.returncode != 0 or r.stdout.strip() not in ("stumm", "spielt"):
+        raise Fehler("die Tonprobe ergab %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1500:]))
+    print("Ton ohne Tongerät: %s" % r.stdout.strip())
+
+
 def taste(s, fenster, name):
     s.xdo("windowactivate", "--sync", fenster)
     s.xdo("key", name)
@@ -263,6 +277,7 @@ def main():
     ap.add_argument("--ordner", required=True, help="Arbeitsordner, wird neu angelegt")
     ap.add_argument("--bilder", required=True, help="Ordner für die Bildschirmfotos")
     ap.add_argument("--linux", help="das Linux-Programm, dessen Startfenster zum Vergleich dient")
+    ap.add_argument("--tonprobe", help="kegelhatz-tonprobe.exe, die den Ton des Zips abspielt")
     a = ap.parse_args()
     if not os.environ.get("DISPLAY"):
         print("FEHLER: kein DISPLAY; über tests/e2e/umgebung.py --x --wm starten")
@@ -290,6 +305,8 @@ def main():
         if r.returncode != 0:
             raise Fehler("wineboot --init ergab %d: %s" % (r.returncode, r.stderr[-2000:]))
         print("Wine-Präfix angelegt in %.0f s" % (time.monotonic() - t0))
+        if a.tonprobe:
+            ton(env, os.path.abspath(a.tonprobe), spiel)
         vorher = dateien(spiel)
 
         s = WineSitzung(os.path.join(spiel, "kegelhatz.exe"), env, ordner)

@@ -5,8 +5,8 @@
 #   tools/windows/qt-bauen.sh [FOLDER]   (default: build-windows-qt)
 # The source comes through apt only, with a private apt configuration, so the
 # machine's apt sources stay as they are. FOLDER/qt is the installed Qt; when
-# it is complete for this version, the script does nothing. The last line of
-# its output is the Qt's path.
+# it was built by this script for this version, the script does nothing. The
+# last line of its output is the Qt's path.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 projekt=$PWD
@@ -15,11 +15,15 @@ mkdir -p "$ordner"
 
 # Exactly the version of the host tools: moc and rcc must match the library.
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+# The Qt is built again when the version or this script changes.
+stempel="$version $(sha256sum "$0" | cut -d' ' -f1)"
 ziel="$ordner/qt"
-if [ "$(cat "$ziel/.version" 2>/dev/null || true)" = "$version" ]; then
+if [ "$(cat "$ziel/.gebaut" 2>/dev/null || true)" = "$stempel" ]; then
+  echo "qt-bauen: Qt $version für Windows liegt schon in $ziel"
   echo "$ziel"
   exit 0
 fi
+rm -rf "$ziel"
 
 # The Debian mirror and the release of this machine's own apt sources.
 . /etc/os-release
@@ -106,8 +110,11 @@ nice -n 10 cmake -S "$src" -B "$bau" -G Ninja \
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
   -DFEATURE_tabletevent=OFF
 nice -n 10 cmake --build "$bau" -j "${QT_JOBS:-8}"
-cmake --install "$bau"
+cmake --install "$bau" >/dev/null
 ende=$(date +%s)
-echo "$version" >"$ziel/.version"
+echo "$stempel" >"$ziel/.gebaut"
 echo "qt-bauen: gebaut in $((ende - beginn)) s, $(du -sh "$ziel" | cut -f1) installiert"
+# The build tree and the unpacked source take 4 GB; the downloaded source
+# stays for the next build.
+rm -rf "$bau" "$src"
 echo "$ziel"
