@@ -18,7 +18,6 @@ play a capture sound with no sound device there: silence, no failure.
 """
 
 import argparse
-import glob
 import os
 import shutil
 import subprocess
@@ -47,10 +46,6 @@ class WineSitzung(spieler.Sitzung):
         self.log = open(os.path.join(ordner, "programm.log"), "w+")
         self.proc = subprocess.Popen(["wine", exe], cwd=os.path.dirname(exe), env=env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
-
-
-class LinuxSitzung(spieler.Sitzung):
-    pass
 
 
 def wine_umgebung(ordner):
@@ -160,7 +155,7 @@ def vergleiche_start(linux, windows, ordner):
 def linux_start(programm, ordner, bilder):
     arbeit = os.path.join(ordner, "linux")
     os.makedirs(arbeit)
-    s = LinuxSitzung(programm, arbeit)
+    s = spieler.Sitzung(programm, arbeit)
     try:
         start = s.warte_fenster(START_TITLE)
         s.warte(lambda: s.rahmen_ort(start) == spieler.START_AT, "der Rahmen des Startfensters")
