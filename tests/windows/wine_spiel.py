@@ -7,7 +7,7 @@ what it holds, makes a Wine prefix of its own there and plays the .exe like
 tests/e2e/spieler.py plays the Linux program, but mostly by keys:
 
 the start window, its picture beside the Linux program's start window on the
-same screen; the three other colours set to "------", "ok"; the announcement
+same screen; F1's rules, closed by Escape; the three other colours set to "------", "ok"; the announcement
 of who begins, answered with Return; Space on "würfeln" until the game asks
 for a choice; the keys 1 to 4 until one of red's pieces has moved; "Spielende",
 the statistics window, "weiter", "Ende"; Wine's exit status 0. Nothing may be
@@ -193,6 +193,13 @@ def spiele(s, bilder, ausgabe, linux):
     windows = startfenster_bild(s, start, ausgabe, "start_windows.png")
     if linux:
         vergleiche_start(linux, windows, ausgabe)
+    # F1: the rules, compiled into the program, closed by Escape.
+    taste(s, start, "F1")
+    regeln = s.warte_fenster("Spielregeln")
+    s.ruhiger_schirm()
+    s.speichere(ausgabe, "wine_regeln.png")
+    taste(s, regeln, "Escape")
+    s.warte(lambda: regeln not in s.fenster(), "das Ende der Spielregeln")
     start_ort = s.ort(start)
     for oben in (49, 75, 102):
         s.klicke(auf_schirm(start_ort, (206 + 211 * 5 // 6, oben + 15)))
