@@ -292,6 +292,9 @@ def main():
     shutil.rmtree(ordner, ignore_errors=True)
     os.makedirs(ordner)
     os.makedirs(a.bilder, exist_ok=True)
+    # A failure's picture from an earlier run would look like this run's.
+    if os.path.exists(os.path.join(a.bilder, "wine_fehler.png")):
+        os.remove(os.path.join(a.bilder, "wine_fehler.png"))
     env, home = wine_umgebung(ordner)
     s = None
     ok = False
