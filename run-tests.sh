@@ -3,7 +3,9 @@
 # Release build (with the Windows build of the engine under Wine), once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Arguments go to ctest
 # in each stage: ./run-tests.sh -L engine runs only the engine's tests.
-# KEGELHATZ_SKIP_SANITIZERS=1 leaves out the sanitizer stage.
+# KEGELHATZ_SKIP_SANITIZERS=1 leaves out the sanitizer stage,
+# KEGELHATZ_SKIP_WINDOWS=1 the whole game built for Windows and played under
+# Wine (./run-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh --tests
@@ -43,6 +45,14 @@ stufe() {
 }
 
 stufe release "$@"
+
+# The whole game for Windows (Qt from Debian's source, built once into
+# build-windows-qt/), one game of it played under Wine. Left out when the run
+# picks tests, or with KEGELHATZ_SKIP_WINDOWS=1.
+if [ $# -eq 0 ] && [ "${KEGELHATZ_SKIP_WINDOWS:-0}" != "1" ]; then
+  echo "== windows-spiel"
+  JOBS="$JOBS" ./run-windows.sh
+fi
 
 if [ "${KEGELHATZ_SKIP_SANITIZERS:-0}" != "1" ]; then
   stufe asan "$@"

@@ -5,6 +5,8 @@
 #   ./setup.sh --tests  that and what the tests, the package checks, the
 #                       Windows build, the benchmarks and fuzzing need
 #                       (./run-tests.sh, ./run-benchmarks.sh)
+#   ./setup.sh --windows  what building the game for Windows and playing it
+#                       under Wine need (./run-windows.sh)
 set -euo pipefail
 
 # Building the game (a build without tests) and playing it.
@@ -19,25 +21,32 @@ SPIELEN=(
 TESTEN=(
   git python3 file
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  openbox xvfb xauth x11-utils xdotool imagemagick libx11-dev
+  libx11-dev
   pulseaudio pulseaudio-utils sox
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
   weston
   lintian desktop-file-utils appstream
-  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64
   clang libclang-rt-dev
 )
 
+# The Windows build (Qt from Debian's source, MinGW-w64) and the game played
+# under Wine on an X server of its own; the tests use them too.
+WINDOWS=(
+  xz-utils binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64
+  python3 openbox xvfb xauth x11-utils xdotool imagemagick
+)
+
 if [ $# -gt 1 ]; then
-  echo "Aufruf: $0 [--tests]" >&2
+  echo "Aufruf: $0 [--tests | --windows]" >&2
   exit 2
 fi
 case "${1:-}" in
   "") PACKAGES=("${SPIELEN[@]}") ;;
-  --tests) PACKAGES=("${SPIELEN[@]}" "${TESTEN[@]}") ;;
+  --tests) PACKAGES=("${SPIELEN[@]}" "${TESTEN[@]}" "${WINDOWS[@]}") ;;
+  --windows) PACKAGES=("${SPIELEN[@]}" "${WINDOWS[@]}") ;;
   *)
-    echo "Aufruf: $0 [--tests]" >&2
+    echo "Aufruf: $0 [--tests | --windows]" >&2
     exit 2
     ;;
 esac

@@ -17,9 +17,7 @@
 namespace kegelhatz {
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent, festesFenster) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Kegelhatz  *  Version 3.1"));
     setFont(schrift(11));

@@ -68,9 +68,7 @@ QMargins rahmen(const QWidget& w) {
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent, festesFenster) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Statistik zu - Kegelhatz"));
     setFont(schrift(11));

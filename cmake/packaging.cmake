@@ -19,6 +19,37 @@ if(WIN32)
   set_source_files_properties(${_kegelhatz_packaging}/kegelhatz.rc PROPERTIES
     INCLUDE_DIRECTORIES "${_kegelhatz_packaging};${PROJECT_BINARY_DIR}/version")
   set_target_properties(kegelhatz PROPERTIES WIN32_EXECUTABLE ON)
+
+  # The zip a player unpacks and runs: one folder with the program, its
+  # sound module, its pictures and sounds and a short German "Lies mich"
+  # (Windows line ends).
+  set(_zipname kegelhatz-${PROJECT_VERSION}-windows-x86_64)
+  set(_zipordner ${PROJECT_BINARY_DIR}/zip/kegelhatz-${PROJECT_VERSION})
+  configure_file(${_kegelhatz_packaging}/windows/liesmich.txt.in
+                 ${PROJECT_BINARY_DIR}/zip/liesmich.txt @ONLY NEWLINE_STYLE CRLF)
+  file(GLOB _zip_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${_zipname}.zip
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${_zipordner}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_zipordner}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kegelhatz> $<TARGET_FILE:kegelhatz_ton>
+            ${_zipordner}
+    # Without their symbols: a third of the size.
+    COMMAND ${CMAKE_STRIP} --strip-unneeded ${_zipordner}/$<TARGET_FILE_NAME:kegelhatz>
+            ${_zipordner}/$<TARGET_FILE_NAME:kegelhatz_ton>
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets
+            ${_zipordner}/${KEGELHATZ_ASSET_DIR_NAME}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/zip/liesmich.txt
+            "${_zipordner}/Lies mich.txt"
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${PROJECT_BINARY_DIR}/${_zipname}.zip
+    COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR}/zip
+            ${CMAKE_COMMAND} -E tar cf ${PROJECT_BINARY_DIR}/${_zipname}.zip --format=zip
+            kegelhatz-${PROJECT_VERSION}
+    DEPENDS kegelhatz kegelhatz_ton ${PROJECT_BINARY_DIR}/zip/liesmich.txt ${_zip_assets}
+    COMMENT "Packing ${_zipname}.zip"
+    VERBATIM)
+  add_custom_target(windows-zip ALL DEPENDS ${PROJECT_BINARY_DIR}/${_zipname}.zip)
+  # Where the zip lands, for ./run-windows.sh.
+  file(WRITE ${PROJECT_BINARY_DIR}/windows-zip.txt "${PROJECT_BINARY_DIR}/${_zipname}.zip\n")
   # Everything below is for the Linux desktop and the Debian package.
   return()
 endif()

@@ -13,6 +13,13 @@ class QWidget;
 
 namespace kegelhatz {
 
+// The frame of the game's three windows, all of a fixed size: a title bar
+// with the system menu, minimize and close, no maximize; on Windows the thin
+// frame of a window that cannot be resized (no sizing border).
+inline constexpr Qt::WindowFlags festesFenster =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // A label at `ort` in `schrift`, in colour `farbe` ($00BBGGRR) unless it is
 // keineFarbe. Its text is plain, never markup. Like every label of the game
 // it sizes itself to its text, but never below the size it was given.

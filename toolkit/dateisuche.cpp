@@ -1,15 +1,19 @@
 #include "dateisuche.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#endif
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 #ifndef KEGELHATZ_ASSET_DIR_NAME
@@ -33,6 +37,13 @@ QString nichtGefunden() {
     return QStringLiteral("Die Datei wurde nicht gefunden.");
 }
 
+enum class Befund { nichts, datei, unbrauchbar };
+
+QString zuGrossGrund(qint64 grenze) {
+    return QStringLiteral("Die Datei ist zu groß (mehr als %1 MiB).").arg(grenze / (1024 * 1024));
+}
+
+#ifndef _WIN32
 QString artGrund(const QString& pfad, mode_t art) {
     if (S_ISDIR(art)) return QStringLiteral("%1 ist ein Ordner.").arg(zitiert(pfad));
     if (S_ISFIFO(art))
@@ -63,8 +74,6 @@ QString fehlerGrund(const QString& pfad, int fehler) {
                 .arg(zitiert(pfad), QString::fromLocal8Bit(strerror(fehler)));
     }
 }
-
-enum class Befund { nichts, datei, unbrauchbar };
 
 // What stands under a path, without opening it.
 Befund pruefe(const QString& pfad, QString* grund) {
@@ -98,6 +107,36 @@ Befund pruefe(const QString& pfad, QString* grund) {
     }
     return Befund::datei;
 }
+#else
+// Windows has no named pipes, devices or sockets in its folders and no
+// dangling links the players would make; a folder, a file nobody may read
+// and a missing one are told apart.
+Befund pruefe(const QString& pfad, QString* grund) {
+    const QFileInfo info(pfad);
+    if (!info.exists()) {
+        if (!info.isSymLink()) return Befund::nichts;
+        if (grund)
+            *grund = QStringLiteral("%1 ist eine Verknüpfung auf eine Datei, die es nicht gibt.")
+                         .arg(zitiert(pfad));
+        return Befund::unbrauchbar;
+    }
+    if (info.isDir()) {
+        if (grund) *grund = QStringLiteral("%1 ist ein Ordner.").arg(zitiert(pfad));
+        return Befund::unbrauchbar;
+    }
+    if (!info.isFile()) {
+        if (grund) *grund = QStringLiteral("%1 ist keine gewöhnliche Datei.").arg(zitiert(pfad));
+        return Befund::unbrauchbar;
+    }
+    if (!info.isReadable()) {
+        if (grund)
+            *grund = QStringLiteral("%1 kann nicht gelesen werden (keine Berechtigung).")
+                         .arg(zitiert(pfad));
+        return Befund::unbrauchbar;
+    }
+    return Befund::datei;
+}
+#endif
 
 }  // namespace
 
@@ -150,6 +189,7 @@ namespace {
 
 // Reads a regular file from its start: the whole file when `ganz` (refused
 // when larger than grenze), else its first grenze bytes at most.
+#ifndef _WIN32
 bool lies(const QString& pfad, qint64 grenze, bool ganz, QByteArray& daten, QString* grund) {
     daten.clear();
     const auto fehlschlag = [&](const QString& warum) {
@@ -167,10 +207,7 @@ bool lies(const QString& pfad, qint64 grenze, bool ganz, QByteArray& daten, QStr
     struct stat st {};
     if (::fstat(fd, &st) != 0) return fehlschlag(fehlerGrund(pfad, errno));
     if (!S_ISREG(st.st_mode)) return fehlschlag(artGrund(pfad, st.st_mode));
-    const auto zuGross = [&] {
-        return fehlschlag(
-            QStringLiteral("Die Datei ist zu groß (mehr als %1 MiB).").arg(grenze / (1024 * 1024)));
-    };
+    const auto zuGross = [&] { return fehlschlag(zuGrossGrund(grenze)); };
     if (ganz && st.st_size > grenze) return zuGross();
     // One byte more than allowed shows a file that grew meanwhile.
     daten.resize(qsizetype(std::min<qint64>(st.st_size, grenze)) + (ganz ? 1 : 0));
@@ -188,6 +225,32 @@ bool lies(const QString& pfad, qint64 grenze, bool ganz, QByteArray& daten, QStr
     daten.truncate(qsizetype(gelesen));
     return true;
 }
+#else
+bool lies(const QString& pfad, qint64 grenze, bool ganz, QByteArray& daten, QString* grund) {
+    daten.clear();
+    const auto fehlschlag = [&](const QString& warum) {
+        daten.clear();
+        if (grund) *grund = warum;
+        return false;
+    };
+    QString warum;
+    if (pruefe(pfad, &warum) != Befund::datei)
+        return fehlschlag(warum.isEmpty() ? nichtGefunden() : warum);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return fehlschlag(QStringLiteral("%1 kann nicht gelesen werden (%2).")
+                              .arg(zitiert(pfad), datei.errorString()));
+    if (!ganz) {
+        daten = datei.read(grenze);
+        return true;
+    }
+    if (datei.size() > grenze) return fehlschlag(zuGrossGrund(grenze));
+    // One byte more than allowed shows a file that grew meanwhile.
+    daten = datei.read(datei.size() + 1);
+    if (daten.size() > grenze) return fehlschlag(zuGrossGrund(grenze));
+    return true;
+}
+#endif
 
 }  // namespace
 

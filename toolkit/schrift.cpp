@@ -1,9 +1,14 @@
 #include "schrift.h"
 
+#include <QStringList>
+
 namespace kegelhatz {
 
 QFont schrift(int pixel, bool fett) {
     QFont f(QStringLiteral("Liberation Sans"));
+    // Arial has the same widths: a Windows machine without the Liberation
+    // fonts keeps the layout.
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     f.setPixelSize(pixel);
     f.setBold(fett);
     // Hinting off keeps text widths the same on every screen, which the fixed

@@ -68,9 +68,7 @@ RadioGroup* neueGruppe(QWidget* eltern, const char* name, const QString& titel,
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, festesFenster),
       spiel_(*this, uhrzufall_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kegelhatz.  *    Version 3.1"));
