@@ -20,6 +20,8 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    // Before the title: setting it builds the accessible interface.
+    barrierefrei::alsFenster(this);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Kegelhatz  *  Version 3.1"));
     setFont(schrift(11));
@@ -75,7 +77,6 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(vorher, ok_);
     setTabOrder(ok_, cancel_);
     Startfensterteile teile;
-    teile.fenster = this;
     teile.namen = namen_;
     teile.arten = arten_;
     teile.ok = ok_;

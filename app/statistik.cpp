@@ -70,6 +70,8 @@ TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    // Before the title: setting it builds the accessible interface.
+    barrierefrei::alsFenster(this);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Statistik zu - Kegelhatz"));
     setFont(schrift(11));
@@ -119,7 +121,7 @@ TForm3::TForm3(QWidget* parent)
     button1_->installEventFilter(this);
 
     setTabOrder(button1_, stringGrid1_);
-    benenneStatistik({this, stringGrid1_, button1_});
+    benenneStatistik({stringGrid1_, button1_});
     ansage_ = new Ansage(this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "ansage.h"
 #include "ansagetexte.h"
+#include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "farbe.h"
 #include "fokusrahmen.h"
@@ -72,6 +73,8 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       spiel_(*this, uhrzufall_) {
+    // Before the title: setting it builds the accessible interface.
+    barrierefrei::alsFenster(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kegelhatz.  *    Version 3.1"));
     setFont(schrift(11));
