@@ -131,6 +131,20 @@ class Spiel:
             raise Fehler("%s %r hat keine Aktion" % (rolle, name))
         a.doAction(0)
 
+    def beantworte(self, box, knopf):
+        """Presses a message box's button and waits until the box is gone.
+        Only the program is asked which windows it has: the box's own object
+        goes with the box, and Qt rightly warns of questions to an object it
+        no longer has."""
+        pfad = box.path
+        self.druecke(box, ROLE_PUSH_BUTTON, knopf)
+
+        def fort():
+            frisch(self.app)
+            return all(getattr(self.app.getChildAtIndex(i), "path", None) != pfad
+                       for i in range(self.app.childCount))
+        self.warte(fort, "das Ende der Meldung %r" % box.name)
+
 
 def sitz(spiel, start, farbe, index):
     """Chooses the index-th kind (0 Mensch, 1 Com., 2 ------) for a seat."""
@@ -151,8 +165,7 @@ def spiele(proc):
     ansage = s.meldung(r".* würfelt eine [4-6] und beginnt\.")
     print("Ansage: %s" % ansage.name)
     spielfenster = s.titel(SPIEL_TITEL)
-    s.druecke(ansage, ROLE_PUSH_BUTTON, "OK")
-    s.warte(lambda: not ansage.getState().contains(pyatspi.STATE_SHOWING) or None, "das Ende der Ansage")
+    s.beantworte(ansage, "OK")
 
     # Every seat thrown automatically from the first throw on, which is
     # made by hand; the board's description follows it.
@@ -165,11 +178,10 @@ def spiele(proc):
     beginn = time.monotonic()
     fertig = s.meldung(r".* ist 1\.er", 150)
     print("Meldung nach %.0f s: %s" % (time.monotonic() - beginn, fertig.name))
-    s.druecke(fertig, ROLE_PUSH_BUTTON, "OK")
+    s.beantworte(fertig, "OK")
     weiter = s.meldung(r"Weiterspielen\?")
     # Played on, by hand again, and ended with "Spielende".
-    s.druecke(weiter, ROLE_PUSH_BUTTON, "Ja")
-    s.warte(lambda: not weiter.getState().contains(pyatspi.STATE_SHOWING) or None, "das Ende der Frage")
+    s.beantworte(weiter, "Ja")
     s.druecke(spielfenster, ROLE_RADIO_BUTTON, "aus")
 
     s.druecke(spielfenster, ROLE_PUSH_BUTTON, "Spielende")
