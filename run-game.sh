@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the game and starts it. The game alone
+# Sets up a Debian 12 or 13 machine, builds the game and starts it. The game alone
 # needs none of the test libraries: the tests are left out of this build.
 set -euo pipefail
 cd "$(dirname "$0")"

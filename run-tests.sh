@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the game and runs every test: once in a
+# Sets up a Debian 12 or 13 machine, builds the game and runs every test: once in a
 # Release build (with the Windows build of the engine under Wine), once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Arguments go to ctest
 # in each stage: ./run-tests.sh -L engine runs only the engine's tests.

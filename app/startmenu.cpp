@@ -18,6 +18,8 @@ namespace kegelhatz {
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, festesFenster) {
+    // Before the title: setting it builds the accessible interface.
+    barrierefrei::alsFenster(this);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Kegelhatz  *  Version 3.1"));
     setFont(schrift(11));
@@ -73,7 +75,6 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(vorher, ok_);
     setTabOrder(ok_, cancel_);
     Startfensterteile teile;
-    teile.fenster = this;
     teile.namen = namen_;
     teile.arten = arten_;
     teile.ok = ok_;

@@ -69,6 +69,8 @@ QMargins rahmen(const QWidget& w) {
 
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, festesFenster) {
+    // Before the title: setting it builds the accessible interface.
+    barrierefrei::alsFenster(this);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Statistik zu - Kegelhatz"));
     setFont(schrift(11));
@@ -118,7 +120,7 @@ TForm3::TForm3(QWidget* parent)
     button1_->installEventFilter(this);
 
     setTabOrder(button1_, stringGrid1_);
-    benenneStatistik({this, stringGrid1_, button1_});
+    benenneStatistik({stringGrid1_, button1_});
     ansage_ = new Ansage(this);
 }
 

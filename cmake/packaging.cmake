@@ -88,10 +88,40 @@ configure_file(${_kegelhatz_packaging}/kegelhatz.desktop.in
                ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.desktop @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Who made the game, in the form the system's AppStream takes: 1.0 (Debian
+# 13) wants a developer block and calls the old developer_name deprecated,
+# which is all that 0.16 (Debian 12) knows. The validator found decides;
+# without one, the current form. The developer's id is the app id's domain.
+find_program(KEGELHATZ_APPSTREAMCLI appstreamcli)
+set(_kegelhatz_appstream_alt OFF)
+if(KEGELHATZ_APPSTREAMCLI)
+  execute_process(COMMAND ${KEGELHATZ_APPSTREAMCLI} --version
+                  OUTPUT_VARIABLE _kegelhatz_as ERROR_QUIET)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" _kegelhatz_as "${_kegelhatz_as}")
+  if(_kegelhatz_as AND _kegelhatz_as VERSION_LESS 1.0)
+    set(_kegelhatz_appstream_alt ON)
+  endif()
+endif()
+string(REGEX REPLACE "\\.[^.]+$" "" _kegelhatz_entwickler_id ${KEGELHATZ_APP_ID})
+if(_kegelhatz_appstream_alt)
+  set(KEGELHATZ_METAINFO_ENTWICKLER "<developer_name>Kegelhatz-Entwickler</developer_name>")
+else()
+  set(KEGELHATZ_METAINFO_ENTWICKLER
+      "<developer id=\"${_kegelhatz_entwickler_id}\">\n    <name>Kegelhatz-Entwickler</name>\n  </developer>")
+endif()
 configure_file(${_kegelhatz_packaging}/kegelhatz.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${KEGELHATZ_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# AppStream 1.0 also wants a homepage, and the game has none to name: its
+# one warning fails lintian's check of the entry as a whole. The package
+# says so in an override for that AppStream only (0.16 asks for none, and
+# lintian would call the override unused); the package test checks the
+# entry itself with nothing else let through.
+if(NOT _kegelhatz_appstream_alt)
+  install(FILES ${_kegelhatz_packaging}/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kegelhatz)
+endif()
 set(KEGELHATZ_ICON_SIZES 16 32 48 64 128 256)
 foreach(n IN LISTS KEGELHATZ_ICON_SIZES)
   install(FILES ${_kegelhatz_packaging}/icons/kegelhatz-${n}.png

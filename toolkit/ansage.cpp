@@ -36,9 +36,9 @@ QWidget* mitFabrik(QWidget* eltern) {
 }
 
 // About how long Orca takes for an utterance at its default rate: the
-// word for the role and the line, some 12 characters a second (espeak-ng's
-// German voice: 6.5 s for a throw with its move and the turn, 60
-// characters).
+// word for the role (kept as headroom where Qt announces) and the line,
+// some 12 characters a second (espeak-ng's German voice: 6.5 s for a throw
+// with its move and the turn, 60 characters).
 qint64 sprechdauer(const QString& text) {
     return 1200 + qint64(text.size()) * 1000 / 12;
 }
@@ -54,8 +54,10 @@ Ansagezeile::Ansagezeile(QWidget* eltern) : QLabel(mitFabrik(eltern)) {
     hide();
 }
 
-Ansage::Ansage(QWidget* eltern) : QObject(eltern) {
+Ansage::Ansage(QWidget* eltern) : QObject(eltern), eltern_(eltern) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     for (auto*& z : zeilen_) z = new Ansagezeile(eltern);
+#endif
     takt_.setSingleShot(true);
     connect(&takt_, &QTimer::timeout, this, &Ansage::sende);
     runde_.setSingleShot(true);
@@ -118,11 +120,16 @@ void Ansage::zeige(const QStringList& zeilen) {
     // The speech of an earlier utterance still running comes first.
     sprechdauer_ = wartezeit() + sprechdauer(text);
     gesendet_.start();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent ereignis(eltern_, text);
+    QAccessible::updateAccessibility(&ereignis);
+#else
     Ansagezeile* z = zeilen_[naechste_];
     naechste_ = (naechste_ + 1) % zeilen_.size();
     z->hide();
     z->setText(text);
     z->show();
+#endif
     emit gesagt(zeilen);
 }
 

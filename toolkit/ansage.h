@@ -1,11 +1,13 @@
-// A line said to screen readers the moment something happens. Qt 6.4 has no
-// announcement event, and Orca ignores changed names and texts of widgets
-// without focus; what it speaks is a notification that becomes showing. So
-// every utterance is an invisible widget of that role, given the line as
-// its text and shown. Orca reads the text when its turn in its event queue
-// comes, which can be after the next utterance: each utterance has a widget
-// of its own, from a ring long enough that Orca has read a widget before it
-// is used again.
+// A line said to screen readers the moment something happens. From Qt 6.8
+// on, Qt announces it itself (an announcement event of the window), which
+// Orca speaks as it is. Qt 6.4 has no announcement event, and Orca ignores
+// changed names and texts of widgets without focus; what it speaks is a
+// notification that becomes showing, after the word for its role
+// ("Benachrichtigung"). So there every utterance is an invisible widget of
+// that role, given the line as its text and shown. Orca reads the text when
+// its turn in its event queue comes, which can be after the next utterance:
+// each utterance has a widget of its own, from a ring long enough that Orca
+// has read a widget before it is used again.
 //
 // Orca queues what it is given (a few seconds a line, never cut by the next
 // line) and drops the whole queue at any key press. So the announcer sends
@@ -24,7 +26,7 @@
 
 namespace kegelhatz {
 
-// One utterance: a label without size whose accessible role is
+// One utterance under Qt 6.4: a label without size whose accessible role is
 // Notification.
 class Ansagezeile : public QLabel {
     Q_OBJECT
@@ -45,8 +47,8 @@ public:
         laufend,
     };
 
-    // The utterances' widgets are children of `eltern`: they are spoken
-    // while it is shown.
+    // The utterances are `eltern`'s (its announcements, or widgets that are
+    // its children): they are spoken while it is shown.
     explicit Ansage(QWidget* eltern);
 
     // Notes `zeile` for the utterance at the end of this event-loop turn.
@@ -85,8 +87,11 @@ private:
     QElapsedTimer gesendet_;
     qint64 sprechdauer_ = 0;
     QString zuletzt_;
+    QWidget* eltern_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     std::array<Ansagezeile*, 8> zeilen_{};
     size_t naechste_ = 0;
+#endif
 };
 
 }  // namespace kegelhatz

@@ -219,7 +219,6 @@ using barrierefrei::benenne;
 using barrierefrei::beschreibe;
 
 void benenneStartfenster(const Startfensterteile& teile) {
-    barrierefrei::alsFenster(teile.fenster);
     const QStringList art = {QStringLiteral("Mensch"), QStringLiteral("Computer"),
                              QStringLiteral("kein Spieler")};
     for (size_t i = 0; i < teile.namen.size(); ++i) {
@@ -238,7 +237,6 @@ void benenneStartfenster(const Startfensterteile& teile) {
 }
 
 void benenneStatistik(const Statistikteile& teile) {
-    barrierefrei::alsFenster(teile.fenster);
     benenne(teile.tabelle, QStringLiteral("Statistik des Spiels"));
     beschreibe(teile.tabelle,
                QStringLiteral("Je Spieler: Platz, Gegner raus, selbst raus, Sechser"));

@@ -27,7 +27,8 @@ namespace barrierefrei {
 void einrichten();
 
 // Roles a widget is given by its window, before anything first asks for its
-// interface (Qt keeps the first one made).
+// interface (Qt keeps the first one made). A window is one before its title
+// is set: from Qt 6.8 on, setting it builds the interface.
 void alsFenster(QWidget* fenster);
 // The board: the whole position in words as read-only text (what a screen
 // reader's review reads line by line); `text` gives it.
@@ -43,7 +44,6 @@ void beschreibe(QWidget* w, const QString& text);
 }  // namespace barrierefrei
 
 struct Startfensterteile {
-    QWidget* fenster = nullptr;
     std::array<QLineEdit*, spielerzahl> namen{};
     std::array<RadioGroup*, spielerzahl> arten{};
     QPushButton* ok = nullptr;
@@ -52,7 +52,6 @@ struct Startfensterteile {
 void benenneStartfenster(const Startfensterteile& teile);
 
 struct Statistikteile {
-    QWidget* fenster = nullptr;
     QTableWidget* tabelle = nullptr;
     QPushButton* weiter = nullptr;
 };

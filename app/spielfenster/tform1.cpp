@@ -8,6 +8,7 @@
 
 #include "ansage.h"
 #include "ansagetexte.h"
+#include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "farbe.h"
 #include "fokusrahmen.h"
@@ -70,6 +71,8 @@ RadioGroup* neueGruppe(QWidget* eltern, const char* name, const QString& titel,
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, festesFenster),
       spiel_(*this, uhrzufall_) {
+    // Before the title: setting it builds the accessible interface.
+    barrierefrei::alsFenster(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kegelhatz.  *    Version 3.1"));
     setFont(schrift(11));

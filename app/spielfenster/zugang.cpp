@@ -72,7 +72,6 @@ bool ohneBefehlstaste(const QKeyEvent* e) {
 Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage)
     : QObject(teile.fenster), teile_(teile), spiel_(spiel), tempo_(tempo), ansage_(ansage) {
     setObjectName(QStringLiteral("zugang"));
-    barrierefrei::alsFenster(teile.fenster);
     barrierefrei::alsBrett(teile.brett, [this] { return beschreibung_; });
     barrierefrei::alsRegler(teile.klotz, &tempo);
     rahmen_ = new Cursorrahmen(teile.fenster);

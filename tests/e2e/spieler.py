@@ -270,10 +270,11 @@ def spiele(sitzung, bilder, ausgabe):
     start_innen, start_rahmen = sitzung.lage(start)
     start_ort = start_innen[:2]
     # The icon comes just after the window's first picture: the red piece,
-    # in the four sizes.
-    symbole = sitzung.warte(lambda: sitzung.symbole(start) or None, "das Fenstersymbol")
-    if sorted(symbole) != [(16, 16), (32, 32), (48, 48), (64, 64)]:
-        raise Fehler("Fenstersymbol in den Größen %s" % sorted(symbole))
+    # in the four sizes. Qt 6.8 gives the window a 48-pixel icon of its own
+    # until then.
+    groessen = [(16, 16), (32, 32), (48, 48), (64, 64)]
+    symbole = sitzung.warte(lambda: (lambda s: s if sorted(s) == groessen else None)(sitzung.symbole(start)),
+                            "das Fenstersymbol in den Größen %s" % groessen)
     kanal = lambda argb, n: (argb >> (16 - 8 * n)) & 0xFF
     deckend = [p for p in symbole[(32, 32)] if p >> 24 == 0xFF]
     r, g, b = (sum(kanal(p, n) for p in deckend) for n in range(3))

@@ -32,6 +32,8 @@ import xanzeige  # noqa: E402
 
 pyatspi = xanzeige.lade_pyatspi()
 from gi.repository import GLib  # noqa: E402
+# Roles by their constants: libatspi renames them between releases.
+from pyatspi import ROLE_ALERT, ROLE_CANVAS, ROLE_PANEL, ROLE_PUSH_BUTTON, ROLE_RADIO_BUTTON  # noqa: E402
 
 SKIP = 77
 APP_ID = "de.kegelhatz.kegelhatz"
@@ -113,13 +115,13 @@ class Spiel:
 
     def meldung(self, muster, sekunden=20):
         """A message box, an alert whose name matches."""
-        return self.fenster(lambda f: f.getRoleName() == "alert" and re.fullmatch(muster, f.name),
+        return self.fenster(lambda f: f.getRole() == ROLE_ALERT and re.fullmatch(muster, f.name),
                             "eine Meldung %r" % muster, sekunden)
 
     def finde(self, fenster, rolle, name):
         frisch(fenster)
         for o in alle(fenster):
-            if o.getRoleName() == rolle and o.name == name:
+            if o.getRole() == rolle and o.name == name:
                 return o
         raise Fehler("kein %s %r im Fenster %r" % (rolle, name, fenster.name))
 
@@ -129,11 +131,25 @@ class Spiel:
             raise Fehler("%s %r hat keine Aktion" % (rolle, name))
         a.doAction(0)
 
+    def beantworte(self, box, knopf):
+        """Presses a message box's button and waits until the box is gone.
+        Only the program is asked which windows it has: the box's own object
+        goes with the box, and Qt rightly warns of questions to an object it
+        no longer has."""
+        pfad = box.path
+        self.druecke(box, ROLE_PUSH_BUTTON, knopf)
+
+        def fort():
+            frisch(self.app)
+            return all(getattr(self.app.getChildAtIndex(i), "path", None) != pfad
+                       for i in range(self.app.childCount))
+        self.warte(fort, "das Ende der Meldung %r" % box.name)
+
 
 def sitz(spiel, start, farbe, index):
     """Chooses the index-th kind (0 Mensch, 1 Com., 2 ------) for a seat."""
-    gruppe = spiel.finde(start, "panel", "Spieler " + farbe)
-    knoepfe = [o for o in alle(gruppe) if o.getRoleName() == "radio button"]
+    gruppe = spiel.finde(start, ROLE_PANEL, "Spieler " + farbe)
+    knoepfe = [o for o in alle(gruppe) if o.getRole() == ROLE_RADIO_BUTTON]
     if len(knoepfe) != 3:
         raise Fehler("die Gruppe Spieler %s hat %d Knöpfe" % (farbe, len(knoepfe)))
     knoepfe[index].queryAction().doAction(0)
@@ -144,38 +160,36 @@ def spiele(proc):
     start = s.titel(START_TITEL)
     for farbe, art in (("Rot", 1), ("Gelb", 1), ("Grün", 2), ("Blau", 2)):
         sitz(s, start, farbe, art)
-    s.druecke(start, "push button", "ok")
+    s.druecke(start, ROLE_PUSH_BUTTON, "ok")
 
     ansage = s.meldung(r".* würfelt eine [4-6] und beginnt\.")
     print("Ansage: %s" % ansage.name)
     spielfenster = s.titel(SPIEL_TITEL)
-    s.druecke(ansage, "push button", "OK")
-    s.warte(lambda: not ansage.getState().contains(pyatspi.STATE_SHOWING) or None, "das Ende der Ansage")
+    s.beantworte(ansage, "OK")
 
     # Every seat thrown automatically from the first throw on, which is
     # made by hand; the board's description follows it.
-    s.druecke(spielfenster, "radio button", "voll")
-    brett = s.finde(spielfenster, "canvas", "Spielbrett")
+    s.druecke(spielfenster, ROLE_RADIO_BUTTON, "voll")
+    brett = s.finde(spielfenster, ROLE_CANVAS, "Spielbrett")
     vorher = (brett.name, brett.description)
-    s.druecke(spielfenster, "push button", "würfeln")
+    s.druecke(spielfenster, ROLE_PUSH_BUTTON, "würfeln")
     s.warte(lambda: (frisch(brett), (brett.name, brett.description) != vorher)[1], "der erste Wurf", 10)
     print("ein Wurf")
     beginn = time.monotonic()
     fertig = s.meldung(r".* ist 1\.er", 150)
     print("Meldung nach %.0f s: %s" % (time.monotonic() - beginn, fertig.name))
-    s.druecke(fertig, "push button", "OK")
+    s.beantworte(fertig, "OK")
     weiter = s.meldung(r"Weiterspielen\?")
     # Played on, by hand again, and ended with "Spielende".
-    s.druecke(weiter, "push button", "Ja")
-    s.warte(lambda: not weiter.getState().contains(pyatspi.STATE_SHOWING) or None, "das Ende der Frage")
-    s.druecke(spielfenster, "radio button", "aus")
+    s.beantworte(weiter, "Ja")
+    s.druecke(spielfenster, ROLE_RADIO_BUTTON, "aus")
 
-    s.druecke(spielfenster, "push button", "Spielende")
+    s.druecke(spielfenster, ROLE_PUSH_BUTTON, "Spielende")
     # Pieces have moved: the statistics window follows.
     stat = s.titel(STAT_TITEL)
-    s.druecke(stat, "push button", "weiter")
+    s.druecke(stat, ROLE_PUSH_BUTTON, "weiter")
     start = s.titel(START_TITEL)
-    s.druecke(start, "push button", "Ende")
+    s.druecke(start, ROLE_PUSH_BUTTON, "Ende")
     fehler = xanzeige.nach_ende(proc)
     if fehler:
         raise Fehler(fehler)
@@ -206,8 +220,9 @@ def innen(programm, protokoll):
 # --- outside: weston, the session, and what the protocol log shows --------
 
 PROTOKOLL = re.compile(r"^\[\s*\d+\.\d+\] ")  # a line of libwayland's WAYLAND_DEBUG log
-NEU = re.compile(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
-AUFRUF = re.compile(r'-> xdg_toplevel@(\d+)\.(set_title|set_app_id|set_parent)\((.*)\)$')
+# An object is interface@id up to libwayland 1.22, interface#id from 1.23 on.
+NEU = re.compile(r"-> xdg_surface[@#]\d+\.get_toplevel\(new id xdg_toplevel[@#](\d+)\)")
+AUFRUF = re.compile(r'-> xdg_toplevel[@#](\d+)\.(set_title|set_app_id|set_parent)\((.*)\)$')
 
 
 def fenster_aus(zeilen):
@@ -228,7 +243,7 @@ def fenster_aus(zeilen):
             elif m.group(2) == "set_app_id":
                 f["app_id"] = wert.strip('"')
             else:
-                eltern = re.search(r"xdg_toplevel@(\d+)", wert)
+                eltern = re.search(r"xdg_toplevel[@#](\d+)", wert)
                 f["eltern"] = lebend[eltern.group(1)]["titel"] if eltern and eltern.group(1) in lebend else None
     return fenster
 

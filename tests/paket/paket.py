@@ -120,14 +120,19 @@ def lintian(deb):
           % (r.returncode, "\n    ".join(bad), r.stderr))
 
 
-def validate(cmd, what):
-    """A validator that must pass without a word beyond its verdict."""
+def validate(cmd, what, hingenommen=()):
+    """A validator that must pass without a word beyond its verdict, but for
+    the findings named in `hingenommen` (and then its verdict that they
+    fail it)."""
     if not check(shutil.which(cmd[0]), "%s fehlt (./setup.sh --tests installiert es)" % cmd[0]):
         return
     r = subprocess.run(cmd, capture_output=True, text=True)
-    complaints = [line for line in (r.stdout + r.stderr).splitlines()
-                  if line.strip() and not line.startswith("\u2714")]
-    check(r.returncode == 0 and not complaints,
+    zeilen = [line for line in (r.stdout + r.stderr).splitlines() if line.strip()]
+    bekannt = [line for line in zeilen
+               if any(re.search(r": %s(\s|$)" % re.escape(t), line) for t in hingenommen)]
+    complaints = [line for line in zeilen if line not in bekannt and not line.startswith("\u2714")
+                  and not (bekannt and line.startswith("\u2718"))]
+    check((r.returncode == 0 or bekannt) and not complaints,
           "%s zu %s (Rückgabe %d):\n%s%s" % (cmd[0], what, r.returncode, r.stdout, r.stderr))
 
 
@@ -136,7 +141,10 @@ def check_metainfo(usr, app_id, version):
     path = os.path.join(usr, "share", "metainfo", app_id + ".metainfo.xml")
     if not check(os.path.isfile(path), "share/metainfo/%s.metainfo.xml fehlt" % app_id):
         return
-    validate(["appstreamcli", "validate", "--no-net", "--pedantic", path], path)
+    # AppStream 1.0 asks for a homepage, which the game does not have (the
+    # package's lintian override says the same).
+    validate(["appstreamcli", "validate", "--no-net", "--pedantic", path], path,
+             hingenommen=["url-homepage-missing"])
     c = ET.parse(path).getroot()
     check(c.get("type") == "desktop-application", "component type=%r" % c.get("type"))
     check(c.findtext("id") == app_id, "id %r statt %r" % (c.findtext("id"), app_id))

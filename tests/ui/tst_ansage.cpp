@@ -2,8 +2,10 @@
 // (one utterance per event-loop turn, running play held while speech is busy
 // and replaced by newer play, a widget of its own for every utterance) and
 // the lines of real turns played through the game window with scripted
-// dice. Heard as an assistive technology hears it: notifications that
-// become shown, by their accessible names.
+// dice. Heard as an assistive technology hears it: Qt's announcements of the
+// window (Qt 6.8 and later, which reports them only while accessibility is
+// on, so the test runs on the accessibility bus there), or notifications
+// that become shown, by their accessible names.
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -20,12 +22,23 @@ using namespace kegelhatz::test;
 
 namespace {
 
-// Every notification shown, by its accessible name, and the widgets: what
-// the accessibility bridge reports when a widget of that role is shown (the
-// offscreen platform has no bridge to listen to).
+// Every utterance, and what said it: the text of each announcement and its
+// object, or of each notification shown (by its accessible name) and its
+// widget.
 QStringList gehoert;
 QList<QObject*> sprecher;
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// What the accessibility bridge would be handed.
+void horche(QAccessibleEvent* e) {
+    if (e->type() == QAccessible::Announcement) {
+        gehoert << static_cast<QAccessibleAnnouncementEvent*>(e)->message();
+        sprecher << e->object();
+    }
+}
+#endif
+
+// What the accessibility bridge reports when a widget of that role is shown.
 class Horcher : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -46,6 +59,7 @@ class TstAnsage : public QObject {
     Q_OBJECT
 
     Horcher horcher_;
+    QAccessible::UpdateHandler vorher_ = nullptr;
     std::unique_ptr<Standbilder> bilder_;
     std::unique_ptr<Dialogschreiber> dialoge_;
     std::unique_ptr<TForm1> form_;
@@ -69,8 +83,20 @@ class TstAnsage : public QObject {
     }
 
 private slots:
-    void initTestCase() { qApp->installEventFilter(&horcher_); }
-    void cleanupTestCase() { qApp->removeEventFilter(&horcher_); }
+    void initTestCase() {
+        qApp->installEventFilter(&horcher_);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "keine Barrierefreiheits-Schnittstelle (AT-SPI) aktiv", 10000);
+        vorher_ = QAccessible::installUpdateHandler(horche);
+#endif
+    }
+    void cleanupTestCase() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(vorher_);
+#endif
+        qApp->removeEventFilter(&horcher_);
+    }
     void init() {
         gehoert.clear();
         sprecher.clear();
@@ -111,15 +137,20 @@ private slots:
         QCOMPARE(a.zuletzt(), QStringLiteral("Zwei."));
     }
 
-    // Each utterance is a widget of its own that keeps its text: a screen
-    // reader reads the text when its queue reaches the event, perhaps after
-    // the next utterance.
-    void jedeAnsageEinWidget() {
+    // Each utterance is an announcement of the window; under Qt 6.4 a widget
+    // of its own that keeps its text: a screen reader reads the text when its
+    // queue reaches the event, perhaps after the next utterance.
+    void jedeAnsageFuerSich() {
         QWidget w;
         w.show();
         Ansage a(&w);
         a.sage(QStringLiteral("Eins."));
         a.sage(QStringLiteral("Zwei."));
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("Eins."), QStringLiteral("Zwei.")}));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(sprecher, (QList<QObject*>{&w, &w}));
+        QVERIFY(w.findChildren<Ansagezeile*>().isEmpty());
+#else
         QCOMPARE(sprecher.size(), 2);
         QVERIFY(sprecher[0] != sprecher[1]);
         QCOMPARE(QAccessible::queryAccessibleInterface(sprecher[0])->text(QAccessible::Name),
@@ -127,6 +158,7 @@ private slots:
         auto* zeile = qobject_cast<QWidget*>(sprecher[1]);
         QVERIFY(zeile && zeile->isVisible() && zeile->size().isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(zeile)->role(), QAccessible::Notification);
+#endif
     }
 
     // While an utterance is presumably still spoken, a turn of running play

@@ -79,12 +79,15 @@ void TestBefehlszeile::optionen() {
 namespace {
 
 // The built program, with no display to connect to: whatever it answers
-// must not need one.
+// must not need one. Its answers are German whatever the user's locale; it
+// runs in the plain one that every Qt takes without a word (from Qt 6.8 on,
+// "C" itself draws a warning that it is not UTF-8).
 QProcess* ohneAnzeige(QObject* eltern) {
     auto* p = new QProcess(eltern);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(v));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_CTYPE"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     p->setProcessEnvironment(env);
     p->setProgram(QStringLiteral(KEGELHATZ_PROGRAMM));
     return p;

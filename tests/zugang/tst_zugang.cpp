@@ -19,6 +19,9 @@
 #include "namen.h"
 #include "radiogroup.h"
 #include "shape.h"
+#include "spielregeln.h"
+#include "startmenu.h"
+#include "statistik.h"
 #include "tempo.h"
 #include "tform1.h"
 #include "zeichenflaeche.h"
@@ -701,6 +704,30 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         for (const char* name : {"DrawGrid1_fokus", "DrawGrid2_fokus", "DrawGrid3_fokus"})
             QVERIFY2(!a.in<QWidget>(name)->isVisible(), name);
+    }
+
+    // The three windows are windows to a screen reader, named by their
+    // titles, from the first moment Qt builds their interfaces (from Qt 6.8
+    // on, when the title is set); the rules stay a dialog.
+    void fensterRollen() {
+        TForm2 start;
+        Partie spiel;
+        TForm3 statistik;
+        Spielregeln regeln(&start);
+        const struct {
+            const char* fall;
+            QWidget* fenster;
+            QAccessible::Role rolle;
+        } faelle[] = {{"Startfenster", &start, QAccessible::Window},
+                      {"Spielfenster", &spiel.form, QAccessible::Window},
+                      {"Statistik", &statistik, QAccessible::Window},
+                      {"Spielregeln", &regeln, QAccessible::Dialog}};
+        for (const auto& f : faelle) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.fenster);
+            QVERIFY2(i, f.fall);
+            QVERIFY2(i->role() == f.rolle, f.fall);
+            QCOMPARE(i->text(QAccessible::Name), f.fenster->windowTitle());
+        }
     }
 
     // Throw, turn, position and the capture message are announced; the

@@ -27,8 +27,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import xanzeige  # noqa: E402
 
 ORCA = "/usr/bin/orca"
-# "SPEECH OUTPUT: '<text>'", maybe a voice's name, then the voice's settings.
-SPRACHZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\})?$")
+# "SPEECH OUTPUT: '<text>'", maybe a voice's name, then the voice's settings
+# (Orca 43 writes them right after the text, Orca 48 after a space).
+SPRACHZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?$")
 
 
 def orca_python():

@@ -38,6 +38,11 @@ import xanzeige  # noqa: E402
 
 pyatspi = xanzeige.lade_pyatspi()
 from gi.repository import GLib  # noqa: E402
+# Roles by their constants: libatspi renames them between releases.
+from pyatspi import (  # noqa: E402
+    ROLE_ALERT, ROLE_CANVAS, ROLE_FILLER, ROLE_FRAME, ROLE_IMAGE, ROLE_INVALID, ROLE_LABEL,
+    ROLE_PANEL, ROLE_PUSH_BUTTON, ROLE_RADIO_BUTTON, ROLE_SEPARATOR, ROLE_SLIDER, ROLE_TABLE,
+    ROLE_TEXT, ROLE_UNKNOWN)
 
 START_TITEL = "Kegelhatz  *  Version 3.1"
 SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
@@ -255,7 +260,7 @@ class Programm:
             frisch(self.app)
             for i in range(self.app.childCount):
                 f = self.app.getChildAtIndex(i)
-                if f is not None and f.getRoleName() == "alert" and f.name == rein(text):
+                if f is not None and f.getRole() == ROLE_ALERT and f.name == rein(text):
                     return f
             return None
         return self.warte(finde, "die Meldung %r als Alarm" % text)
@@ -288,7 +293,7 @@ def alle(obj):
 def finde(fenster, rolle, name=None, beschreibung=None):
     frisch(fenster)
     for o in alle(fenster):
-        if o.getRoleName() == rolle and (name is None or o.name == name) \
+        if o.getRole() == rolle and (name is None or o.name == name) \
                 and (beschreibung is None or o.description == beschreibung):
             return o
     raise Fehler("kein %s %r im Fenster %r" % (rolle, name or beschreibung, fenster.name))
@@ -302,20 +307,20 @@ def aktion(obj):
 
 
 # The controls of each window as a screen reader finds them: role and name.
-STARTFENSTER = [("label", "Name"), ("label", "Mensch   Computer   kein Spieler"),
-                ("label", "ROT :"), ("label", "GELB :"), ("label", "GRÜN :"), ("label", "BLAU :"),
-                ("push button", "ok"), ("push button", "Ende")] + \
-    [("text", "Name " + f) for f in FARBE.values()] + \
-    [("panel", "Spieler " + f) for f in FARBE.values()]
-SPIELFENSTER = [("canvas", "Spielbrett"), ("panel", "autom."), ("panel", "Ton"),
-                ("radio button", "aus"), ("radio button", "halb"), ("radio button", "voll"),
-                ("radio button", "an"), ("label", "Am Zug ist"), ("label", "eine"),
-                ("push button", "würfeln"), ("push button", "Spielende"),
-                ("separator", "Rahmen des Spielbretts"), ("separator", "Rahmen des Kegels am Zug"),
-                ("separator", "Trennlinie"), ("separator", "Schiene des Tempo-Reglers"),
-                ("slider", "Tempo 60 von 100")]
-STATISTIKFENSTER = [("table", "Statistik des Spiels"), ("push button", "weiter"),
-                    ("label", "ROT :"), ("label", "GELB :"), ("label", "GRÜN :"), ("label", "BLAU :")]
+STARTFENSTER = [(ROLE_LABEL, "Name"), (ROLE_LABEL, "Mensch   Computer   kein Spieler"),
+                (ROLE_LABEL, "ROT :"), (ROLE_LABEL, "GELB :"), (ROLE_LABEL, "GRÜN :"), (ROLE_LABEL, "BLAU :"),
+                (ROLE_PUSH_BUTTON, "ok"), (ROLE_PUSH_BUTTON, "Ende")] + \
+    [(ROLE_TEXT, "Name " + f) for f in FARBE.values()] + \
+    [(ROLE_PANEL, "Spieler " + f) for f in FARBE.values()]
+SPIELFENSTER = [(ROLE_CANVAS, "Spielbrett"), (ROLE_PANEL, "autom."), (ROLE_PANEL, "Ton"),
+                (ROLE_RADIO_BUTTON, "aus"), (ROLE_RADIO_BUTTON, "halb"), (ROLE_RADIO_BUTTON, "voll"),
+                (ROLE_RADIO_BUTTON, "an"), (ROLE_LABEL, "Am Zug ist"), (ROLE_LABEL, "eine"),
+                (ROLE_PUSH_BUTTON, "würfeln"), (ROLE_PUSH_BUTTON, "Spielende"),
+                (ROLE_SEPARATOR, "Rahmen des Spielbretts"), (ROLE_SEPARATOR, "Rahmen des Kegels am Zug"),
+                (ROLE_SEPARATOR, "Trennlinie"), (ROLE_SEPARATOR, "Schiene des Tempo-Reglers"),
+                (ROLE_SLIDER, "Tempo 60 von 100")]
+STATISTIKFENSTER = [(ROLE_TABLE, "Statistik des Spiels"), (ROLE_PUSH_BUTTON, "weiter"),
+                    (ROLE_LABEL, "ROT :"), (ROLE_LABEL, "GELB :"), (ROLE_LABEL, "GRÜN :"), (ROLE_LABEL, "BLAU :")]
 
 
 def pruefe_baum(fenster, erwartet):
@@ -323,22 +328,22 @@ def pruefe_baum(fenster, erwartet):
     name, and the expected ones are there. Labels that show nothing say
     nothing, and neither does the die before the first throw."""
     frisch(fenster)
-    if fenster.getRoleName() != "frame":
+    if fenster.getRole() != ROLE_FRAME:
         raise Fehler("%r ist ein %s, kein Fenster" % (fenster.name, fenster.getRoleName()))
-    stumm = {"label", "image", "filler"}
+    stumm = {ROLE_LABEL, ROLE_IMAGE, ROLE_FILLER}
     namenlos = []
     for o in alle(fenster):
         if o is fenster:
             continue
-        rolle = o.getRoleName()
-        if rolle in ("unknown", "invalid", ""):
+        rolle = o.getRole()
+        if rolle in (ROLE_UNKNOWN, ROLE_INVALID):
             raise Fehler("%r hat keine Rolle" % o.name)
         eltern = o.parent
         # Qt puts the corner of a table's headers first among its children,
         # also when the headers are hidden; it is no control.
-        ecke = rolle == "panel" and eltern.getRoleName() == "table" and o.getIndexInParent() == 0
+        ecke = rolle == ROLE_PANEL and eltern.getRole() == ROLE_TABLE and o.getIndexInParent() == 0
         if not o.name and rolle not in stumm and not ecke and sichtbar(o):
-            namenlos.append("%s in %s %r" % (rolle, eltern.getRoleName(), eltern.name))
+            namenlos.append("%s in %s %r" % (o.getRoleName(), eltern.getRoleName(), eltern.name))
     if namenlos:
         raise Fehler("ohne Namen in %r: %s" % (fenster.name, namenlos))
     for rolle, name in erwartet:
@@ -386,16 +391,16 @@ class Partie:
         def stimmt():
             z = self.prog.zustand()
             frisch(spiel)
-            wuerfel = finde(spiel, "image", beschreibung="Würfel")
-            kegel = finde(spiel, "image", beschreibung="Kegel des Spielers am Zug")
-            b = finde(spiel, "canvas")
+            wuerfel = finde(spiel, ROLE_IMAGE, beschreibung="Würfel")
+            kegel = finde(spiel, ROLE_IMAGE, beschreibung="Kegel des Spielers am Zug")
+            b = finde(spiel, ROLE_CANVAS)
             text = b.queryText()
             gelesen = {
                 "wurf": wuerfel.name, "kegel": kegel.name,
                 "brett": b.description, "text": text.getText(0, -1),
             }
             soll = {"wurf": wurf_von(z), "kegel": am_zug(z), "brett": kopf(z), "text": brett(z)}
-            labels = [o.name for o in alle(spiel) if o.getRoleName() == "label"]
+            labels = [o.name for o in alle(spiel) if o.getRole() == ROLE_LABEL]
             if am_zug(z) not in labels or (geworfen_von(z) and geworfen_von(z) not in labels):
                 return None
             info = rein(z["info"].replace("\r", ""))
@@ -406,8 +411,8 @@ class Partie:
             z, _ = self.prog.warte(stimmt, "die Texte des Wurfs", 5)
         except Fehler:
             z = self.prog.zustand()
-            wuerfel = finde(spiel, "image", beschreibung="Würfel")
-            b = finde(spiel, "canvas")
+            wuerfel = finde(spiel, ROLE_IMAGE, beschreibung="Würfel")
+            b = finde(spiel, ROLE_CANVAS)
             raise Fehler("AT-SPI liest %r / %r, die Aufzeichnung sagt %r / %r"
                          % (wuerfel.name, b.queryText().getText(0, -1), wurf_von(z), brett(z)))
         self.gelesen += 1
@@ -453,7 +458,7 @@ class Partie:
                 z2 = self.prog.zustand()
             if z2["cursor"] != k:
                 raise Fehler("der Cursor erreicht Kegel %d nicht" % k)
-            self.prog.warte(lambda: finde(spiel, "canvas").name == "Spielbrett, " + ansage,
+            self.prog.warte(lambda: finde(spiel, ROLE_CANVAS).name == "Spielbrett, " + ansage,
                             "der Name des Bretts mit der Auswahl")
             if not self.schirm_geprueft:
                 self.pruefe_cursor_auf_schirm(z, k)
@@ -516,17 +521,17 @@ def spiele(prog, tasten, bilder):
     start = prog.fenster(START_TITEL)
     pruefe_baum(start, STARTFENSTER)
     for f in FARBE.values():
-        gruppe = finde(start, "panel", "Spieler " + f)
+        gruppe = finde(start, ROLE_PANEL, "Spieler " + f)
         arten = [gruppe.getChildAtIndex(i).name for i in range(gruppe.childCount)]
         if arten != ["Mensch", "Computer", "kein Spieler"]:
             raise Fehler("die Gruppe für %s nennt %s" % (f, arten))
 
     # Yellow is the computer, green and blue do not play: accessible actions.
     for farbe, art in (("Gelb", "Computer"), ("Grün", "kein Spieler"), ("Blau", "kein Spieler")):
-        gruppe = finde(start, "panel", "Spieler " + farbe)
-        knopf = finde(gruppe, "radio button", art)
+        gruppe = finde(start, ROLE_PANEL, "Spieler " + farbe)
+        knopf = finde(gruppe, ROLE_RADIO_BUTTON, art)
         aktion(knopf)
-        prog.warte(lambda: finde(gruppe, "radio button", art).getState().contains(pyatspi.STATE_CHECKED),
+        prog.warte(lambda: finde(gruppe, ROLE_RADIO_BUTTON, art).getState().contains(pyatspi.STATE_CHECKED),
                    "%s für %s gewählt" % (art, farbe))
 
     tasten.fokus_auf(START_TITEL)
@@ -545,20 +550,20 @@ def spiele(prog, tasten, bilder):
     tasten.fokus_auf(SPIEL_TITEL)
     prog.warte(lambda: prog.zustand()["fokus"] == "wuerfeln", "der Fokus auf \"würfeln\"")
     pruefe_baum(spiel, SPIELFENSTER)
-    if finde(spiel, "image", beschreibung="Würfel").name != "":
+    if finde(spiel, ROLE_IMAGE, beschreibung="Würfel").name != "":
         raise Fehler("der Würfel sagt vor dem ersten Wurf etwas")
 
     # The slider: "halb" by accessible action, then "+" and "-".
-    aktion(finde(finde(spiel, "panel", "autom."), "radio button", "halb"))
-    prog.warte(lambda: sichtbar(finde(spiel, "slider")), "der Regler")
+    aktion(finde(finde(spiel, ROLE_PANEL, "autom."), ROLE_RADIO_BUTTON, "halb"))
+    prog.warte(lambda: sichtbar(finde(spiel, ROLE_SLIDER)), "der Regler")
     for taste, soll in (("plus", 65), ("plus", 70), ("minus", 65), ("minus", 60)):
         tasten(taste)
         prog.warte(lambda: prog.zustand()["tempo"] == soll, "Tempo %d" % soll)
-        prog.warte(lambda: finde(spiel, "slider").name == "Tempo %d von 100" % soll
-                   and finde(spiel, "slider").queryValue().currentValue == soll,
+        prog.warte(lambda: finde(spiel, ROLE_SLIDER).name == "Tempo %d von 100" % soll
+                   and finde(spiel, ROLE_SLIDER).queryValue().currentValue == soll,
                    "der Regler liest Tempo %d" % soll)
-    aktion(finde(finde(spiel, "panel", "autom."), "radio button", "aus"))
-    prog.warte(lambda: not sichtbar(finde(spiel, "slider")), "der Regler verschwindet")
+    aktion(finde(finde(spiel, ROLE_PANEL, "autom."), ROLE_RADIO_BUTTON, "aus"))
+    prog.warte(lambda: not sichtbar(finde(spiel, ROLE_SLIDER)), "der Regler verschwindet")
     partie = Partie(prog, tasten, bilder)
     partie.pruefe_texte(spiel)
     partie.fokus("wuerfeln")
@@ -570,7 +575,7 @@ def spiele(prog, tasten, bilder):
         if z["meldung"]:
             box = prog.meldung(z["meldung"])
             if z["meldung"] == "Weiterspielen?":
-                aktion(next(o for o in alle(box) if o.getRoleName() == "push button"
+                aktion(next(o for o in alle(box) if o.getRole() == ROLE_PUSH_BUTTON
                             and o.name.replace("&", "").lower() in ("nein", "no")))
             else:
                 tasten.fokus_auf("Kegelhatz")
@@ -595,7 +600,7 @@ def spiele(prog, tasten, bilder):
 
     stat = prog.fenster(STAT_TITEL)
     pruefe_baum(stat, STATISTIKFENSTER)
-    tabelle = finde(stat, "table", "Statistik des Spiels").queryTable()
+    tabelle = finde(stat, ROLE_TABLE, "Statistik des Spiels").queryTable()
     kopf = [tabelle.getAccessibleAt(0, c).name for c in range(5)]
     if kopf != ["Name", "Platz", "Gegner raus", "selbst raus", "Sechser"]:
         raise Fehler("Tabellenkopf %s" % kopf)
@@ -603,7 +608,7 @@ def spiele(prog, tasten, bilder):
     prog.warte(lambda: prog.zustand()["fokus"] == "Button1", "der Fokus auf \"weiter\"")
     tasten("space")
     start = prog.fenster(START_TITEL)
-    aktion(finde(start, "push button", "Ende"))
+    aktion(finde(start, ROLE_PUSH_BUTTON, "Ende"))
     fehler = xanzeige.nach_ende(prog.proc)
     if fehler:
         raise Fehler(fehler)
