@@ -66,7 +66,7 @@ void Anwendung::erzeugeSpielfenster() {
     form3_->setzeStartfenster(form2_.get());
     connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
         if (statistik) {
-            form3_->setzeErgebnis(form1_->spiel().stat, form1_->spiel().wurfzahl);
+            form3_->setzeErgebnis(form1_->spiel().statistik(), form1_->spiel().wurfzahl());
             form3_->show();
         } else {
             form2_->show();

@@ -49,7 +49,7 @@ QString amZug(const Spiel& s, uint8_t p) {
 }
 
 QString fertig(const Spiel& s, uint8_t p) {
-    return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat[p].platz);
+    return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat(p).platz);
 }
 
 QString ergebnis(const std::array<TStatistik, 5>& stat, const QString& verlauf) {
@@ -108,7 +108,7 @@ void Ansager::wurfVorbei() {
 
 void Ansager::wurf(int t) {
     wurfVorbei();
-    const uint8_t p = spiel_.amzug;
+    const uint8_t p = spiel_.amzug();
     if (p != werfer_) versuche_ = 0;
     werfer_ = p;
     ++versuche_;
@@ -150,8 +150,8 @@ void Ansager::amZug() {
     // once the throw has been handled, and the turn line waits till then.
     const bool offen = wurfOffen_ && !gezogen_;
     if (offen) ohneZug_ = true;
-    const uint8_t p = spiel_.aktiverspieler;
-    if (p == 0 || spiel_.ende != 0 || p == gemeldet_) return;
+    const uint8_t p = spiel_.aktiverspieler();
+    if (p == 0 || spiel_.ende() != 0 || p == gemeldet_) return;
     gemeldet_ = p;
     // A human who throws by hand is waiting for this line; the timer's
     // next throw makes it old news at once.
@@ -166,7 +166,7 @@ void Ansager::amZug() {
 
 void Ansager::vorMeldung() {
     for (uint8_t p = 1; p <= 4; ++p) {
-        if (spiel_.stat[p].platz == 0 || fertigGesagt_[p]) continue;
+        if (spiel_.stat(p).platz == 0 || fertigGesagt_[p]) continue;
         fertigGesagt_[p] = true;
         ansage_.merke(ansagetext::fertig(spiel_, p));
     }

@@ -124,7 +124,7 @@ void Zugang::zeigeCursor() {
         rahmen_->hide();
         return;
     }
-    const auto [x, y] = spiel_.zelleVon(spiel_.amzug, cursor_);
+    const auto [x, y] = spiel_.zelleVon(spiel_.amzug(), cursor_);
     rahmen_->move(teile_.brett->pos() + QPoint(x, y) - QPoint(rand, rand));
     rahmen_->show();
     rahmen_->raise();

@@ -19,16 +19,16 @@ QString aufzaehlung(const QStringList& teile) {
 }
 
 bool spieltMit(const Spiel& s, uint8_t p) {
-    if (s.spieler[p].art != keiner) return true;
+    if (s.spieler(p).art != keiner) return true;
     // A finished player leaves the turn order but keeps its pieces home.
     for (uint8_t k = 1; k <= figuren; ++k)
-        if (s.spieler[p].figur[k].ort != imZiel) return false;
+        if (s.stellung().figur(p, k).ort != imZiel) return false;
     return true;
 }
 
 // Steps travelled from the start field, for ordering pieces on the track.
-int schritte(const Spiel& s, uint8_t p, const TFigur& f) {
-    return schritteVon(s.spieler[p].start, f.pos);
+int schritte(uint8_t p, const Figur& f) {
+    return schritteVon(Stellung::start(p), f.pos);
 }
 
 bool istSpieler(uint8_t p) {
@@ -37,10 +37,10 @@ bool istSpieler(uint8_t p) {
 
 // Piece k's move without "Kegel": "2 von Feld 5 auf Feld 8, wirft GELB".
 QString zugOhneKegel(const Spiel& s, uint8_t k) {
-    if (k < 1 || k > figuren || !istSpieler(s.amzug)) return QString();
+    if (k < 1 || k > figuren || !istSpieler(s.amzug())) return QString();
     const int nach = s.wohin(k);
     if (nach == hausplatz) return QString();
-    const TFigur& f = s.spieler[s.amzug].figur[k];
+    const Figur& f = s.stellung().figur(s.amzug(), k);
     QString t = QString::number(k);
     if (f.ort == imHaus)
         t += QStringLiteral(" aus dem Haus");
@@ -55,7 +55,7 @@ QString zugOhneKegel(const Spiel& s, uint8_t k) {
     else
         t += QStringLiteral(" ins Ziel auf Platz %1").arg(nach - felder);
     if (s.schlaegtAus(k))
-        t += QStringLiteral(", wirft ") + spieler(s, s.feld[size_t(nach)].besetzt);
+        t += QStringLiteral(", wirft ") + spieler(s, s.stellung().besetzt(size_t(nach)));
     return t;
 }
 
@@ -78,7 +78,7 @@ QString farbwort(uint8_t p) {
 
 QString spieler(const Spiel& s, uint8_t p) {
     if (!istSpieler(p)) return QString();
-    return spieler(s.spieler[p].name, p);
+    return spieler(s.spieler(p).name, p);
 }
 
 QString spieler(const std::string& typed, uint8_t p) {
@@ -91,36 +91,36 @@ QString spieler(const std::string& typed, uint8_t p) {
 }
 
 QString wurf(const Spiel& s) {
-    if (s.wurfzahl <= 0 || s.augenzahl < 1 || s.augenzahl > 6) return QString();
-    return QStringLiteral("Wurf: %1").arg(s.augenzahl);
+    if (s.wurfzahl() <= 0 || s.augenzahl() < 1 || s.augenzahl() > 6) return QString();
+    return QStringLiteral("Wurf: %1").arg(s.augenzahl());
 }
 
 QString wurfVon(const Spiel& s) {
     // `next` names the thrower of the throw the die shows.
     const QString w = wurf(s);
-    if (w.isEmpty() || !istSpieler(s.nextspieler)) return w;
-    return w + QStringLiteral(" von ") + spieler(s, s.nextspieler);
+    if (w.isEmpty() || !istSpieler(s.nextspieler())) return w;
+    return w + QStringLiteral(" von ") + spieler(s, s.nextspieler());
 }
 
 QString amZug(const Spiel& s) {
-    if (s.aktiverspieler == 0) return QString();
-    return QStringLiteral("Am Zug: ") + spieler(s, s.aktiverspieler);
+    if (s.aktiverspieler() == 0) return QString();
+    return QStringLiteral("Am Zug: ") + spieler(s, s.aktiverspieler());
 }
 
 QString geworfenVon(const Spiel& s) {
-    if (s.nextspieler == 0) return QString();
-    return QStringLiteral("Gewürfelt hat ") + spieler(s, s.nextspieler);
+    if (s.nextspieler() == 0) return QString();
+    return QStringLiteral("Gewürfelt hat ") + spieler(s, s.nextspieler());
 }
 
 std::vector<uint8_t> waehlbar(const Spiel& s) {
     std::vector<uint8_t> k;
     if (!s.wahlOffen()) return k;
-    const uint8_t p = s.amzug;
+    const uint8_t p = s.amzug();
     for (uint8_t i = 1; i <= figuren; ++i)
         if (s.beweglich(i)) k.push_back(i);
     auto rang = [&](uint8_t i) {
-        const TFigur& f = s.spieler[p].figur[i];
-        return f.ort == imHaus ? 0 : f.ort == aufBahn ? 1 + schritte(s, p, f) : 1 + felder + f.pos;
+        const Figur& f = s.stellung().figur(p, i);
+        return f.ort == imHaus ? 0 : f.ort == aufBahn ? 1 + schritte(p, f) : 1 + felder + f.pos;
     };
     std::stable_sort(k.begin(), k.end(), [&](uint8_t a, uint8_t b) { return rang(a) < rang(b); });
     return k;
@@ -140,22 +140,20 @@ QString wahl(const Spiel& s) {
 }
 
 QString stellung(const Spiel& s, uint8_t p) {
-    const TSpieler& sp = s.spieler[p];
+    const Stellung& st = s.stellung();
     QStringList haus, bahn, ziel;
-    for (uint8_t k = 1; k <= figuren; ++k) {
-        const TFigur& f = sp.figur[k];
-        if (f.ort == imHaus) haus << QString::number(k);
-    }
+    for (uint8_t k = 1; k <= figuren; ++k)
+        if (st.figur(p, k).ort == imHaus) haus << QString::number(k);
     std::vector<uint8_t> aufDerBahn;
     for (uint8_t k = 1; k <= figuren; ++k)
-        if (sp.figur[k].ort == aufBahn) aufDerBahn.push_back(k);
+        if (st.figur(p, k).ort == aufBahn) aufDerBahn.push_back(k);
     std::stable_sort(aufDerBahn.begin(), aufDerBahn.end(), [&](uint8_t a, uint8_t b) {
-        return schritte(s, p, sp.figur[a]) < schritte(s, p, sp.figur[b]);
+        return schritte(p, st.figur(p, a)) < schritte(p, st.figur(p, b));
     });
     for (uint8_t k : aufDerBahn)
-        bahn << QStringLiteral("Kegel %1 auf Feld %2").arg(k).arg(sp.figur[k].pos);
+        bahn << QStringLiteral("Kegel %1 auf Feld %2").arg(k).arg(st.figur(p, k).pos);
     for (uint8_t q = 1; q <= figuren; ++q)
-        if (sp.ziel[q].belegt != 0) ziel << QString::number(q);
+        if (st.zielslot(p, q) != 0) ziel << QString::number(q);
 
     const QString wer = spieler(s, p) + QStringLiteral(": ");
     if (ziel.size() == figuren) return wer + QStringLiteral("alle Kegel im Ziel.");
@@ -183,7 +181,7 @@ QString kopf(const Spiel& s) {
     // The throw belongs to its thrower: once the turn has passed, the head
     // says whose it was.
     const QString amZugText = amZug(s);
-    const bool eigenerWurf = s.nextspieler == s.aktiverspieler || !istSpieler(s.nextspieler);
+    const bool eigenerWurf = s.nextspieler() == s.aktiverspieler() || !istSpieler(s.nextspieler());
     if (!amZugText.isEmpty() && !wurf(s).isEmpty())
         return eigenerWurf ? amZugText + QStringLiteral(", ") + wurf(s) + QLatin1Char('.')
                            : amZugText + QStringLiteral(". ") + wurfVon(s) + QLatin1Char('.');
