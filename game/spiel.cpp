@@ -148,8 +148,9 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     statistikVorbereiten();
     aktiverspieler_ = 0;
     nextspieler_ = 0;
-    info_.clear();
-    tipsetzen_ = {};
+    // The last game's capture message and hint go, on the window too.
+    meldeInfo("");
+    tipp("");
     const uint32_t gewuerfelt = beginnerAuslosen();
     initfeld();
     showfeld();

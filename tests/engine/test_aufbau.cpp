@@ -185,6 +185,21 @@ TEST_F(Aufbau, SetUpDrawsBoardAndClearsTurnLabels) {
     EXPECT_EQ(spiel.feld(1).bild, bild::leer);
 }
 
+// A game ended after a move (with its knock-out) leaves "gesetzt" and the
+// capture message on the window; the next game's set-up clears both there.
+TEST_F(Aufbau, SetUpClearsTheLastGamesHintOnTheWindow) {
+    stelle("C:36,Z2,Z3,Z4/C:39,H,H,H/-/- 1 1 0");
+    zug(3, 1);
+    spiel.stop();
+    ASSERT_EQ(anzeige.tipp, "gesetzt");
+    ASSERT_EQ(anzeige.info, "GELB\n\rgeworfen.");
+    aufstellen();
+    EXPECT_EQ(anzeige.tipp, "");
+    EXPECT_EQ(anzeige.info, "");
+    EXPECT_EQ(spiel.tipsetzen(), "");
+    EXPECT_EQ(spiel.info(), "");
+}
+
 TEST(Zufallsquelle, SeededGeneratorRepeatsAndStaysInRange) {
     Uhrzufall a(5), b(5);
     a.neuSaeen();  // a seeded generator keeps its seed
