@@ -8,7 +8,6 @@
 namespace kegelhatz {
 
 namespace {
-constexpr uint32_t farben[spielerzahl + 1] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
 
 uint64_t splitmix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -171,7 +170,6 @@ void Spiel::spielerEintragen(const std::array<Sitz, spielerzahl>& sitze) {
     leerbild_ = bild::leer;
     for (int i = 1; i <= spielerzahl; ++i) {
         TSpieler& s = spieler_[i];
-        s.farbe = farben[i];
         s.name = sitze[i - 1].name;
         s.art = std::min<uint8_t>(sitze[i - 1].art, keiner);
         s.figurbild = bild::figur(i);

@@ -17,14 +17,20 @@ namespace kegelhatz {
 
 // Images are window business; the records only carry an id that the window
 // maps to a picture (and a file). 0 is "no picture".
+// The ids follow one another from the limits: the free field, the die's
+// faces, then each seat's piece, empty slot and trail mark.
 namespace bild {
+inline constexpr int wuerfelseiten = 6;
 inline constexpr int kein = 0;
-inline constexpr int leer = 1;                         // a free track field
-inline constexpr int wuerfel(int n) { return 1 + n; }  // die faces 1..6: 2..7
-inline constexpr int figur(int p) { return 7 + p; }    // player p's piece: 8..11
-inline constexpr int ziel(int p) { return 11 + p; }    // p's empty slot: 12..15
-inline constexpr int spur(int p) { return 15 + p; }    // p's trail mark: 16..19
-inline constexpr int anzahl = 19;
+inline constexpr int leer = 1;                                                 // a free track field
+inline constexpr int wuerfel(int n) { return leer + n; }                       // die faces 1..6
+inline constexpr int figur(int p) { return wuerfel(wuerfelseiten) + p; }        // seat p's piece
+inline constexpr int ziel(int p) { return figur(spielerzahl) + p; }             // p's empty slot
+inline constexpr int spur(int p) { return ziel(spielerzahl) + p; }              // p's trail mark
+inline constexpr int anzahl = spur(spielerzahl);
+static_assert(leer < wuerfel(1) && wuerfel(wuerfelseiten) < figur(1) && figur(spielerzahl) < ziel(1) &&
+                  ziel(spielerzahl) < spur(1),
+              "the picture ids' ranges (field, die, pieces, slots, trails) must not overlap");
 }  // namespace bild
 
 enum Art : uint8_t { mensch = 0, computer = 1, keiner = 2 };
@@ -47,7 +53,6 @@ struct TPlatz {
 // Where the pieces stand is the position's (Stellung), not the seat's.
 struct TSpieler {
     std::string name;
-    uint32_t farbe = 0;  // $00BBGGRR
     int zielbild = bild::kein;
     int figurbild = bild::kein;
     int spurbild = bild::kein;

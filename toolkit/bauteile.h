@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -12,6 +13,14 @@ class QPushButton;
 class QWidget;
 
 namespace kegelhatz {
+
+// What every window of the game is: a top-level window with a fixed single
+// border, a title, the system menu, minimize and close, but no maximize.
+inline constexpr Qt::WindowFlags fensterart = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowCloseButtonHint;
+// A window's name, title, font and fixed size, as its layout gives them.
+void richteFensterEin(QWidget* fenster, const char* name, const QString& titel, QSize groesse);
 
 // A label at `ort` in `schrift`, in colour `farbe` ($00BBGGRR) unless it is
 // keineFarbe. Its text is plain, never markup. Like every label of the game

@@ -52,7 +52,7 @@ QString fertig(const Spiel& s, uint8_t p) {
     return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat(p).platz);
 }
 
-QString ergebnis(const std::array<TStatistik, 5>& stat, const QString& verlauf) {
+QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QString& verlauf) {
     std::vector<uint8_t> sitze;
     for (uint8_t p = 1; p <= spielerzahl; ++p)
         if (stat[p].art != keiner) sitze.push_back(p);
@@ -165,7 +165,7 @@ void Ansager::amZug() {
 }
 
 void Ansager::vorMeldung() {
-    for (uint8_t p = 1; p <= 4; ++p) {
+    for (uint8_t p = 1; p <= spielerzahl; ++p) {
         if (spiel_.stat(p).platz == 0 || fertigGesagt_[p]) continue;
         fertigGesagt_[p] = true;
         ansage_.merke(ansagetext::fertig(spiel_, p));

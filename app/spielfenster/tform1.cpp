@@ -68,14 +68,8 @@ RadioGroup* neueGruppe(QWidget* eltern, const char* name, const QString& titel,
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      spiel_(*this, uhrzufall_) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kegelhatz.  *    Version 3.1"));
-    setFont(schrift(11));
-    setFixedSize(527, 413);
+    : QWidget(parent, fensterart), spiel_(*this, uhrzufall_) {
+    richteFensterEin(this, "Form1", QStringLiteral("Kegelhatz.  *    Version 3.1"), {527, 413});
     move(222, 107);
     baueOberflaeche();
     setzeTabfolge();

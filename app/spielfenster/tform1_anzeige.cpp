@@ -12,6 +12,7 @@
 #include "dialoge.h"
 #include "farbe.h"
 #include "shape.h"
+#include "sitztafel.h"
 #include "tempo.h"
 #include "tform1.h"
 #include "wellenspieler.h"
@@ -105,7 +106,7 @@ bool TForm1::init(const std::array<Sitz, spielerzahl>& sitze) {
 void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
     QPalette pal = label->palette();
     if (p >= 1 && p <= spielerzahl) {
-        pal.setColor(QPalette::WindowText, alsQColor(spiel_.spieler(p).farbe));
+        pal.setColor(QPalette::WindowText, alsQColor(sitzfarbe(p).figur));
         label->setPalette(pal);
         beschrifte(label, QString::fromStdString(spiel_.spieler(p).name));
     } else {

@@ -5,6 +5,7 @@
 
 #include "brett.h"
 #include "namen.h"
+#include "sitztafel.h"
 #include "spiel.h"
 
 namespace kegelhatz::zugang {
@@ -62,18 +63,9 @@ QString zugOhneKegel(const Spiel& s, uint8_t k) {
 }  // namespace
 
 QString farbwort(uint8_t p) {
-    switch (p) {
-        case 1:
-            return QStringLiteral("Rot");
-        case 2:
-            return QStringLiteral("Gelb");
-        case 3:
-            return QStringLiteral("Grün");
-        case 4:
-            return QStringLiteral("Blau");
-        default:
-            return QString();
-    }
+    if (!istSpieler(p)) return QString();
+    const std::string_view w = sitzfarbe(p).wort;
+    return QString::fromUtf8(w.data(), qsizetype(w.size()));
 }
 
 QString spieler(const Spiel& s, uint8_t p) {

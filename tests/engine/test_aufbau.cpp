@@ -92,11 +92,9 @@ TEST_F(Aufbau, RecordsAfterSetUp) {
     EXPECT_TRUE(spiel.wuerfelnEnabled());
     EXPECT_FALSE(spiel.timerEnabled());
     const uint8_t starts[5] = {0, 40, 10, 20, 30};
-    const uint32_t farben[5] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
     for (int p = 1; p <= spielerzahl; ++p) {
         const TSpieler& s = spiel.spieler(p);
         EXPECT_EQ(Stellung::start(p), starts[p]);
-        EXPECT_EQ(s.farbe, farben[p]);
         EXPECT_EQ(s.wert, 0);
         for (int k = 1; k <= figuren; ++k) {
             EXPECT_EQ(spiel.stellung().figur(p, k).ort, imHaus);
