@@ -35,7 +35,10 @@ Anwendung::Anwendung()
       regelhilfe_(new Regelhilfe(this)),
       form2_(std::make_unique<TForm2>()) {
     regelhilfe_->fuer(form2_.get());
-    form2_->setzeSpielfenster([this] { return &form1(); });
+    form2_->setzeSpielbeginn({[this](const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher) {
+                                  form1().beginne(sitze, vorher);
+                              },
+                              [this] { form1().spiel().zufall().neuSaeen(); }});
     // The start window is the main window: closing it ends the program.
     // Other windows closing never do, also not a message box that closes
     // while no window is visible.

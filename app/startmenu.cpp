@@ -9,11 +9,10 @@
 #include "bauteile.h"
 #include "dialoge.h"
 #include "farbe.h"
-#include "sitztafel.h"
 #include "namen.h"
 #include "radiogroup.h"
 #include "schrift.h"
-#include "tform1.h"
+#include "sitztafel.h"
 
 namespace kegelhatz {
 
@@ -98,12 +97,11 @@ void TForm2::okClick() {
         dialoge().meldung(this, QStringLiteral("Mindestens ein Mitspieler muss teilnehmen."));
         return;
     }
-    TForm1* form1 = spielfenster();
-    if (!form1) return;
+    if (!spielbeginn_.beginne) return;
     // The game window takes this one's place, before the announcement of who
     // begins opens over it. A game that cannot be set up (a missing image)
     // leaves the player here, with the reason shown over this window.
-    form1->beginne(s, this);
+    spielbeginn_.beginne(s, this);
 }
 
 void TForm2::cancelClick() {
@@ -111,7 +109,7 @@ void TForm2::cancelClick() {
 }
 
 void TForm2::FormActivate() {
-    if (TForm1* form1 = spielfenster()) form1->spiel().zufall().neuSaeen();
+    if (spielbeginn_.neuSaeen) spielbeginn_.neuSaeen();
 }
 
 void TForm2::changeEvent(QEvent* e) {

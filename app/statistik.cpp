@@ -12,13 +12,13 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "sitztafel.h"
 #include "ansage.h"
 #include "ansagetexte.h"
 #include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "namen.h"
 #include "schrift.h"
+#include "sitztafel.h"
 
 namespace kegelhatz {
 

@@ -19,7 +19,6 @@ class QWidget;
 namespace kegelhatz {
 
 class RadioGroup;
-class Tempo;
 
 namespace barrierefrei {
 
@@ -32,8 +31,8 @@ void alsFenster(QWidget* fenster);
 // The board: the whole position in words as read-only text (what a screen
 // reader's review reads line by line); `text` gives it.
 void alsBrett(QWidget* brett, std::function<QString()> text);
-// The knob of the speed slider.
-void alsRegler(QWidget* klotz, Tempo* tempo);
+// The knob of a slider 0..100, read and set through the two functions.
+void alsRegler(QWidget* klotz, std::function<int()> wert, std::function<void(int)> setze);
 
 // Sets a name or description only when it really changed: Qt announces every
 // setting as a change.

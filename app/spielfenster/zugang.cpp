@@ -74,7 +74,8 @@ Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansag
     setObjectName(QStringLiteral("zugang"));
     barrierefrei::alsFenster(teile.fenster);
     barrierefrei::alsBrett(teile.brett, [this] { return beschreibung_; });
-    barrierefrei::alsRegler(teile.klotz, &tempo);
+    barrierefrei::alsRegler(
+        teile.klotz, [&tempo] { return tempo.wert(); }, [&tempo](int p) { tempo.setze(p); });
     rahmen_ = new Cursorrahmen(teile.fenster);
     teile.fenster->installEventFilter(this);
     teile.brett->installEventFilter(this);
