@@ -12,32 +12,18 @@ namespace kegelhatz {
 
 namespace ansagetext {
 
-namespace {
-
-QString ort(int platz) {
-    if (platz == hausplatz) return QStringLiteral("im Haus");
-    if (platz <= felder) return QStringLiteral("Feld %1").arg(platz);
-    return QStringLiteral("Platz %1").arg(platz - felder);
-}
-
-}  // namespace
-
 QString gewuerfelt(const Spiel& s, uint8_t p, int t) {
     return QStringLiteral("%1 würfelt %2.").arg(zugang::spieler(s, p)).arg(t);
 }
 
 QString gezogen(const Zug& z) {
-    const QString kegel = QStringLiteral("Kegel %1").arg(z.k);
-    if (z.von == hausplatz) return QStringLiteral("%1 aus dem Haus auf %2.").arg(kegel, ort(z.nach));
-    if (z.von > felder) return QStringLiteral("%1 im Ziel von %2 auf %3.").arg(kegel, ort(z.von), ort(z.nach));
-    if (z.nach > felder) return QStringLiteral("%1 von %2 ins Ziel auf %3.").arg(kegel, ort(z.von), ort(z.nach));
-    return QStringLiteral("%1 von %2 auf %3.").arg(kegel, ort(z.von), ort(z.nach));
+    return QStringLiteral("Kegel ") + zugang::zugWorte(z.k, z.von, z.nach) + QLatin1Char('.');
 }
 
 QString rausgeworfen(const Spiel& s, const Zug& z) {
     if (z.opfer == 0) return QString();
     return QStringLiteral("%1 wirft %2 auf %3 raus.")
-        .arg(zugang::spieler(s, z.p), zugang::spieler(s, z.opfer), ort(z.nach));
+        .arg(zugang::spieler(s, z.p), zugang::spieler(s, z.opfer), zugang::ort(z.nach));
 }
 
 QString keinZug(int versuche) {

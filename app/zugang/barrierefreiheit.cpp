@@ -202,13 +202,6 @@ void alsRegler(QWidget* klotz, std::function<int()> wert, std::function<void(int
     merkeRolle(klotz, {Rolle::regler, {}, std::move(wert), std::move(setze)});
 }
 
-void benenne(QWidget* w, const QString& name) {
-    if (w->accessibleName() != name) w->setAccessibleName(name);
-}
-
-void beschreibe(QWidget* w, const QString& text) {
-    if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
-}
 
 }  // namespace barrierefrei
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "brett.h"
+#include "zugangsname.h"
 
 class QLineEdit;
 class QPushButton;
@@ -33,11 +34,6 @@ void alsFenster(QWidget* fenster);
 void alsBrett(QWidget* brett, std::function<QString()> text);
 // The knob of a slider 0..100, read and set through the two functions.
 void alsRegler(QWidget* klotz, std::function<int()> wert, std::function<void(int)> setze);
-
-// Sets a name or description only when it really changed: Qt announces every
-// setting as a change.
-void benenne(QWidget* w, const QString& name);
-void beschreibe(QWidget* w, const QString& text);
 
 }  // namespace barrierefrei
 

@@ -36,25 +36,30 @@ bool istSpieler(uint8_t p) {
     return p >= 1 && p <= spielerzahl;
 }
 
+}  // namespace
+
+QString ort(int platz) {
+    if (platz == hausplatz) return QStringLiteral("im Haus");
+    if (platz <= felder) return QStringLiteral("Feld %1").arg(platz);
+    return QStringLiteral("Platz %1").arg(platz - felder);
+}
+
+QString zugWorte(uint8_t k, int von, int nach) {
+    const QString kegel = QString::number(k);
+    if (von == hausplatz) return QStringLiteral("%1 aus dem Haus auf %2").arg(kegel, ort(nach));
+    if (von > felder) return QStringLiteral("%1 im Ziel von %2 auf %3").arg(kegel, ort(von), ort(nach));
+    if (nach > felder) return QStringLiteral("%1 von %2 ins Ziel auf %3").arg(kegel, ort(von), ort(nach));
+    return QStringLiteral("%1 von %2 auf %3").arg(kegel, ort(von), ort(nach));
+}
+
+namespace {
+
 // Piece k's move without "Kegel": "2 von Feld 5 auf Feld 8, wirft GELB".
 QString zugOhneKegel(const Spiel& s, uint8_t k) {
     if (k < 1 || k > figuren || !istSpieler(s.amzug())) return QString();
     const int nach = s.wohin(k);
     if (nach == hausplatz) return QString();
-    const Figur& f = s.stellung().figur(s.amzug(), k);
-    QString t = QString::number(k);
-    if (f.ort == imHaus)
-        t += QStringLiteral(" aus dem Haus");
-    else if (f.ort == aufBahn)
-        t += QStringLiteral(" von Feld %1").arg(f.pos);
-    else
-        t += QStringLiteral(" von Zielplatz %1").arg(f.pos);
-    if (nach <= felder)
-        t += QStringLiteral(" auf Feld %1").arg(nach);
-    else if (f.ort == imZiel)
-        t += QStringLiteral(" auf Zielplatz %1").arg(nach - felder);
-    else
-        t += QStringLiteral(" ins Ziel auf Platz %1").arg(nach - felder);
+    QString t = zugWorte(k, s.stellung().platz(s.amzug(), k), nach);
     if (s.schlaegtAus(k))
         t += QStringLiteral(", wirft ") + spieler(s, s.stellung().besetzt(size_t(nach)));
     return t;

@@ -441,7 +441,7 @@ private slots:
                                      "Kegel 1 von Feld 38 ins Ziel auf Platz 3.";
         QTest::newRow("im Ziel") << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
                                  << "Kegel 1 von Feld 38 auf Feld 39.\n"
-                                    "Kegel 2 von Zielplatz 1 auf Zielplatz 2.";
+                                    "Kegel 2 im Ziel von Platz 1 auf Platz 2.";
     }
     void worteZurWahl() {
         QFETCH(Aufstellung, stellung);
@@ -495,7 +495,7 @@ private slots:
         QTest::newRow("im Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
             << "Wähle einen Kegel: 1 von Feld 38 auf Feld 39; "
-               "2 von Zielplatz 1 auf Zielplatz 2." << 4;
+               "2 im Ziel von Platz 1 auf Platz 2." << 4;
     }
     void wahlSagtSichAn() {
         QFETCH(Aufstellung, stellung);
