@@ -2,6 +2,7 @@
 // finished player, handing on the turn and allowing the next throw.
 #include "brett.h"
 #include "spiel.h"
+#include "vorbedingung.h"
 
 namespace kegelhatz {
 
@@ -83,6 +84,7 @@ void Spiel::setzen(uint8_t k) {
 }
 
 void Spiel::ausfuehren(uint8_t k) {
+    KEGELHATZ_VORAUSSETZUNG(zugOffen_ && k >= 1 && k <= figuren && beweglich(k));
     zugOffen_ = false;
     const uint8_t p = amzug_;
     const Figur vorher = stellung_.figur(p, k);  // for the trail and the report
