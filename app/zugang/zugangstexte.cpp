@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 #include "brett.h"
 #include "namen.h"
@@ -68,9 +69,14 @@ QString zugOhneKegel(const Spiel& s, uint8_t k) {
 }  // namespace
 
 QString farbwort(uint8_t p) {
-    if (!istSpieler(p)) return QString();
-    const std::string_view w = sitzfarbe(p).wort;
-    return QString::fromUtf8(w.data(), qsizetype(w.size()));
+    // Made once: every name that is said asks for its colour.
+    static const std::array<QString, spielerzahl> woerter = [] {
+        std::array<QString, spielerzahl> w;
+        for (size_t i = 0; i < w.size(); ++i)
+            w[i] = QString::fromUtf8(sitztafel[i].wort.data(), qsizetype(sitztafel[i].wort.size()));
+        return w;
+    }();
+    return istSpieler(p) ? woerter[size_t(p - 1)] : QString();
 }
 
 QString spieler(const Spiel& s, uint8_t p) {
