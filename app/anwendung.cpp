@@ -39,7 +39,10 @@ Anwendung::Anwendung()
     new Doppelklickwache(this);
     halteImSchirm(form2_.get());
     regelhilfe_->fuer(form2_.get());
-    form2_->setzeSpielfenster([this] { return &form1(); });
+    form2_->setzeSpielbeginn({[this](const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher) {
+                                  form1().beginne(sitze, vorher);
+                              },
+                              [this] { form1().spiel().zufall().neuSaeen(); }});
     // The start window is the main window: closing it ends the program.
     // Other windows closing never do, also not a message box that closes
     // while no window is visible.
@@ -71,7 +74,7 @@ void Anwendung::erzeugeSpielfenster() {
     form3_->setzeStartfenster(form2_.get());
     connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
         if (statistik) {
-            form3_->setzeErgebnis(form1_->spiel().stat, form1_->spiel().wurfzahl);
+            form3_->setzeErgebnis(form1_->spiel().statistik(), form1_->spiel().wurfzahl());
             form3_->show();
         } else {
             form2_->show();

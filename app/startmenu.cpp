@@ -12,38 +12,35 @@
 #include "namen.h"
 #include "radiogroup.h"
 #include "schrift.h"
-#include "tform1.h"
+#include "sitztafel.h"
 
 namespace kegelhatz {
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, festesFenster) {
+    : QWidget(parent, fensterart) {
     // Before the title: setting it builds the accessible interface.
     barrierefrei::alsFenster(this);
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Kegelhatz  *  Version 3.1"));
-    setFont(schrift(11));
-    setFixedSize(417, 175);
+    richteFensterEin(this, "Form2", QStringLiteral("Kegelhatz  *  Version 3.1"), {417, 175});
     move(235, 342);
 
     neuesLabel(this, "Label6", QStringLiteral("Name"), QRect(64, 8, 33, 13), schrift(11, true));
     neuesLabel(this, "Label2", QStringLiteral("Mensch   Computer   kein Spieler"),
                QRect(210, 9, 189, 13), schrift(11, true));
-    neuesLabel(this, "Label1", QStringLiteral("ROT :"), QRect(17, 31, 41, 16), schrift(13, true),
-               0x000000FF);
-    neuesLabel(this, "Label3", QStringLiteral("GELB :"), QRect(9, 58, 48, 16), schrift(13, true),
-               0x0000FFFF);
-    neuesLabel(this, "Label4", QStringLiteral("GRÜN :"), QRect(5, 85, 53, 16), schrift(13, true),
-               0x0000FF00);
-    neuesLabel(this, "Label5", QStringLiteral("BLAU :"), QRect(10, 112, 48, 16), schrift(13, true),
-               0x00FF0000);
+    // The seats' labels, in the layout's names and places.
+    const std::array<const char*, spielerzahl> labelname = {"Label1", "Label3", "Label4", "Label5"};
+    const std::array<QRect, spielerzahl> labelort = {QRect(17, 31, 41, 16), QRect(9, 58, 48, 16),
+                                                    QRect(5, 85, 53, 16), QRect(10, 112, 48, 16)};
+    for (size_t i = 0; i < spielerzahl; ++i) {
+        const Sitzfarbe& f = sitztafel[i];
+        neuesLabel(this, labelname[i], QString::fromUtf8(f.gross.data(), qsizetype(f.gross.size())) + " :",
+                   labelort[i], schrift(13, true), f.beschriftung);
+    }
 
-    const std::array<QString, spielerzahl> vorgabe = {QStringLiteral("ROT"), QStringLiteral("GELB"),
-                                            QStringLiteral("GRÜN"), QStringLiteral("BLAU")};
     const std::array<int, spielerzahl> editOben = {28, 55, 81, 108};
     const std::array<int, spielerzahl> gruppeOben = {22, 49, 75, 102};
     for (size_t i = 0; i < spielerzahl; ++i) {
-        auto* e = new QLineEdit(vorgabe[i], this);
+        const std::string_view vorgabe = sitztafel[i].gross;  // the colour's word is the default name
+        auto* e = new QLineEdit(QString::fromUtf8(vorgabe.data(), qsizetype(vorgabe.size())), this);
         e->setObjectName(QStringLiteral("name%1").arg(i + 1));
         begrenzeZeichen(e, 10);
         e->setFont(schrift(13));
@@ -101,12 +98,11 @@ void TForm2::okClick() {
         dialoge().meldung(this, QStringLiteral("Mindestens ein Mitspieler muss teilnehmen."));
         return;
     }
-    TForm1* form1 = spielfenster();
-    if (!form1) return;
+    if (!spielbeginn_.beginne) return;
     // The game window takes this one's place, before the announcement of who
     // begins opens over it. A game that cannot be set up (a missing image)
     // leaves the player here, with the reason shown over this window.
-    form1->beginne(s, this);
+    spielbeginn_.beginne(s, this);
 }
 
 void TForm2::cancelClick() {
@@ -114,7 +110,7 @@ void TForm2::cancelClick() {
 }
 
 void TForm2::FormActivate() {
-    if (TForm1* form1 = spielfenster()) form1->spiel().zufall().neuSaeen();
+    if (spielbeginn_.neuSaeen) spielbeginn_.neuSaeen();
 }
 
 void TForm2::changeEvent(QEvent* e) {

@@ -16,7 +16,14 @@ class QPushButton;
 namespace kegelhatz {
 
 class RadioGroup;
-class TForm1;
+
+// What the start window asks of the game window, which it does not know:
+// to begin a game from the seats in its place (`vorher` stays when the game
+// cannot be set up), and to draw new lots from the clock.
+struct Spielbeginn {
+    std::function<void(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher)> beginne;
+    std::function<void()> neuSaeen;
+};
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -24,9 +31,9 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // Where the game window that "ok" sets up and shows comes from; it is
-    // asked for only when needed, so it may be made after this window shows.
-    void setzeSpielfenster(std::function<TForm1*()> holen) { spielfenster_ = std::move(holen); }
+    // How "ok" begins a game; the game window is asked for only when needed,
+    // so it may be made after this window shows.
+    void setzeSpielbeginn(Spielbeginn b) { spielbeginn_ = std::move(b); }
 
     // The four seats as entered.
     std::array<Sitz, spielerzahl> sitze() const;
@@ -45,9 +52,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    TForm1* spielfenster() const { return spielfenster_ ? spielfenster_() : nullptr; }
-
-    std::function<TForm1*()> spielfenster_;
+    Spielbeginn spielbeginn_;
     std::array<QLineEdit*, spielerzahl> namen_{};
     std::array<RadioGroup*, spielerzahl> arten_{};
     QPushButton* ok_ = nullptr;

@@ -19,12 +19,13 @@
 #include "fensterlage.h"
 #include "namen.h"
 #include "schrift.h"
+#include "sitztafel.h"
 
 namespace kegelhatz {
 
 namespace {
 
-constexpr int zeilen = 5;
+constexpr int zeilen = 1 + spielerzahl;  // the heading and a row per seat
 constexpr int spalten = 5;
 constexpr std::array<int, spalten> spaltenbreite = {115, 32, 74, 66, 50};
 constexpr int zeilenhoehe = 23;
@@ -68,22 +69,20 @@ QMargins rahmen(const QWidget& w) {
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, festesFenster) {
+    : QWidget(parent, fensterart) {
     // Before the title: setting it builds the accessible interface.
     barrierefrei::alsFenster(this);
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Statistik zu - Kegelhatz"));
-    setFont(schrift(11));
-    setFixedSize(417, 175);
+    richteFensterEin(this, "Form3", QStringLiteral("Statistik zu - Kegelhatz"), {417, 175});
 
-    neuesLabel(this, "Label1", QStringLiteral("ROT :"), QRect(15, 35, 41, 16), schrift(13, true),
-               0x000000FF);
-    neuesLabel(this, "Label2", QStringLiteral("GELB :"), QRect(8, 60, 48, 16), schrift(13, true),
-               0x0000FFFF);
-    neuesLabel(this, "Label3", QStringLiteral("GRÜN :"), QRect(3, 85, 53, 16), schrift(13, true),
-               0x0000FF00);
-    neuesLabel(this, "Label4", QStringLiteral("BLAU :"), QRect(8, 111, 48, 16), schrift(13, true),
-               0x00FF0000);
+    // The seats' labels beside the table's rows.
+    const std::array<QRect, spielerzahl> labelort = {QRect(15, 35, 41, 16), QRect(8, 60, 48, 16),
+                                                    QRect(3, 85, 53, 16), QRect(8, 111, 48, 16)};
+    for (size_t i = 0; i < spielerzahl; ++i) {
+        const Sitzfarbe& f = sitztafel[i];
+        neuesLabel(this, QStringLiteral("Label%1").arg(i + 1).toLatin1().constData(),
+                   QString::fromUtf8(f.gross.data(), qsizetype(f.gross.size())) + " :", labelort[i],
+                   schrift(13, true), f.beschriftung);
+    }
 
     stringGrid1_ = new QTableWidget(zeilen, spalten, this);
     stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));

@@ -28,7 +28,7 @@ public:
     void setzeStartfenster(QWidget* form2);
     // The finished game's table and its number of throws: a copy, shown
     // from the next activation on.
-    void setzeErgebnis(const std::array<TStatistik, 5>& stat, int32_t wurfzahl) {
+    void setzeErgebnis(const std::array<TStatistik, spielerzahl + 1>& stat, int32_t wurfzahl) {
         stat_ = stat;
         wurfzahl_ = wurfzahl;
     }
@@ -56,7 +56,7 @@ private:
     // the window manager has taken its frame away.
     QRect startRahmen_;
     QMargins startRand_;
-    std::optional<std::array<TStatistik, 5>> stat_;
+    std::optional<std::array<TStatistik, spielerzahl + 1>> stat_;
     int32_t wurfzahl_ = 0;
     QTableWidget* stringGrid1_ = nullptr;
     QLabel* label5_ = nullptr;

@@ -16,13 +16,13 @@ namespace {
 std::vector<Spiel> stellungen(Uhrzufall& z) {
     std::vector<Spiel> v;
     Spiel s(z);
-    s.modus = voll;
+    s.setzeModus(voll);
     std::array<Sitz, 4> sitze{{{"1", computer}, {"2", computer}, {"3", computer}, {"4", computer}}};
     for (int g = 0; g < 20; ++g) {
         s.init(sitze);
-        while (s.ende == 0) {
+        while (s.ende() == 0) {
             s.naechsterWurf();
-            if (s.wurfzahl % 7 == 0) v.push_back(s);
+            if (s.wurfzahl() % 7 == 0) v.push_back(s);
         }
     }
     return v;
@@ -35,8 +35,7 @@ void BM_Auswertung(benchmark::State& state) {
     int t = 1;
     for (auto _ : state) {
         Spiel& s = v[i];
-        s.augenzahl = t;
-        s.setmoveable();
+        s.wurfAuswerten(t);
         if (s.anzbeweglich() >= 2) benchmark::DoNotOptimize(s.choosepiece());
         benchmark::DoNotOptimize(s.anzbeweglich());
         if (++i == v.size()) i = 0;
@@ -51,8 +50,7 @@ void BM_Wahl(benchmark::State& state) {
     std::vector<Spiel*> mehrere;
     for (Spiel& s : v)
         for (int t = 1; t <= 6; ++t) {
-            s.augenzahl = t;
-            s.setmoveable();
+            s.wurfAuswerten(t);
             if (s.anzbeweglich() >= 2) {
                 mehrere.push_back(&s);
                 break;

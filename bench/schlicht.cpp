@@ -19,12 +19,51 @@ using namespace kegelhatz;
 
 namespace {
 
+// The records as the rules name them, kept here as the game kept them before
+// its position got a type of its own: this program stays the same yardstick.
+struct SFeld {
+    uint8_t besetzt = 0;
+    uint8_t figur = 0;
+    int bild = bild::kein;
+    int grundbild = bild::kein;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+struct SPlatz {
+    int32_t x = 0;
+    int32_t y = 0;
+    uint8_t belegt = 0;
+};
+
+struct SFigur {
+    uint8_t ort = 0;
+    uint8_t pos = 0;
+    uint8_t neu = 0;
+    uint8_t weg = 0;
+    int32_t wert = 0;
+};
+
+struct SSpieler {
+    std::string name;
+    uint32_t farbe = 0;
+    int zielbild = bild::kein;
+    int figurbild = bild::kein;
+    int spurbild = bild::kein;
+    uint8_t art = keiner;
+    int32_t wert = 0;
+    std::array<SPlatz, figuren + 1> haus{};
+    std::array<SPlatz, figuren + 1> ziel{};
+    std::array<SFigur, figuren + 1> figur{};
+    uint8_t start = 0;
+};
+
 struct Schlicht {
     explicit Schlicht(Zufall& z) : zufall(z) {}
 
     Zufall& zufall;
-    TFeld feld[41];
-    TSpieler spieler[5];
+    SFeld feld[41];
+    SSpieler spieler[5];
     bool beweglich[5] = {};
     int amzug = 1, wuerfe = 0, anzbeweglich = 0, platzzahl = 0, t = 0;
     long wurfzahl = 0;
@@ -64,8 +103,8 @@ struct Schlicht {
     }
 
     bool moveable(int k) {
-        TSpieler& sp = spieler[amzug];
-        TFigur& fig = sp.figur[k];
+        SSpieler& sp = spieler[amzug];
+        SFigur& fig = sp.figur[k];
         const int s = sp.start;
         fig.neu = 0;
         int L = 5;
@@ -96,7 +135,7 @@ struct Schlicht {
     }
 
     void setmoveable() {
-        TSpieler& sp = spieler[amzug];
+        SSpieler& sp = spieler[amzug];
         const int s = sp.start;
         for (int k = 1; k <= 4; ++k) beweglich[k] = moveable(k);
         int erster = 0;
@@ -124,7 +163,7 @@ struct Schlicht {
         bool schlag[5] = {};
         bool einer = false;
         for (int k = 1; k <= 4; ++k) {
-            const TFigur& f = sp.figur[k];
+            const SFigur& f = sp.figur[k];
             const bool insZiel = f.ort == aufBahn && f.pos < s && f.pos + t >= s;
             schlag[k] = f.neu != 0 && f.ort != imZiel && !insZiel && gegner(f.neu);
             einer = einer || schlag[k];
@@ -142,11 +181,11 @@ struct Schlicht {
     }
 
     int choosepiece() {
-        TSpieler& sp = spieler[amzug];
+        SSpieler& sp = spieler[amzug];
         for (int k = 1; k <= 4; ++k) sp.figur[k].wert = -100;
         for (int k = 1; k <= 4; ++k) {
             if (!beweglich[k]) continue;
-            TFigur& fig = sp.figur[k];
+            SFigur& fig = sp.figur[k];
             const int neu = fig.neu, pos = fig.pos;
             int r = fig.weg;
             for (int i = 1; i <= 4; ++i) {
@@ -175,7 +214,7 @@ struct Schlicht {
             }
             if (n > 0) r -= 2 * n + 20;
             if (gegner(neu)) {
-                const TSpieler& o = spieler[feld[neu].besetzt];
+                const SSpieler& o = spieler[feld[neu].besetzt];
                 r += o.figur[feld[neu].figur].weg + o.wert;
                 bool gedeckt = false;
                 for (int f = neu;;) {
@@ -205,8 +244,8 @@ struct Schlicht {
     }
 
     void setzen(int k) {
-        TSpieler& sp = spieler[amzug];
-        TFigur& fig = sp.figur[k];
+        SSpieler& sp = spieler[amzug];
+        SFigur& fig = sp.figur[k];
         const int s = sp.start;
         if (fig.ort == imHaus) {
             if (gegner(s)) schlage(s);
@@ -233,13 +272,13 @@ struct Schlicht {
         fig.weg = fig.ort == aufBahn ? static_cast<uint8_t>((fig.pos - s + 40) % 40) : 0;
         int w = 0;
         for (int j = 1; j <= 4; ++j) {
-            const TFigur& f = sp.figur[j];
+            const SFigur& f = sp.figur[j];
             w += f.ort == imHaus ? -5 : f.ort == aufBahn ? f.weg : 50;
         }
         sp.wert = w;
         for (int i = 1; i <= 4; ++i)
             for (int j = 1; j <= 4; ++j) {
-                TFigur& f = spieler[i].figur[j];
+                SFigur& f = spieler[i].figur[j];
                 if (f.ort == aufBahn && f.pos > 0 && feld[f.pos].besetzt != i) f.pos = 0, f.ort = imHaus;
                 spieler[i].haus[j].belegt = f.ort == imHaus;
             }
@@ -280,9 +319,9 @@ struct Schlicht {
     }
 
     void init() {
-        for (TFeld& f : feld) f = TFeld{};
+        for (SFeld& f : feld) f = SFeld{};
         for (Ergebnis& e : ergebnis) e = Ergebnis{};
-        for (TSpieler& sp : spieler) sp = TSpieler{};
+        for (SSpieler& sp : spieler) sp = SSpieler{};
         anzbeweglich = platzzahl = t = 0;
         wurfzahl = 0;
         ende = false;

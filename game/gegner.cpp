@@ -78,22 +78,24 @@ static_assert(figuren <= felder, "a home slot's number must be a valid index of 
 // for the mover's own and a seat that does not play.
 int startfeldWert(const Spiel& s, uint8_t o, bool landen) {
     using namespace gewicht;
-    if (o == s.amzug || s.spieler[o].art > computer) return 0;
+    if (o == s.amzug() || s.spieler(o).art > computer) return 0;
     // Quiet: nobody waiting in the house, or nothing on the track and a home
     // without gaps (it can only hope for a six).
-    const bool ruhig = (s.hausfiguren(o) == 0) | s.nurSechsHilft(o);
-    if (ruhig) return landen && s.augenzahl == 6 ? startfeldRuhig / 2 : startfeldRuhig;
+    const bool ruhig = (s.stellung().hausfiguren(o) == 0) | s.stellung().nurSechsHilft(o);
+    if (ruhig) return landen && s.augenzahl() == 6 ? startfeldRuhig / 2 : startfeldRuhig;
     if (!landen) return startfeldBelebt;
-    return s.augenzahl == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;
+    return s.augenzahl() == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;
 }
 
-// The rating of the mover's piece fig, moving to its `neu`, with the other
+// The rating of the mover's piece k, moving to its `neu`, with the other
 // players' track fields `fremd`.
-int32_t bewerte(const Spiel& s, const TFigur& fig, uint64_t fremd) {
+int32_t bewerte(const Spiel& s, uint8_t k, uint64_t fremd) {
     using namespace gewicht;
-    const uint8_t p = s.amzug;
-    const uint64_t eigen = s.plaetze(p);
-    const int neu = fig.neu;  // a track field, or a home slot: compared as a plain number
+    const uint8_t p = s.amzug();
+    const Stellung& st = s.stellung();
+    const Figur& fig = st.figur(p, k);
+    const uint64_t eigen = st.plaetze(p);
+    const int neu = s.neu(k);  // a track field, or a home slot: compared as a plain number
     const int pos = fig.pos;
 
     // Progress: the steps the piece has travelled (for a piece in the house,
@@ -112,7 +114,7 @@ int32_t bewerte(const Spiel& s, const TFigur& fig, uint64_t fremd) {
     // Home packing, for a move inside the home: to slot 4 or up against a
     // piece is tidy, leaving a gap less so. (The shift is kept in range for
     // the other moves, whose result is not used.)
-    const bool gepackt = (neu == figuren) | ((s.zielslots(p) >> ((neu + 1) & 7) & 1) != 0);
+    const bool gepackt = (neu == figuren) | ((st.zielslots(p) >> ((neu + 1) & 7) & 1) != 0);
     r += nurWenn(fig.ort == imZiel, zielLuecke + nurWenn(gepackt, zielGepackt - zielLuecke));
 
     // Targets ahead: other players' pieces on the 24 fields after `neu` (also
@@ -135,8 +137,8 @@ int32_t bewerte(const Spiel& s, const TFigur& fig, uint64_t fremd) {
     // victim's progress and its owner's standing, and more when our own
     // piece stands just beyond to cover the landing.
     if (fremd >> neu & 1) {
-        const TSpieler& o = s.spieler[s.feld[neu].besetzt];
-        r += o.figur[s.feld[neu].figur].weg + o.wert;
+        const uint8_t o = st.besetzt(neu);
+        r += st.figur(o, st.figurAuf(neu)).weg + s.spieler(o).wert;
         bool deckung = false;
         int f = neu;
         do {
@@ -151,8 +153,7 @@ int32_t bewerte(const Spiel& s, const TFigur& fig, uint64_t fremd) {
 }  // namespace
 
 Gegnerwahl computerWahl(const Spiel& s) {
-    const TSpieler& sp = s.spieler[s.amzug];
-    const uint64_t fremd = s.bahn() & ~s.plaetze(s.amzug);
+    const uint64_t fremd = s.stellung().bahn() & ~s.stellung().plaetze(s.amzug());
     Gegnerwahl w;
     w.wert.fill(gewicht::unbeweglich);
 
@@ -162,7 +163,7 @@ Gegnerwahl computerWahl(const Spiel& s) {
     int32_t best = gewicht::unbeweglich;
     for (unsigned m = s.marken(); m != 0; m &= m - 1) {
         const auto k = static_cast<uint8_t>(std::countr_zero(m));
-        const int32_t r = w.wert[k] = bewerte(s, sp.figur[k], fremd);
+        const int32_t r = w.wert[k] = bewerte(s, k, fremd);
         const bool besser = r > best;
         best = besser ? r : best;
         w.figur = besser ? k : w.figur;

@@ -1,21 +1,9 @@
 // Which pieces may move with the current throw, and where to.
 #include "brett.h"
 #include "spiel.h"
+#include "vorbedingung.h"
 
 namespace kegelhatz {
-
-bool Spiel::lueckenlos(uint8_t p) const {
-    // The filled slots must be the innermost ones, q..4: one run of bits up
-    // to bit 4, which adding its lowest bit carries over into bit 5.
-    const unsigned zm = zielslots(p);
-    return (zm == 0) | (zm + (zm & (0u - zm)) == 1u << (figuren + 1));
-}
-
-uint8_t Spiel::countreserve(uint8_t p) const { return static_cast<uint8_t>(anzahl(imHaus_[p])); }
-
-uint8_t Spiel::countsave(uint8_t p) const { return static_cast<uint8_t>(anzahl(zielslots(p))); }
-
-uint8_t Spiel::anzbeweglich() const { return static_cast<uint8_t>(anzahl(marken_)); }
 
 namespace {
 // Places a..b as bits.
@@ -118,31 +106,26 @@ constexpr Zugtafel zugtafel;
 
 int Spiel::zielVon(uint8_t k) const { return Schritt(zuege_[k]).platz(); }
 
-bool Spiel::moveable(uint8_t k) {
-    const uint8_t p = amzug;
-    const Schritt moeglich = zugtafel.zeile(p, augenzahl)[platz_[p][k]];
-    const Schritt z = moeglich.nurWenn(moeglich.erlaubt(gehalten(plaetze_[p])));
-    spieler[p].figur[k].neu = z.neu();
-    zuege_[k] = z.wort();
-    const unsigned bit = 1u << k;
-    schlaegt_ = (schlaegt_ & ~bit) | (z.landetAuf(bahn_ & ~plaetze_[p]) ? bit : 0u);
-    return z.platz() != 0;
+void Spiel::wurfAuswerten(int t) {
+    KEGELHATZ_VORAUSSETZUNG(t >= 1 && t <= 6);
+    augenzahl_ = t;
+    setmoveable();
 }
 
 void Spiel::setmoveable() {
-    const uint8_t p = amzug;
-    auto& fig = spieler[p].figur;
-    const int s = spieler[p].start;
-    const uint64_t eigen = plaetze_[p];
-    const unsigned imHaus = imHaus_[p];
-    const Schritt* zeile = zugtafel.zeile(p, augenzahl);
+    const uint8_t p = amzug_;
+    const Stellung& st = stellung_;
+    const int s = Stellung::start(p);
+    const uint64_t eigen = st.plaetze(p);
+    const unsigned imHaus = st.hausfiguren(p);
+    const Schritt* zeile = zugtafel.zeile(p, augenzahl_);
     marken_ = schlaegt_ = 0;
     zugOffen_ = false;
 
-    if (nurSechs_[p] && augenzahl != 6) {
+    if (st.nurSechsHilft(p) && augenzahl_ != 6) {
         // Nothing on the track and a home without gaps: only a six could
         // bring a piece out.
-        for (int k = 1; k <= figuren; ++k) { fig[k].neu = 0; zuege_[k] = 0; }
+        for (int k = 1; k <= figuren; ++k) { neu_[k] = 0; zuege_[k] = 0; }
         return;
     }
 
@@ -157,17 +140,17 @@ void Spiel::setmoveable() {
     unsigned mitZiel = 0;
     uint64_t gefragt = 0;  // the places all the moves ask for
     for (int k = 1; k <= figuren; ++k) {
-        const Schritt moeglich = zeile[platz_[p][k]];
+        const Schritt moeglich = zeile[st.platz(p, static_cast<uint8_t>(k))];
         const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((~bleiben >> k & 1) != 0);
         const Schritt z = moeglich.nurWenn(frei);
-        fig[k].neu = z.neu();
+        neu_[k] = z.neu();
         zuege_[k] = z.wort();
         mitZiel |= static_cast<unsigned>(frei) << k;
         gefragt |= z.wort();
     }
     // Which pieces would knock out a piece of another player (only a track
     // field can hold one). Mostly none does, and then none need be asked.
-    const uint64_t fremd = bahn_ & ~eigen;
+    const uint64_t fremd = st.bahn() & ~eigen;
     unsigned trifft = 0;
     if (Schritt(gefragt).landetAuf(fremd))
         for (int k = 1; k <= figuren; ++k) trifft |= static_cast<unsigned>(Schritt(zuege_[k]).landetAuf(fremd)) << k;
@@ -176,7 +159,7 @@ void Spiel::setmoveable() {
     unsigned marken = rauskommen ? erster : mitZiel;
 
     // 4. Our own piece on the start field must make room while others wait.
-    const unsigned k0 = feld[s].figur;
+    const unsigned k0 = st.figurAuf(s);
     const bool raeumen = (imHaus != 0) & ((eigen >> s & 1) != 0) & ((marken >> k0 & 1) != 0);
     marken = raeumen ? 1u << k0 : marken;
 
@@ -185,7 +168,7 @@ void Spiel::setmoveable() {
     // home keeps its mark (it never lands on the track, so it captures none).
     if (trifft != 0) {
         unsigned imZiel = 0;
-        for (int k = 1; k <= figuren; ++k) imZiel |= static_cast<unsigned>(platz_[p][k] > felder) << k;
+        for (int k = 1; k <= figuren; ++k) imZiel |= static_cast<unsigned>(st.platz(p, static_cast<uint8_t>(k)) > felder) << k;
         marken = (marken & ~(mitZiel & ~imZiel)) | trifft;
     }
 
@@ -194,7 +177,7 @@ void Spiel::setmoveable() {
     schlaegt_ = trifft;
     zugOffen_ = marken != 0;
     // (A throw has turned the button off already; a test's direct call may not.)
-    if (wuerfelnEnabled && zugOffen_) setWuerfeln(false);
+    if (wuerfelnEnabled_ && zugOffen_) setWuerfeln(false);
 }
 
 }  // namespace kegelhatz

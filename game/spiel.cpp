@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "spiel.h"
+#include "vorbedingung.h"
 
 namespace kegelhatz {
 
 namespace {
-constexpr uint32_t farben[spielerzahl + 1] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
 
 uint64_t splitmix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -55,14 +55,6 @@ Uhrzufall& standardzufall() {
 
 Spiel::Spiel(Anzeige* anzeige, Zufall& zufall)
     : anzeige_(anzeige), zufall_(&zufall), wurfquelle_(&zufall) {
-    // Every piece starts in its house, and the records say so.
-    imHaus_.fill(alleFiguren);
-    summe_.fill(figuren * platzwert(0, hausplatz));
-    nurSechs_.fill(true);
-    for (TSpieler& s : spieler)
-        for (TPlatz& h : s.haus) h.belegt = 1;
-    // The start fields belong to the seats for the game's whole life.
-    for (int p = 1; p <= spielerzahl; ++p) spieler[p].start = static_cast<uint8_t>(startfeld(p));
 }
 
 Spiel::Spiel(Anzeige& anzeige, Zufall& zufall) : Spiel(&anzeige, zufall) {}
@@ -90,16 +82,16 @@ bool Spiel::spielbar(const std::array<Sitz, spielerzahl>& sitze) {
 }
 
 void Spiel::setpos(int i, int col, int row) {
-    feld[i].x = zellgroesse * col;
-    feld[i].y = zellgroesse * row;
+    feld_[i].x = zellgroesse * col;
+    feld_[i].y = zellgroesse * row;
 }
 
 void Spiel::initfeld() {
     // The cells below draw the board's cross of 40 fields on 11 x 11 cells.
     static_assert(felder == 40, "the board's picture has cells for 40 track fields");
     // The fields are free already: init has put every piece in its house.
-    for (int i = 1; i <= felder; ++i) feld[i].grundbild = leerbild;
-    for (int p = 1; p <= spielerzahl; ++p) feld[spieler[p].start].grundbild = spieler[p].zielbild;
+    for (int i = 1; i <= felder; ++i) feld_[i].grundbild = leerbild_;
+    for (int p = 1; p <= spielerzahl; ++p) feld_[Stellung::start(p)].grundbild = spieler_[p].zielbild;
     for (int i = 1; i <= felder; ++i) {
         if (i <= 4)
             setpos(i, 6, i);
@@ -129,21 +121,22 @@ void Spiel::initfeld() {
 }
 
 void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
+    KEGELHATZ_VORAUSSETZUNG(spielbar(sitze));
     zufall_->neuSaeen();
-    wuerfe = 3;
-    ende = 0;
-    platzzahl = 0;
-    wurfzahl = 0;
-    bewegt = false;
-    gesetzt = 0;
+    wuerfe_ = 3;
+    ende_ = 0;
+    platzzahl_ = 0;
+    wurfzahl_ = 0;
+    bewegt_ = false;
+    gesetzt_ = 0;
     zugOffen_ = false;
     marken_ = schlaegt_ = 0;
-    augenzahl = 0;
+    augenzahl_ = 0;
     // Neither the timer nor the button is live during the set-up: the
     // display is told both states outright, and the button comes on at the
     // end, once the announcement of who begins has been read.
-    timerEnabled = false;
-    wuerfelnEnabled = false;
+    timerEnabled_ = false;
+    wuerfelnEnabled_ = false;
     if (anzeige_) {
         anzeige_->timerGeaendert(false);
         anzeige_->wuerfelnGeaendert(false);
@@ -152,31 +145,31 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     figurenInsHaus();
     plaetzeSetzen();
     statistikVorbereiten();
-    aktiverspieler = 0;
-    nextspieler = 0;
-    info.clear();
-    tipsetzen = {};
+    aktiverspieler_ = 0;
+    nextspieler_ = 0;
+    // The last game's capture message and hint go, on the window too.
+    meldeInfo("");
+    tipp("");
     const uint32_t gewuerfelt = beginnerAuslosen();
     initfeld();
     showfeld();
     // Announced over the new game's board, already drawn with the beginner's
     // turn.
     if (anzeige_ && gewuerfelt)
-        anzeige_->meldung(spieler[amzug].name + " würfelt eine " + std::to_string(gewuerfelt) +
+        anzeige_->meldung(spieler_[amzug_].name + " würfelt eine " + std::to_string(gewuerfelt) +
                           " und beginnt.");
     // A throw under that box would start the game inside its own set-up.
     // (A game ended while the box was open stays ended.)
-    if (ende == 0) setWuerfeln(true);
+    if (ende_ == 0) setWuerfeln(true);
 }
 
 // Names, kinds, colours and images of the four seats (their start fields
 // are fixed when the game is made).
 void Spiel::spielerEintragen(const std::array<Sitz, spielerzahl>& sitze) {
-    for (int n = 1; n <= 6; ++n) wuerfelbild[n] = bild::wuerfel(n);
-    leerbild = bild::leer;
+    for (int n = 1; n <= 6; ++n) wuerfelbild_[n] = bild::wuerfel(n);
+    leerbild_ = bild::leer;
     for (int i = 1; i <= spielerzahl; ++i) {
-        TSpieler& s = spieler[i];
-        s.farbe = farben[i];
+        TSpieler& s = spieler_[i];
         s.name = sitze[i - 1].name;
         s.art = std::min<uint8_t>(sitze[i - 1].art, keiner);
         s.figurbild = bild::figur(i);
@@ -187,14 +180,11 @@ void Spiel::spielerEintragen(const std::array<Sitz, spielerzahl>& sitze) {
 }
 
 // Every piece back into its house with no steps travelled and no
-// destination; what a piece's place implies follows from `stelle`.
+// destination.
 void Spiel::figurenInsHaus() {
-    for (uint8_t p = 1; p <= spielerzahl; ++p)
-        for (uint8_t k = 1; k <= figuren; ++k) {
-            stelle(p, k, imHaus);
-            spieler[p].figur[k].weg = 0;
-            spieler[p].figur[k].neu = 0;
-        }
+    stellung_ = Stellung();
+    neu_.fill(0);
+    bewertung_.fill(0);
 }
 
 // Pixel positions of the home and house slots.
@@ -204,23 +194,23 @@ void Spiel::plaetzeSetzen() {
     static_assert(spielerzahl == 4 && figuren == 4, "the board's picture has four houses and homes of four slots");
     auto setze = [](TPlatz& pl, int c, int r) { pl.x = zellgroesse * c, pl.y = zellgroesse * r; };
     for (int k = 1; k <= figuren; ++k) {
-        setze(spieler[1].ziel[k], 5, k);
-        setze(spieler[2].ziel[k], 10 - k, 5);
-        setze(spieler[3].ziel[k], 5, 10 - k);
-        setze(spieler[4].ziel[k], k, 5);
+        setze(spieler_[1].ziel[k], 5, k);
+        setze(spieler_[2].ziel[k], 10 - k, 5);
+        setze(spieler_[3].ziel[k], 5, 10 - k);
+        setze(spieler_[4].ziel[k], k, 5);
     }
     for (int j = 1; j <= 2; ++j) {
-        setze(spieler[1].haus[j], 8 + j, 0), setze(spieler[1].haus[j + 2], 8 + j, 1);
-        setze(spieler[2].haus[j], 8 + j, 10), setze(spieler[2].haus[j + 2], 8 + j, 9);
-        setze(spieler[3].haus[j], j - 1, 10), setze(spieler[3].haus[j + 2], j - 1, 9);
-        setze(spieler[4].haus[j], j - 1, 0), setze(spieler[4].haus[j + 2], j - 1, 1);
+        setze(spieler_[1].haus[j], 8 + j, 0), setze(spieler_[1].haus[j + 2], 8 + j, 1);
+        setze(spieler_[2].haus[j], 8 + j, 10), setze(spieler_[2].haus[j + 2], 8 + j, 9);
+        setze(spieler_[3].haus[j], j - 1, 10), setze(spieler_[3].haus[j + 2], j - 1, 9);
+        setze(spieler_[4].haus[j], j - 1, 0), setze(spieler_[4].haus[j + 2], j - 1, 1);
     }
 }
 
 void Spiel::statistikVorbereiten() {
     for (int k = 1; k <= spielerzahl; ++k) {
-        TStatistik& st = stat[k];
-        const TSpieler& s = spieler[k];
+        TStatistik& st = stat_[k];
+        const TSpieler& s = spieler_[k];
         st.name = s.art == mensch     ? s.name + "  -Men."
                   : s.art == computer ? s.name + "  -Com."
                                       : std::string("  kein Mitspieler");
@@ -234,27 +224,32 @@ void Spiel::statistikVorbereiten() {
 // announced with it (returned; it is shown only, 0 when nobody plays).
 uint32_t Spiel::beginnerAuslosen() {
     uint32_t n = 0;
-    for (int i = 1; i <= spielerzahl; ++i) n += spieler[i].art < keiner;
+    for (int i = 1; i <= spielerzahl; ++i) n += spieler_[i].art < keiner;
     // The caller checks that somebody plays; without a player the draw has
     // nobody to pick, so the first seat keeps the turn and nothing is asked.
-    amzug = 1;
+    amzug_ = 1;
     if (n == 0) return 0;
     uint32_t r = zufall_->bis(n);
     for (int i = 1; i <= spielerzahl; ++i) {
-        if (spieler[i].art < keiner && r-- == 0) {
-            amzug = static_cast<uint8_t>(i);
+        if (spieler_[i].art < keiner && r-- == 0) {
+            amzug_ = static_cast<uint8_t>(i);
             break;
         }
     }
     return zufall_->bis(3) + 4;
 }
 
+void Spiel::beginnt(uint8_t p) {
+    KEGELHATZ_VORAUSSETZUNG(wurfzahl_ == 0 && p >= 1 && p <= spielerzahl && spieler_[p].art != keiner);
+    amzug_ = p;
+}
+
 void Spiel::stop() {
-    ende = 1;
+    ende_ = 1;
     zugOffen_ = false;
     // The old rule summed the low bytes of the position values, which skipped
     // the statistics of games that had been played; any move counts instead.
-    if (anzeige_) anzeige_->spielBeendet(bewegt);
+    if (anzeige_) anzeige_->spielBeendet(bewegt_);
 }
 
 }  // namespace kegelhatz

@@ -11,67 +11,57 @@
 
 #include "anzeige.h"
 #include "brett.h"
+#include "stellung.h"
 
 namespace kegelhatz {
 
 // Images are window business; the records only carry an id that the window
 // maps to a picture (and a file). 0 is "no picture".
+// The ids follow one another from the limits: the free field, the die's
+// faces, then each seat's piece, empty slot and trail mark.
 namespace bild {
+inline constexpr int wuerfelseiten = 6;
 inline constexpr int kein = 0;
-inline constexpr int leer = 1;                         // a free track field
-inline constexpr int wuerfel(int n) { return 1 + n; }  // die faces 1..6: 2..7
-inline constexpr int figur(int p) { return 7 + p; }    // player p's piece: 8..11
-inline constexpr int ziel(int p) { return 11 + p; }    // p's empty slot: 12..15
-inline constexpr int spur(int p) { return 15 + p; }    // p's trail mark: 16..19
-inline constexpr int anzahl = 19;
+inline constexpr int leer = 1;                                                 // a free track field
+inline constexpr int wuerfel(int n) { return leer + n; }                       // die faces 1..6
+inline constexpr int figur(int p) { return wuerfel(wuerfelseiten) + p; }        // seat p's piece
+inline constexpr int ziel(int p) { return figur(spielerzahl) + p; }             // p's empty slot
+inline constexpr int spur(int p) { return ziel(spielerzahl) + p; }              // p's trail mark
+inline constexpr int anzahl = spur(spielerzahl);
+static_assert(leer < wuerfel(1) && wuerfel(wuerfelseiten) < figur(1) && figur(spielerzahl) < ziel(1) &&
+                  ziel(spielerzahl) < spur(1),
+              "the picture ids' ranges (field, die, pieces, slots, trails) must not overlap");
 }  // namespace bild
 
 enum Art : uint8_t { mensch = 0, computer = 1, keiner = 2 };
-enum Ort : uint8_t { imHaus = 0, aufBahn = 1, imZiel = 2 };
 
-// A record's place (ort, pos) as one number, as brett.h counts places.
-constexpr int platzAus(uint8_t ort, uint8_t pos) {
-    return ort == imHaus ? hausplatz : ort == aufBahn ? pos : zielplatz(pos);
-}
-
+// Where a field is drawn and what it showed at the last redraw.
 struct TFeld {
-    uint8_t besetzt = 0;
-    uint8_t figur = 0;
     int bild = bild::kein;
     int grundbild = bild::kein;
     int32_t x = 0;
     int32_t y = 0;
 };
 
+// Where a house or home slot is drawn.
 struct TPlatz {
     int32_t x = 0;
     int32_t y = 0;
-    uint8_t belegt = 0;
-};
-
-// Whether a piece may move with the current throw is not kept here: the
-// game holds the marks once (Spiel::beweglich).
-struct TFigur {
-    uint8_t ort = 0;
-    uint8_t pos = 0;
-    uint8_t neu = 0;
-    uint8_t weg = 0;
-    int32_t wert = 0;
 };
 
 // Arrays are indexed as the game counts: 1..4 and 1..40; element 0 is unused.
+// Where the pieces stand is the position's (Stellung), not the seat's.
 struct TSpieler {
     std::string name;
-    uint32_t farbe = 0;  // $00BBGGRR
     int zielbild = bild::kein;
     int figurbild = bild::kein;
     int spurbild = bild::kein;
     uint8_t art = keiner;
+    // The position value as it stood when this seat last moved (a
+    // knock-out suffered since does not change it).
     int32_t wert = 0;
     std::array<TPlatz, figuren + 1> haus{};
     std::array<TPlatz, figuren + 1> ziel{};
-    std::array<TFigur, figuren + 1> figur{};
-    uint8_t start = 0;
 };
 
 struct TStatistik {
@@ -118,97 +108,87 @@ public:
     // is answered yes. The simulator and the benchmarks play this way.
     explicit Spiel(Zufall& zufall);
 
-    // --- state: the records and variables the rules name ---
-    // Read freely; where a piece stands changes only through `stelle`.
-    std::array<TFeld, felder + 1> feld{};
-    std::array<TSpieler, spielerzahl + 1> spieler{};
-    std::array<TStatistik, spielerzahl + 1> stat{};
-    uint8_t amzug = 1;
-    uint8_t wuerfe = 0;
-    uint8_t platzzahl = 0;
-    int32_t wurfzahl = 0;
-    uint8_t ende = 1;
-    int leerbild = bild::kein;
-    std::array<int, 7> wuerfelbild{};
+    // --- set-up ---
+    void init(const std::array<Sitz, spielerzahl>& sitze);
+    // True when at least one seat plays; init must not be called otherwise.
+    static bool spielbar(const std::array<Sitz, spielerzahl>& sitze);
+    // Seat p begins instead of the one the lots drew (before the first
+    // throw; p must play).
+    void beginnt(uint8_t p);
+    // Sets up the position a line of the notation (notation.cpp) describes,
+    // keeping the seats' names: the pieces, the seats' kinds and places,
+    // whose turn, the throws left and the last throw. The statistics start
+    // at zero, no move is open, and the next throw is allowed as after a
+    // move. On a malformed or impossible line nothing changes and the
+    // error is returned in words.
+    std::optional<std::string> stelleAuf(std::string_view zeile);
+    // The position as a line of the notation.
+    std::string stellungszeile() const;
+
+    // --- the position and the game's state, read-only ---
+    const Stellung& stellung() const { return stellung_; }
+    const TSpieler& spieler(int p) const { return spieler_[p]; }
+    const TStatistik& stat(int p) const { return stat_[p]; }
+    const std::array<TStatistik, spielerzahl + 1>& statistik() const { return stat_; }
+    const TFeld& feld(int i) const { return feld_[i]; }
+    uint8_t amzug() const { return amzug_; }
+    uint8_t wuerfe() const { return wuerfe_; }
+    uint8_t platzzahl() const { return platzzahl_; }
+    int32_t wurfzahl() const { return wurfzahl_; }
+    // 1 once the game has been stopped (and before the first set-up).
+    uint8_t ende() const { return ende_; }
+    int leerbild() const { return leerbild_; }
+    int wuerfelbild(int t) const { return wuerfelbild_[t]; }
     // The `Tag` of the label `augenzahl`: the last throw.
-    int32_t augenzahl = 0;
+    int32_t augenzahl() const { return augenzahl_; }
+    // True once a piece has moved in this game; decides between the
+    // statistics window and the start window at the end.
+    bool bewegt() const { return bewegt_; }
+    // The piece moved by the last throw (0: none). Read by the simulator.
+    uint8_t gesetzt() const { return gesetzt_; }
 
-    // What the window's controls hold and the rules read.
-    int modus = aus;          // `auto`
-    bool ton = true;          // `kommentar`: item 0 "an"
-    bool wuerfelnEnabled = false;
-    bool timerEnabled = false;
-    // The turn display: whose name `aktiverspieler` and `next` show (0: empty),
-    // and the captions of `info` and `tipsetzen`. They are the window's: a
-    // game without one keeps them as set-up left them.
-    uint8_t aktiverspieler = 0;
-    uint8_t nextspieler = 0;
-    std::string info;
-    std::string_view tipsetzen;  // always one of the game's fixed hints
-
-    // --- the one way to place or move a piece ---
-    // Puts piece k of player p in its house (imHaus), on track field pos
-    // (aufBahn) or in home slot pos (imZiel), and brings every figure derived
-    // from where pieces stand into step: the fields' `besetzt`/`figur`, the
-    // house and home slots' `belegt`, and the engine's own counts. The piece's
-    // `weg` follows its place as after a move: the steps from its start field
-    // on the track, 0 in the home; in the house it keeps what it had. The
-    // place must be free. Set-up, moves, captures and tests all come here.
-    void stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos = 0);
+    // --- what the window's controls hold and the rules read ---
+    int modus() const { return modus_; }  // `auto`
+    void setzeModus(int m) { modus_ = m; }
+    bool ton() const { return ton_; }  // `kommentar`: item 0 "an"
+    void setzeTon(bool an) { ton_ = an; }
+    bool wuerfelnEnabled() const { return wuerfelnEnabled_; }
+    bool timerEnabled() const { return timerEnabled_; }
+    // The turn display: whose name `aktiverspieler` and `next` show (0:
+    // empty), and the captions of `info` and `tipsetzen`. They are the
+    // window's: a game without one keeps them as set-up left them.
+    uint8_t aktiverspieler() const { return aktiverspieler_; }
+    uint8_t nextspieler() const { return nextspieler_; }
+    const std::string& info() const { return info_; }
+    std::string_view tipsetzen() const { return tipsetzen_; }
 
     // --- self-check ---
     // The first broken invariant in words, or nothing when all hold. Runs
     // after every throw in debug and sanitizer builds.
     std::optional<std::string> pruefe() const;
 
-    // --- set-up ---
-    void init(const std::array<Sitz, spielerzahl>& sitze);
-    void initfeld();
-    void setpos(int i, int col, int row);
-    // True when at least one seat plays; init must not be called otherwise.
-    static bool spielbar(const std::array<Sitz, spielerzahl>& sitze);
-
     // --- legal moves ---
-    uint8_t countreserve(uint8_t p) const;
-    uint8_t countsave(uint8_t p) const;
-    bool allout(uint8_t p) const { return (plaetze_[p] & bahnBits) == 0; }
-    bool lueckenlos(uint8_t p) const;
-    bool moveable(uint8_t k);
-    void setmoveable();
+    // Evaluates throw t (1..6) for the mover as a throw does, without making
+    // it: the marks, destinations and captures below then answer for it.
+    void wurfAuswerten(int t);
     // The marks of the last evaluation: whether piece k of the mover may
     // move, and how many may.
     bool beweglich(uint8_t k) const { return (marken_ >> k & 1) != 0; }
+    uint8_t anzbeweglich() const { return static_cast<uint8_t>(anzahl(marken_)); }
+    // The destination the last evaluation found for piece k of the mover, as
+    // the records write it (a field, or a home slot's number; 0: none).
+    uint8_t neu(uint8_t k) const { return neu_[k]; }
     // "This seat throws by itself": the timer, not the button, makes the
     // next throw (`auto` "voll", or "halb" with a computer to move).
     bool wirftSelbst() const;
-    uint8_t anzbeweglich() const;
-
-    // --- executing a move ---
-    void setzen(uint8_t k);
-    uint8_t countsteps(uint8_t k) const;
-    bool allsave(uint8_t p) const { return zielslots(p) == alleFiguren; }
-    void wuerfelnmoegl();
+    // The pieces the last evaluation marked (bit k = piece k).
+    unsigned marken() const { return marken_; }
 
     // --- computer opponent ---
     // The computer's choice among the marked pieces (gegner.h); each piece's
-    // rating is kept in its record's `wert`.
+    // rating is kept and read with `bewertung`.
     uint8_t choosepiece();
-
-    // --- what the engine keeps for its rules, read-only ---
-    // (For an opponent that rates moves; only `stelle` changes them.)
-    // The places player p holds as bits (brett.h's numbering; the house has
-    // none), and every player's track fields together.
-    uint64_t plaetze(uint8_t p) const { return plaetze_[p]; }
-    uint64_t bahn() const { return bahn_; }
-    // Player p's pieces in the house (bit k = piece k) and home slots filled
-    // (bit q = slot q).
-    unsigned hausfiguren(uint8_t p) const { return imHaus_[p]; }
-    unsigned zielslots(uint8_t p) const { return static_cast<unsigned>(plaetze_[p] >> felder) & alleFiguren; }
-    // Whether only a six can help player p: nothing on the track and a home
-    // without gaps.
-    bool nurSechsHilft(uint8_t p) const { return nurSechs_[p]; }
-    // The pieces the last evaluation marked (bit k = piece k).
-    unsigned marken() const { return marken_; }
+    int32_t bewertung(uint8_t k) const { return bewertung_[k]; }
 
     // --- turn flow ---
     void wuerfelnClick();
@@ -243,22 +223,6 @@ public:
     std::array<int32_t, 2> zelleVon(uint8_t p, uint8_t k) const;
     uint8_t figurInZelle(int32_t spalte, int32_t zeile) const;
 
-    // --- drawing ---
-    // (Written here so that a game without a window pays no call for them.)
-    void showfeld() {
-        if (!anzeige_) return;
-        // `next` takes over what `aktiverspieler` shows before the turn display
-        // moves on: from the first throw on it names the thrower.
-        nextspieler = aktiverspieler;
-        brettMalen();
-        showamzug();
-    }
-    void showamzug() {
-        if (!anzeige_) return;
-        aktiverspieler = amzug;
-        anzeige_->amzugZeigen();
-    }
-    void showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher);
     // The trail cells of a move, as showpfad paints them.
     Pfad pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const;
     // The image a home or house slot shows at a redraw.
@@ -268,12 +232,6 @@ public:
     // --- end of a game ---
     void stop();
 
-    // True once a piece has moved in this game; decides between the
-    // statistics window and the start window at the end.
-    bool bewegt = false;
-    // The piece moved by the last throw (0: none). Read by the simulator.
-    uint8_t gesetzt = 0;
-
     // Draws (starting player, the announced number) come from the game's
     // generator; throws from the throw source, which is the same generator
     // unless a test or the simulator scripts the dice.
@@ -282,16 +240,23 @@ public:
     void setzeWurfquelle(Zufall& z) { wurfquelle_ = &z; }
 
 private:
+    friend struct Eingriff;  // the self-check's test breaks invariants on purpose
+
     Spiel(Anzeige* anzeige, Zufall& zufall);
 
     // set-up, in the order init runs them
+    void initfeld();
+    void setpos(int i, int col, int row);
     void spielerEintragen(const std::array<Sitz, spielerzahl>& sitze);
     void figurenInsHaus();
     void plaetzeSetzen();
     void statistikVorbereiten();
     uint32_t beginnerAuslosen();
 
+    // legal moves
+    void setmoveable();
     // the move of a marked piece of the mover, in the order ausfuehren runs it
+    void setzen(uint8_t k);
     void ausfuehren(uint8_t k);
     struct Opfer {
         uint8_t p = 0;
@@ -302,6 +267,24 @@ private:
     bool fertig(uint8_t p);
     void weiterreichen();
     uint8_t naechsterSpieler(uint8_t p) const;
+    void wuerfelnmoegl();
+
+    // --- drawing ---
+    // (Written here so that a game without a window pays no call for them.)
+    void showfeld() {
+        if (!anzeige_) return;
+        // `next` takes over what `aktiverspieler` shows before the turn display
+        // moves on: from the first throw on it names the thrower.
+        nextspieler_ = aktiverspieler_;
+        brettMalen();
+        showamzug();
+    }
+    void showamzug() {
+        if (!anzeige_) return;
+        aktiverspieler_ = amzug_;
+        anzeige_->amzugZeigen();
+    }
+    void showpfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher);
 
     // Captions of `tipsetzen` and `info`, kept here for the window and shown
     // by it. Written here so that without a window each is one test in the
@@ -309,26 +292,26 @@ private:
     // where it is written.)
     void tipp(std::string_view text) {
         if (!anzeige_) return;
-        tipsetzen = text;
-        anzeige_->tippSetzen(tipsetzen);
+        tipsetzen_ = text;
+        anzeige_->tippSetzen(tipsetzen_);
     }
     void meldeInfo(std::string_view text) {
         if (!anzeige_) return;
-        info.assign(text);
-        anzeige_->infoSetzen(info);
+        info_.assign(text);
+        anzeige_->infoSetzen(info_);
     }
     // showfeld's part for a window: every field's image, then the redraw.
     void brettMalen();
     // The display hears of changes only; init tells it both states outright.
     // (Written here: each throw turns both on and off without a window.)
     void setWuerfeln(bool an) {
-        if (wuerfelnEnabled == an) return;
-        wuerfelnEnabled = an;
+        if (wuerfelnEnabled_ == an) return;
+        wuerfelnEnabled_ = an;
         if (anzeige_) anzeige_->wuerfelnGeaendert(an);
     }
     void setTimer(bool an) {
-        if (timerEnabled == an) return;
-        timerEnabled = an;
+        if (timerEnabled_ == an) return;
+        timerEnabled_ = an;
         if (anzeige_) anzeige_->timerGeaendert(an);
     }
     // Stops the program with the broken invariant when a check build finds one.
@@ -338,24 +321,32 @@ private:
     Zufall* zufall_;
     Zufall* wurfquelle_;
 
-    // Kept in step by `stelle` so the rules need not scan the board. Places
-    // are numbered as in brett.h (0 house, 1..40 track, 41..44 home).
-    // Each piece's place:
-    std::array<std::array<uint8_t, figuren + 1>, spielerzahl + 1> platz_{};
-    // The places each player holds as bits (the house has none), and every
-    // player's track fields together:
-    std::array<uint64_t, spielerzahl + 1> plaetze_{};
-    uint64_t bahn_ = 0;
-    // Which pieces (bit k = piece k) are in the house:
-    std::array<uint8_t, spielerzahl + 1> imHaus_{};
-    // Each player's position value as its pieces stand now; a player's
-    // `wert` takes it over when that player moves.
-    std::array<int32_t, spielerzahl + 1> summe_{};
-    // Whether only a six can help the player: nothing on the track and a
-    // home without gaps (allout and lueckenlos).
-    std::array<bool, spielerzahl + 1> nurSechs_{};
-    // The one writer of all of the above and of the records' places.
-    void setze(uint8_t p, uint8_t k, int platz);
+    // The one truth about where the pieces stand.
+    Stellung stellung_;
+
+    // The records and variables the rules name.
+    std::array<TFeld, felder + 1> feld_{};
+    std::array<TSpieler, spielerzahl + 1> spieler_{};
+    std::array<TStatistik, spielerzahl + 1> stat_{};
+    uint8_t amzug_ = 1;
+    uint8_t wuerfe_ = 0;
+    uint8_t platzzahl_ = 0;
+    int32_t wurfzahl_ = 0;
+    uint8_t ende_ = 1;
+    int leerbild_ = bild::kein;
+    std::array<int, 7> wuerfelbild_{};
+    int32_t augenzahl_ = 0;
+    bool bewegt_ = false;
+    uint8_t gesetzt_ = 0;
+
+    int modus_ = aus;
+    bool ton_ = true;
+    bool wuerfelnEnabled_ = false;
+    bool timerEnabled_ = false;
+    uint8_t aktiverspieler_ = 0;
+    uint8_t nextspieler_ = 0;
+    std::string info_;
+    std::string_view tipsetzen_;  // always one of the game's fixed hints
 
     // The marked pieces of the last evaluation as bits 1..4.
     unsigned marken_ = 0;
@@ -366,6 +357,10 @@ private:
     // words (regeln.cpp), and the place piece k goes to (0: none).
     std::array<uint64_t, figuren + 1> zuege_{};
     int zielVon(uint8_t k) const;
+    // The destinations as the records write them, and the computer's
+    // ratings, of the mover's pieces.
+    std::array<uint8_t, figuren + 1> neu_{};
+    std::array<int32_t, figuren + 1> bewertung_{};
     // Set when a throw's evaluation marked a piece, cleared by the move: a
     // move happens at most once per evaluated throw.
     bool zugOffen_ = false;

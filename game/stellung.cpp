@@ -1,8 +1,7 @@
 // Where the pieces stand, and everything that follows from it. `setze` is
-// the only code that writes the fields' occupancy, the slots' flags and the
-// engine's own counts and bit masks.
-#include "brett.h"
-#include "spiel.h"
+// the only code that writes the fields' occupancy, the slots and the
+// position's own counts and bit masks.
+#include "stellung.h"
 
 namespace kegelhatz {
 
@@ -24,18 +23,18 @@ struct Wertetafel {
 constexpr Wertetafel wertetafel;
 }  // namespace
 
-void Spiel::stelle(uint8_t p, uint8_t k, uint8_t ort, uint8_t pos) {
-    setze(p, k, platzAus(ort, pos));
+Stellung::Stellung() {
+    imHaus_.fill(alleFiguren);
+    summe_.fill(figuren * platzwert(0, hausplatz));
+    nurSechs_.fill(true);
 }
 
-void Spiel::setze(uint8_t p, uint8_t k, int platz) {
-    TSpieler& sp = spieler[p];
-    TFigur& fig = sp.figur[k];
+void Stellung::setzeOhnePruefung(uint8_t p, uint8_t k, int platz) {
+    Figur& fig = figur_[p][k];
     const int alt = platz_[p][k];
 
-    // The engine's own figures. The old place is held and the new one free,
-    // so one flip of both bits moves the piece in the place words (the house
-    // has no bit).
+    // The old place is held and the new one free, so one flip of both bits
+    // moves the piece in the place words (the house has no bit).
     platz_[p][k] = static_cast<uint8_t>(platz);
     const uint64_t wechsel = platzBit(alt) ^ platzBit(platz);
     plaetze_[p] ^= wechsel;
@@ -44,38 +43,111 @@ void Spiel::setze(uint8_t p, uint8_t k, int platz) {
     summe_[p] += wert[platz] - wert[alt];
     nurSechs_[p] = allout(p) && lueckenlos(p);  // rarely allout after a move
 
-    // The records, with the engine's house pieces: off the old place ...
+    // Off the old place ...
     const unsigned bit = 1u << k;
     if (alt == hausplatz) {
-        sp.haus[k].belegt = 0;
         imHaus_[p] = static_cast<uint8_t>(imHaus_[p] & ~bit);
     } else if (alt <= felder) {
-        feld[alt].besetzt = 0;
-        feld[alt].figur = 0;
+        feld_[alt].besetzt = 0;
+        feld_[alt].figur = 0;
     } else {
-        sp.ziel[alt - felder].belegt = 0;
+        ziel_[p][alt - felder] = 0;
     }
     // ... and onto the new one. In the house a piece keeps the steps it had.
     if (platz == hausplatz) {
         fig.ort = imHaus;
         fig.pos = 0;
-        sp.haus[k].belegt = 1;
         imHaus_[p] = static_cast<uint8_t>(imHaus_[p] | bit);
     } else if (platz <= felder) {
         // The field's two bytes are written apart: side by side GCC joins
         // them into one store, built through a byte on the stack that a wider
         // load then reads back, which stalls every move.
-        feld[platz].besetzt = p;
+        feld_[platz].besetzt = p;
         fig.ort = aufBahn;
         fig.pos = static_cast<uint8_t>(platz);
         fig.weg = static_cast<uint8_t>(wert[platz]);  // on the track: the steps travelled
-        feld[platz].figur = k;
+        feld_[platz].figur = k;
     } else {
         fig.ort = imZiel;
         fig.pos = static_cast<uint8_t>(platz - felder);
         fig.weg = 0;
-        sp.ziel[platz - felder].belegt = k;
+        ziel_[p][platz - felder] = k;
     }
+}
+
+namespace {
+std::string text(const char* was, int a = -1, int b = -1) {
+    std::string t = was;
+    if (a >= 0) t += " [" + std::to_string(a) + "]";
+    if (b >= 0) t += " [" + std::to_string(b) + "]";
+    return t;
+}
+}  // namespace
+
+std::optional<std::string> Stellung::pruefe() const {
+    // The board: each field empty or holding one piece that says it is there.
+    for (int i = 1; i <= felder; ++i) {
+        const Feld& f = feld_[i];
+        if (f.besetzt > spielerzahl || f.figur > figuren) return text("Feld hält keine gültige Figur", i);
+        if ((f.besetzt == 0) != (f.figur == 0)) return text("Feld halb besetzt", i);
+        if (f.besetzt != 0) {
+            const Figur& fig = figur_[f.besetzt][f.figur];
+            if (fig.ort != aufBahn || fig.pos != i)
+                return text("Feld nennt eine Figur, die anderswo steht", i, f.besetzt);
+        }
+    }
+
+    // Each piece in exactly one place, and that place names it.
+    uint64_t bahn = 0;
+    for (int p = 1; p <= spielerzahl; ++p) {
+        uint64_t plaetze = 0;
+        int32_t summe = 0;
+        unsigned hausBits = 0;
+        for (int k = 1; k <= figuren; ++k) {
+            const Figur& f = figur_[p][k];
+            if (f.weg >= felder) return text("Figur ist mehr als eine Runde gelaufen", p, k);
+            const int platz = platzAus(f.ort, f.pos);
+            if (platz_[p][k] != platz) return text("Platz der Figur weicht von ihrem Ort ab", p, k);
+            plaetze |= platzBit(platz);
+            summe += platzwert(start(p), platz);
+            switch (f.ort) {
+                case imHaus:
+                    hausBits |= 1u << k;
+                    if (f.pos != 0) return text("Figur im Haus hat eine Position", p, k);
+                    break;
+                case aufBahn:
+                    if (f.pos < 1 || f.pos > felder) return text("Figur neben der Bahn", p, k);
+                    if (feld_[f.pos].besetzt != p || feld_[f.pos].figur != k)
+                        return text("Feld der Figur hält etwas anderes", p, k);
+                    if (f.weg != schritteVon(start(p), f.pos))
+                        return text("Weg der Figur passt nicht zu ihrem Feld", p, k);
+                    break;
+                case imZiel:
+                    if (f.pos < 1 || f.pos > figuren) return text("Figur jenseits des Ziels", p, k);
+                    if (ziel_[p][f.pos] != k) return text("Zielplatz hält etwas anderes", p, k);
+                    if (f.weg != 0) return text("Figur im Ziel hat einen Weg", p, k);
+                    break;
+                default:
+                    return text("Figur hat keinen gültigen Ort", p, k);
+            }
+        }
+        for (int q = 1; q <= figuren; ++q) {
+            const uint8_t k = ziel_[p][q];
+            if (k > figuren) return text("Zielplatz hält keine gültige Figur", p, q);
+            if (k != 0 && (figur_[p][k].ort != imZiel || figur_[p][k].pos != q))
+                return text("Zielplatz nennt eine Figur, die anderswo steht", p, q);
+        }
+
+        // What is kept for speed must be what the places give.
+        if (imHaus_[p] != hausBits) return text("Hausplatz passt nicht zu seiner Figur", p);
+        if (plaetze_[p] != plaetze) return text("Platzmaske weicht von Brett und Zielplätzen ab", p);
+        bahn |= plaetze & bahnBits;
+        if (summe_[p] != summe) return text("Gehaltener Positionswert weicht von den Plätzen ab", p);
+        if (nurSechs_[p] != (allout(static_cast<uint8_t>(p)) && lueckenlos(static_cast<uint8_t>(p))))
+            return text("Gehaltenes \"nur eine Sechs hilft\" weicht von den Plätzen ab", p);
+    }
+    if (bahn_ != bahn) return text("Maske der besetzten Felder weicht vom Brett ab");
+    return std::nullopt;
 }
 
 }  // namespace kegelhatz

@@ -6,40 +6,40 @@
 namespace kegelhatz {
 
 int Spiel::zielplatzbild(uint8_t p, uint8_t k) const {
-    const TSpieler& s = spieler[p];
-    return s.ziel[k].belegt != 0 ? s.figurbild : s.zielbild;
+    const TSpieler& s = spieler_[p];
+    return stellung_.zielslot(p, k) != 0 ? s.figurbild : s.zielbild;
 }
 
 int Spiel::hausplatzbild(uint8_t p, uint8_t k) const {
-    const TSpieler& s = spieler[p];
-    return s.haus[k].belegt != 0 && s.art < keiner ? s.figurbild : s.zielbild;
+    const TSpieler& s = spieler_[p];
+    return stellung_.imHausplatz(p, k) && s.art < keiner ? s.figurbild : s.zielbild;
 }
 
 void Spiel::brettMalen() {
     for (int i = 1; i <= felder; ++i)
-        feld[i].bild = feld[i].besetzt != 0 ? spieler[feld[i].besetzt].figurbild : feld[i].grundbild;
+        feld_[i].bild = stellung_.besetzt(i) != 0 ? spieler_[stellung_.besetzt(i)].figurbild : feld_[i].grundbild;
     anzeige_->brettZeichnen();
 }
 
 Pfad Spiel::pfad(uint8_t k, uint8_t ortVorher, uint8_t posVorher) const {
     Pfad pf;
-    const TSpieler& s = spieler[amzug];
-    const TFigur& fig = s.figur[k];
+    const TSpieler& s = spieler_[amzug_];
+    const Figur& fig = stellung_.figur(amzug_, k);
     auto male = [&pf](int32_t x, int32_t y) {
         if (pf.anzahl < static_cast<int>(pf.zelle.size())) pf.zelle[pf.anzahl++] = {x, y};
     };
     if (ortVorher == aufBahn && fig.ort == aufBahn) {
         int f = posVorher;
         do {
-            if (feld[f].besetzt == 0) male(feld[f].x, feld[f].y);
+            if (stellung_.besetzt(f) == 0) male(feld_[f].x, feld_[f].y);
             f = feldNach(f, 1);
         } while (f != fig.pos);
         return pf;
     }
     int vonSlot = 0;
     if (ortVorher == aufBahn && fig.ort == imZiel) {
-        for (int f = posVorher; f <= s.start - 1; ++f)
-            if (feld[f].besetzt == 0) male(feld[f].x, feld[f].y);
+        for (int f = posVorher; f <= Stellung::start(amzug_) - 1; ++f)
+            if (stellung_.besetzt(f) == 0) male(feld_[f].x, feld_[f].y);
         vonSlot = 1;
     } else if (ortVorher == imZiel && fig.ort == imZiel) {
         vonSlot = posVorher;

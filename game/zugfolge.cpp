@@ -11,8 +11,7 @@ namespace kegelhatz {
 
 uint8_t Spiel::choosepiece() {
     const Gegnerwahl wahl = computerWahl(*this);
-    TSpieler& sp = spieler[amzug];
-    for (int k = 1; k <= figuren; ++k) sp.figur[k].wert = wahl.wert[k];
+    for (int k = 1; k <= figuren; ++k) bewertung_[k] = wahl.wert[k];
     return wahl.figur;
 }
 
@@ -20,13 +19,13 @@ uint8_t Spiel::choosepiece() {
 // flatten): it is the hot path of every game, and there the calls' set-up
 // costs about as much as the small steps they make.
 [[gnu::flatten]] void Spiel::wuerfelnClick() {
-    const uint8_t p = amzug;
+    const uint8_t p = amzug_;
     setWuerfeln(false);
     showfeld();
     const int t = static_cast<int>(wurfquelle_->bis(6)) + 1;
-    ++wurfzahl;
-    augenzahl = t;
-    gesetzt = 0;
+    ++wurfzahl_;
+    augenzahl_ = t;
+    gesetzt_ = 0;
     if (anzeige_) anzeige_->wuerfelZeigen(t);
     meldeInfo("");
     tipp("");
@@ -38,22 +37,22 @@ uint8_t Spiel::choosepiece() {
 
     // Throws left: a throw below six uses one, a six leaves exactly one more.
     const bool sechs = t == 6;
-    wuerfe = sechs ? std::min<uint8_t>(wuerfe, 1) : static_cast<uint8_t>(wuerfe - 1);
-    stat[p].sechser += sechs;
+    wuerfe_ = sechs ? std::min<uint8_t>(wuerfe_, 1) : static_cast<uint8_t>(wuerfe_ - 1);
+    stat_[p].sechser += sechs;
 
     if (keine) {
         // A six that moves nothing while no piece waits in the house ends
         // the turn.
-        if (sechs && wuerfe == 1 && imHaus_[p] == 0) {
+        if (sechs && wuerfe_ == 1 && stellung_.hausfiguren(p) == 0) {
             tipp("Nicht setzbar!");
-            wuerfe = 0;
+            wuerfe_ = 0;
         }
-        if (wuerfe == 0) {
+        if (wuerfe_ == 0) {
             weiterreichen();
             showamzug();
         }
         wuerfelnmoegl();
-    } else if (mehrere && spieler[p].art == mensch) {
+    } else if (mehrere && spieler_[p].art == mensch) {
         tipp("SETZEN");
     } else {
         // One piece moves by itself; of several the computer chooses.
@@ -64,7 +63,7 @@ uint8_t Spiel::choosepiece() {
 
 void Spiel::timerTimer() {
     setTimer(false);
-    if (ende != 0) return;
+    if (ende_ != 0) return;
     if (wirftSelbst())
         wuerfelnClick();
     else
@@ -72,9 +71,9 @@ void Spiel::timerTimer() {
 }
 
 bool Spiel::naechsterWurf() {
-    if (timerEnabled)
+    if (timerEnabled_)
         timerTimer();
-    else if (wuerfelnEnabled)
+    else if (wuerfelnEnabled_)
         wuerfelnClick();
     else
         return false;
@@ -87,13 +86,13 @@ void Spiel::DrawGrid1MouseUp(int32_t x, int32_t y) {
 }
 
 void Spiel::waehle(uint8_t k) {
-    if (ende != 0 || k == 0 || !beweglich(k)) return;
+    if (ende_ != 0 || k == 0 || !beweglich(k)) return;
     setzen(k);
     selbstpruefung();
 }
 
 bool Spiel::wahlOffen() const {
-    return zugOffen_ && ende == 0 && !wuerfelnEnabled && spieler[amzug].art == mensch &&
+    return zugOffen_ && ende_ == 0 && !wuerfelnEnabled_ && spieler_[amzug_].art == mensch &&
            (marken_ & (marken_ - 1)) != 0;
 }
 
@@ -103,24 +102,25 @@ int Spiel::wohin(uint8_t k) const {
 }
 
 std::array<int32_t, 2> Spiel::zelleVon(uint8_t p, uint8_t k) const {
-    const TSpieler& sp = spieler[p];
-    const TFigur& f = sp.figur[k];
-    if (f.ort == aufBahn) return {feld[f.pos].x, feld[f.pos].y};
+    const TSpieler& sp = spieler_[p];
+    const Figur& f = stellung_.figur(p, k);
+    if (f.ort == aufBahn) return {feld_[f.pos].x, feld_[f.pos].y};
     if (f.ort == imZiel) return {sp.ziel[f.pos].x, sp.ziel[f.pos].y};
     return {sp.haus[k].x, sp.haus[k].y};
 }
 
 uint8_t Spiel::figurInZelle(int32_t spalte, int32_t zeile) const {
-    const uint8_t p = amzug;
-    const TSpieler& sp = spieler[p];
+    const uint8_t p = amzug_;
+    const TSpieler& sp = spieler_[p];
     auto trifft = [&](int32_t x, int32_t y) { return x / zellgroesse == spalte && y / zellgroesse == zeile; };
     for (int i = 1; i <= felder; ++i)
-        if (feld[i].besetzt == p && trifft(feld[i].x, feld[i].y)) return feld[i].figur;
+        if (stellung_.besetzt(i) == p && trifft(feld_[i].x, feld_[i].y)) return stellung_.figurAuf(i);
     for (int j = 1; j <= figuren; ++j) {
-        if (sp.ziel[j].belegt != 0 && trifft(sp.ziel[j].x, sp.ziel[j].y)) return sp.ziel[j].belegt;
-        if (sp.haus[j].belegt == 1 && trifft(sp.haus[j].x, sp.haus[j].y))
+        const uint8_t imZiel = stellung_.zielslot(p, j);
+        if (imZiel != 0 && trifft(sp.ziel[j].x, sp.ziel[j].y)) return imZiel;
+        if (stellung_.imHausplatz(p, static_cast<uint8_t>(j)) && trifft(sp.haus[j].x, sp.haus[j].y))
             for (uint8_t m = 1; m <= figuren; ++m)
-                if (sp.figur[m].ort == imHaus) return m;
+                if (stellung_.imHausplatz(p, m)) return m;
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "zugangsfabrik.h"
+
 namespace kegelhatz {
 
 namespace {
@@ -27,11 +29,7 @@ QAccessibleInterface* fabrik(const QString&, QObject* o) {
 // first interface it made for a widget, and factories only work once the
 // application exists.
 QWidget* mitFabrik(QWidget* eltern) {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(fabrik);
-        return true;
-    }();
-    (void)eingerichtet;
+    zugangErgaenzen(fabrik);
     return eltern;
 }
 

@@ -4,8 +4,16 @@
 #include <QPushButton>
 
 #include "farbe.h"
+#include "schrift.h"
 
 namespace kegelhatz {
+
+void richteFensterEin(QWidget* fenster, const char* name, const QString& titel, QSize groesse) {
+    fenster->setObjectName(QLatin1String(name));
+    fenster->setWindowTitle(titel);
+    fenster->setFont(schrift(11));
+    fenster->setFixedSize(groesse);
+}
 
 QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
                    const QFont& schrift, uint32_t farbe) {

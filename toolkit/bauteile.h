@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -13,12 +14,14 @@ class QWidget;
 
 namespace kegelhatz {
 
-// The frame of the game's three windows, all of a fixed size: a title bar
-// with the system menu, minimize and close, no maximize; on Windows the thin
-// frame of a window that cannot be resized (no sizing border).
-inline constexpr Qt::WindowFlags festesFenster =
+// What every window of the game is: a top-level window of a fixed size with a
+// title, the system menu, minimize and close, but no maximize; on Windows the
+// thin frame of a window that cannot be resized (no sizing border).
+inline constexpr Qt::WindowFlags fensterart =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+// A window's name, title, font and fixed size, as its layout gives them.
+void richteFensterEin(QWidget* fenster, const char* name, const QString& titel, QSize groesse);
 
 // A label at `ort` in `schrift`, in colour `farbe` ($00BBGGRR) unless it is
 // keineFarbe. Its text is plain, never markup. Like every label of the game

@@ -1,22 +1,36 @@
 #include "bilddateien.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "bildsummen.h"
+#include "sitztafel.h"
 #include "spiel.h"
 
 namespace kegelhatz {
 
+namespace {
+// Every id's file: the free field and the die's faces by their own names,
+// each seat's pictures from the stem of its colour.
+struct Dateinamen {
+    std::array<std::string, bild::anzahl + 1> name;
+    Dateinamen() {
+        name[bild::leer] = "f_ohne.bmp";
+        for (int n = 1; n <= bild::wuerfelseiten; ++n) name[bild::wuerfel(n)] = "w" + std::to_string(n) + ".bmp";
+        for (int p = 1; p <= spielerzahl; ++p) {
+            const std::string stamm(sitzfarbe(p).stamm);
+            name[bild::figur(p)] = "f_" + stamm + ".bmp";
+            name[bild::ziel(p)] = "f_ziel" + stamm + ".bmp";
+            name[bild::spur(p)] = "f_" + stamm + "hell.bmp";
+        }
+    }
+};
+}  // namespace
+
 const char* bilddatei(int id) {
-    // clang-format off
-    static const char* const namen[bild::anzahl + 1] = {
-        "",           "f_ohne.bmp",      "w1.bmp",          "w2.bmp",          "w3.bmp",
-        "w4.bmp",     "w5.bmp",          "w6.bmp",          "f_rot.bmp",       "f_gelb.bmp",
-        "f_gruen.bmp", "f_blau.bmp",     "f_zielrot.bmp",   "f_zielgelb.bmp",  "f_zielgruen.bmp",
-        "f_zielblau.bmp", "f_rothell.bmp", "f_gelbhell.bmp", "f_gruenhell.bmp", "f_blauhell.bmp",
-    };
-    // clang-format on
-    return id >= 1 && id <= bild::anzahl ? namen[id] : "";
+    static const Dateinamen namen;
+    return id >= 1 && id <= bild::anzahl ? namen.name[size_t(id)].c_str() : "";
 }
 
 const char* bildsumme(int id) {

@@ -69,14 +69,10 @@ RadioGroup* neueGruppe(QWidget* eltern, const char* name, const QString& titel,
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, festesFenster),
-      spiel_(*this, uhrzufall_) {
+    : QWidget(parent, fensterart), spiel_(*this, uhrzufall_) {
     // Before the title: setting it builds the accessible interface.
     barrierefrei::alsFenster(this);
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kegelhatz.  *    Version 3.1"));
-    setFont(schrift(11));
-    setFixedSize(527, 413);
+    richteFensterEin(this, "Form1", QStringLiteral("Kegelhatz.  *    Version 3.1"), {527, 413});
     move(222, 107);
     baueOberflaeche();
     setzeTabfolge();

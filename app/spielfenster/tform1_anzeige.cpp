@@ -12,6 +12,7 @@
 #include "dialoge.h"
 #include "farbe.h"
 #include "shape.h"
+#include "sitztafel.h"
 #include "tempo.h"
 #include "tform1.h"
 #include "wellenspieler.h"
@@ -82,7 +83,7 @@ bool TForm1::beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher
     // over now.
     // (A game ended while its announcement was open has shown the next
     // window already.)
-    if (begonnen && spiel_.ende == 0 && !isVisible()) uebernehmen();
+    if (begonnen && spiel_.ende() == 0 && !isVisible()) uebernehmen();
     vorgaenger_ = nullptr;
     return begonnen;
 }
@@ -105,9 +106,9 @@ bool TForm1::init(const std::array<Sitz, spielerzahl>& sitze) {
 void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
     QPalette pal = label->palette();
     if (p >= 1 && p <= spielerzahl) {
-        pal.setColor(QPalette::WindowText, alsQColor(spiel_.spieler[p].farbe));
+        pal.setColor(QPalette::WindowText, alsQColor(sitzfarbe(p).figur));
         label->setPalette(pal);
-        beschrifte(label, QString::fromStdString(spiel_.spieler[p].name));
+        beschrifte(label, QString::fromStdString(spiel_.spieler(p).name));
     } else {
         beschrifte(label, QString());
     }
@@ -115,22 +116,22 @@ void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
 
 void TForm1::brettZeichnen() {
     for (int i = 1; i <= felder; ++i) {
-        const TFeld& f = spiel_.feld[size_t(i)];
+        const TFeld& f = spiel_.feld(size_t(i));
         drawGrid1_->zeichne(f.x, f.y, bildsatzVon(f.bild));
     }
     for (uint8_t p = 1; p <= spielerzahl; ++p) {
-        const TSpieler& s = spiel_.spieler[p];
+        const TSpieler& s = spiel_.spieler(p);
         for (uint8_t k = 1; k <= figuren; ++k) {
             drawGrid1_->zeichne(s.ziel[k].x, s.ziel[k].y, bildsatzVon(spiel_.zielplatzbild(p, k)));
             drawGrid1_->zeichne(s.haus[k].x, s.haus[k].y, bildsatzVon(spiel_.hausplatzbild(p, k)));
         }
     }
-    setzeSpielername(next_, spiel_.nextspieler);
+    setzeSpielername(next_, spiel_.nextspieler());
     zugang_->aktualisiere();
 }
 
 void TForm1::pfadZeichnen(const Pfad& pfad) {
-    const Bildsatz& marke = bildsatzVon(spiel_.spieler[spiel_.amzug].spurbild);
+    const Bildsatz& marke = bildsatzVon(spiel_.spieler(spiel_.amzug()).spurbild);
     for (int i = 0; i < pfad.anzahl && i < int(pfad.zelle.size()); ++i)
         drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
 }
@@ -142,15 +143,15 @@ void TForm1::gezogen(const Zug& zug) {
 }
 
 void TForm1::amzugZeigen() {
-    setzeSpielername(aktiverspieler_, spiel_.aktiverspieler);
-    drawGrid2_->zeichne(2, 2, bildsatzVon(spiel_.spieler[spiel_.amzug].figurbild));
+    setzeSpielername(aktiverspieler_, spiel_.aktiverspieler());
+    drawGrid2_->zeichne(2, 2, bildsatzVon(spiel_.spieler(spiel_.amzug()).figurbild));
     ansager_->amZug();
     zugang_->aktualisiere();
 }
 
 void TForm1::wuerfelZeigen(int t) {
     if (t >= 1 && t <= 6) {
-        drawGrid3_->zeichne(0, 0, bildsatzVon(spiel_.wuerfelbild[size_t(t)]));
+        drawGrid3_->zeichne(0, 0, bildsatzVon(spiel_.wuerfelbild(size_t(t))));
         ansager_->wurf(t);
     }
     zugang_->aktualisiere();

@@ -30,12 +30,12 @@ void TForm1::DrawGrid1MouseUp(Qt::MouseButton, int x, int y) {
 }
 
 void TForm1::autoClick(int index) {
-    spiel_.modus = index;
+    spiel_.setzeModus(index);
     const bool automatisch = index == halb || index == voll;
     if (automatisch) {
         // No capture sounds during automatic play.
         kommentar_->setItemIndex(1);
-        spiel_.ton = false;
+        spiel_.setzeTon(false);
     }
     // Back to "aus" the sound switch is free again but keeps its setting.
     kommentar_->setEnabled(!automatisch);
@@ -46,7 +46,7 @@ void TForm1::autoClick(int index) {
 }
 
 void TForm1::kommentarClick(int index) {
-    spiel_.ton = index == 0;
+    spiel_.setzeTon(index == 0);
 }
 
 void TForm1::klotzMouseMove(Qt::MouseButtons knoepfe, int x, int) {
@@ -56,7 +56,7 @@ void TForm1::klotzMouseMove(Qt::MouseButtons knoepfe, int x, int) {
 void TForm1::closeEvent(QCloseEvent* e) {
     // Closing the window ends a running game as "Spielende" does; the window
     // is hidden either way.
-    if (spiel_.ende == 0) spiel_.stop();
+    if (spiel_.ende() == 0) spiel_.stop();
     e->accept();
 }
 

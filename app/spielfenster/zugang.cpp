@@ -73,7 +73,8 @@ Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansag
     : QObject(teile.fenster), teile_(teile), spiel_(spiel), tempo_(tempo), ansage_(ansage) {
     setObjectName(QStringLiteral("zugang"));
     barrierefrei::alsBrett(teile.brett, [this] { return beschreibung_; });
-    barrierefrei::alsRegler(teile.klotz, &tempo);
+    barrierefrei::alsRegler(
+        teile.klotz, [&tempo] { return tempo.wert(); }, [&tempo](int p) { tempo.setze(p); });
     rahmen_ = new Cursorrahmen(teile.fenster);
     teile.fenster->installEventFilter(this);
     teile.brett->installEventFilter(this);
@@ -123,7 +124,7 @@ void Zugang::zeigeCursor() {
         rahmen_->hide();
         return;
     }
-    const auto [x, y] = spiel_.zelleVon(spiel_.amzug, cursor_);
+    const auto [x, y] = spiel_.zelleVon(spiel_.amzug(), cursor_);
     rahmen_->move(teile_.brett->pos() + QPoint(x, y) - QPoint(rand, rand));
     rahmen_->show();
     rahmen_->raise();

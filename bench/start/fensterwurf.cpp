@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     gemalt.reserve(wuerfe);
     int spiele = 0;
     while (static_cast<int>(klick.size()) < wuerfe) {
-        if (fenster.spiel().ende != 0) {
+        if (fenster.spiel().ende() != 0) {
             if (!fenster.init(sitze)) return 2;
             fenster.show();
             QCoreApplication::processEvents();

@@ -345,7 +345,7 @@ class TstEchtfenster : public QObject {
     // end of its rail: the fastest automatic play.
     void vollUndSchnell() {
         QVERIFY(klicke(mitte(in<RadioGroup>(app_->form1(), "auto")->knopf(2))));
-        QTRY_COMPARE(spiel().modus, int(voll));
+        QTRY_COMPARE(spiel().modus(), int(voll));
         Shape* klotz = in<Shape>(app_->form1(), "klotz");
         QTRY_VERIFY(klotz->isVisible());
         const QPoint griff = mitte(klotz);
@@ -359,9 +359,9 @@ class TstEchtfenster : public QObject {
     }
     void wirf(int augen) {
         zufall_.wuerfe({augen});
-        const int vorher = spiel().wurfzahl;
+        const int vorher = spiel().wurfzahl();
         QVERIFY(klicke(wuerfelnAufSchirm()));
-        QTRY_COMPARE(spiel().wurfzahl, vorher + 1);
+        QTRY_COMPARE(spiel().wurfzahl(), vorher + 1);
     }
 
 private slots:
@@ -407,7 +407,7 @@ private slots:
         for (int n = 1; n <= 2; ++n) {
             zufall_.wuerfe({n});
             QVERIFY(::taste(taste));
-            QTRY_COMPARE(spiel().wurfzahl, n);
+            QTRY_COMPARE(spiel().wurfzahl(), n);
             QTRY_VERIFY(in<QPushButton>(app_->form1(), "wuerfeln")->isEnabled());
             QCOMPARE(app_->form1().focusWidget(), in<QPushButton>(app_->form1(), "wuerfeln"));
         }
@@ -435,8 +435,8 @@ private slots:
         QVERIFY(zeigt(s, zelleAufSchirm(8, 4), rot));
         QVERIFY(zeigt(s, zelleAufSchirm(10, 4), asset("f_ohne.bmp")));
         QVERIFY(klicke(zelleAufSchirm(8, 4) + QPoint(18, 18)));
-        QTRY_COMPARE(spiel().spieler[1].figur[1].pos, 8);
-        QCOMPARE(spiel().spieler[1].figur[2].pos, 3);
+        QTRY_COMPARE(spiel().stellung().figur(1, 1).pos, 8);
+        QCOMPARE(spiel().stellung().figur(1, 2).pos, 3);
         QTRY_COMPARE(in<QLabel>(app_->form1(), "tipsetzen")->text(), QStringLiteral("gesetzt"));
 
         s = schirm();

@@ -84,9 +84,7 @@ private slots:
         QFETCH(int, schalter);
         QFETCH(bool, hoerbar);
         // Red on field 2 throws a 3 and lands on yellow on field 5.
-        form_->spiel().stelle(1, 1, aufBahn, 2);
-        form_->spiel().stelle(2, 1, aufBahn, 5);
-        form_->spiel().wuerfe = 1;
+        QCOMPARE(form_->spiel().stelleAuf("M:2,H,H,H/M:5,H,H,H/-/- 1 1 0"), std::nullopt);
         auto* kommentar = form_->findChild<RadioGroup*>(QStringLiteral("kommentar"));
         QTest::mouseClick(kommentar->knopf(schalter), Qt::LeftButton);
         QCOMPARE(kommentar->itemIndex(), schalter);
@@ -99,7 +97,7 @@ private slots:
                                   Qt::LeftButton);
             },
             1600);
-        QCOMPARE(form_->spiel().stat[2].selbstraus, 1);
+        QCOMPARE(form_->spiel().stat(2).selbstraus, 1);
         qInfo("peak amplitude on the sink: %.3f", peak);
         QVERIFY2(peak >= 0, "no recording of the sink's monitor");
         if (hoerbar)

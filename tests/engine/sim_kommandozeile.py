@@ -27,14 +27,34 @@ def ohne_rate(zeile):
     return zeile.rsplit(",", 1)[0]
 
 
+class Stellung(unittest.TestCase):
+    def test_a_game_starts_where_the_line_says_and_shows_each_position(self):
+        zeile = "C:38,H,H,H/C:H,H,H,H/-/- 1 1 0"
+        r = lauf("--stellung", zeile, "--zeige-stellung", "--trace", "--dice", "2,1")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        zeilen = r.stdout.decode().splitlines()
+        self.assertEqual(zeilen[0], "stellung " + zeile)
+        # Red's piece on 38 goes into home slot 1; yellow throws a 1 of its three tries.
+        self.assertEqual(zeilen[1], "1 1 2 1 Z1 H H H H H H H H H H H H H H H")
+        self.assertEqual(zeilen[2], "stellung C:Z1,H,H,H/C:H,H,H,H/-/- 2 3 2")
+        self.assertEqual(zeilen[4], "stellung C:Z1,H,H,H/C:H,H,H,H/-/- 2 2 1")
+
+    def test_the_same_line_and_seed_give_the_same_games(self):
+        args = ("--stellung", "C:5,30,Z4,H/C:15,H,H,H/C:H,H,H,H/C:25,H,H,H 3 1 0", "--seed", "9", "--trace")
+        a, b = lauf(*args), lauf(*args)
+        self.assertEqual(a.returncode, 0, a.stderr)
+        self.assertEqual(a.stdout.decode().splitlines()[:-1], b.stdout.decode().splitlines()[:-1])
+        self.assertTrue(a.stdout.decode().startswith("1 3 "), "green throws first")
+
+
 class Aufruf(unittest.TestCase):
     def test_help_lists_every_option_on_stdout(self):
         r = lauf("--help")
         self.assertEqual(r.returncode, 0)
         self.assertEqual(r.stderr, b"")
         text = r.stdout.decode()
-        for option in ("--seats", "--start", "--dice", "--seed", "--games", "--jobs",
-                       "--trace", "--bericht", "--json", "--help", "--version"):
+        for option in ("--seats", "--start", "--stellung", "--zeige-stellung", "--dice", "--seed", "--games",
+                       "--jobs", "--trace", "--bericht", "--json", "--help", "--version"):
             self.assertIn("\n  " + option, text)
 
     def test_version_is_the_projects(self):
@@ -50,6 +70,9 @@ class Aufruf(unittest.TestCase):
             "more games than a run can count": (["--games", "9223372036854775807", "--jobs", "2"],
                                                 "--games nimmt eine Zahl von 1 bis 2^51-1"),
             "trace and json on stdout": (["--trace", "--json", "-"], "--json"),
+            "impossible position": (["--stellung", "C:12,12,H,H/-/-/- 1 1 0"], "Feld 12 ist schon besetzt"),
+            "a human in the position": (["--stellung", "M:H,H,H,H/C:H,H,H,H/-/- 1 1 0"], "nur der Computer"),
+            "position and seats": (["--stellung", "C:H,H,H,H/-/-/- 1 1 0", "--seats", "CC--"], "--seats"),
         }
         for name, (args, erwartet) in faelle.items():
             with self.subTest(name):

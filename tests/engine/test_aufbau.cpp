@@ -28,13 +28,13 @@ TEST_F(Aufbau, TrackFieldsLieOnTheirCells) {
     zellen[i++] = {6, 0};
     ASSERT_EQ(i, 41);
     for (int f = 1; f <= felder; ++f) {
-        EXPECT_EQ(spiel.feld[f].x, zellgroesse * zellen[f].first) << "field " << f;
-        EXPECT_EQ(spiel.feld[f].y, zellgroesse * zellen[f].second) << "field " << f;
+        EXPECT_EQ(spiel.feld(f).x, zellgroesse * zellen[f].first) << "field " << f;
+        EXPECT_EQ(spiel.feld(f).y, zellgroesse * zellen[f].second) << "field " << f;
     }
     // Consecutive fields touch: the track is one closed path of neighbours.
     for (int f = 1; f <= felder; ++f) {
-        const TFeld& a = spiel.feld[f];
-        const TFeld& b = spiel.feld[f == felder ? 1 : f + 1];
+        const TFeld& a = spiel.feld(f);
+        const TFeld& b = spiel.feld(f == felder ? 1 : f + 1);
         EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), zellgroesse) << "fields " << f;
     }
 }
@@ -56,76 +56,78 @@ TEST_F(Aufbau, SlotsLieOnTheirCells) {
         {3, false, 4, 180, 216}, {4, false, 4, 144, 180},
     };
     for (const Fall& f : faelle) {
-        const TPlatz& pl = f.haus ? spiel.spieler[f.p].haus[f.k] : spiel.spieler[f.p].ziel[f.k];
+        const TPlatz& pl = f.haus ? spiel.spieler(f.p).haus[f.k] : spiel.spieler(f.p).ziel[f.k];
         EXPECT_EQ(pl.x, f.x) << f.p << (f.haus ? " house " : " home ") << f.k;
         EXPECT_EQ(pl.y, f.y) << f.p << (f.haus ? " house " : " home ") << f.k;
     }
-    EXPECT_EQ(spiel.feld[9].x, 360);
-    EXPECT_EQ(spiel.feld[9].y, 180);
+    EXPECT_EQ(spiel.feld(9).x, 360);
+    EXPECT_EQ(spiel.feld(9).y, 180);
 }
 
 TEST_F(Aufbau, NoTwoPlacesShareACell) {
     aufstellen();
     std::set<std::pair<int, int>> zellen;
-    for (int f = 1; f <= felder; ++f) zellen.insert({spiel.feld[f].x, spiel.feld[f].y});
+    for (int f = 1; f <= felder; ++f) zellen.insert({spiel.feld(f).x, spiel.feld(f).y});
     for (int p = 1; p <= spielerzahl; ++p)
         for (int k = 1; k <= figuren; ++k) {
-            zellen.insert({spiel.spieler[p].haus[k].x, spiel.spieler[p].haus[k].y});
-            zellen.insert({spiel.spieler[p].ziel[k].x, spiel.spieler[p].ziel[k].y});
+            zellen.insert({spiel.spieler(p).haus[k].x, spiel.spieler(p).haus[k].y});
+            zellen.insert({spiel.spieler(p).ziel[k].x, spiel.spieler(p).ziel[k].y});
         }
     EXPECT_EQ(zellen.size(), 72u);
     EXPECT_FALSE(zellen.count({180, 180})) << "the centre cell stays empty";
 }
 
 TEST_F(Aufbau, RecordsAfterSetUp) {
-    spiel.wurfzahl = 17;
-    spiel.platzzahl = 2;
+    // A game under way first: a place given, throws made.
+    stelle("F1:Z1,Z2,Z3,Z4/C:12,H,H,H/-/- 2 1 0");
+    wuerfel = {3};
+    spiel.wuerfelnClick();
+    ASSERT_EQ(spiel.platzzahl(), 1);
+    ASSERT_EQ(spiel.wurfzahl(), 1);
     aufstellen("MC-C", 2);
-    EXPECT_EQ(spiel.wuerfe, 3);
-    EXPECT_EQ(spiel.ende, 0);
-    EXPECT_EQ(spiel.platzzahl, 0);
-    EXPECT_EQ(spiel.wurfzahl, 0);
-    EXPECT_TRUE(spiel.wuerfelnEnabled);
-    EXPECT_FALSE(spiel.timerEnabled);
+    EXPECT_EQ(spiel.wuerfe(), 3);
+    EXPECT_EQ(spiel.ende(), 0);
+    EXPECT_EQ(spiel.platzzahl(), 0);
+    EXPECT_EQ(spiel.wurfzahl(), 0);
+    EXPECT_TRUE(spiel.wuerfelnEnabled());
+    EXPECT_FALSE(spiel.timerEnabled());
     const uint8_t starts[5] = {0, 40, 10, 20, 30};
-    const uint32_t farben[5] = {0, 0x000000FF, 0x0000FFFF, 0x00008000, 0x00FF0000};
     for (int p = 1; p <= spielerzahl; ++p) {
-        const TSpieler& s = spiel.spieler[p];
-        EXPECT_EQ(s.start, starts[p]);
-        EXPECT_EQ(s.farbe, farben[p]);
+        const TSpieler& s = spiel.spieler(p);
+        EXPECT_EQ(Stellung::start(p), starts[p]);
         EXPECT_EQ(s.wert, 0);
         for (int k = 1; k <= figuren; ++k) {
-            EXPECT_EQ(s.figur[k].ort, imHaus);
-            EXPECT_EQ(s.haus[k].belegt, 1);
-            EXPECT_EQ(s.ziel[k].belegt, 0);
+            EXPECT_EQ(spiel.stellung().figur(p, k).ort, imHaus);
+            EXPECT_TRUE(spiel.stellung().imHausplatz(p, k));
+            EXPECT_EQ(spiel.stellung().zielslot(p, k), 0);
         }
     }
-    EXPECT_EQ(spiel.spieler[1].art, mensch);
-    EXPECT_EQ(spiel.spieler[3].art, keiner);
+    EXPECT_EQ(spiel.spieler(1).art, mensch);
+    EXPECT_EQ(spiel.spieler(3).art, keiner);
     for (int f = 1; f <= felder; ++f) {
-        EXPECT_EQ(spiel.feld[f].besetzt, 0);
+        EXPECT_EQ(spiel.stellung().besetzt(f), 0);
         const int erwartet = f % 10 == 0 ? bild::ziel(f == 40 ? 1 : f / 10 + 1) : bild::leer;
-        EXPECT_EQ(spiel.feld[f].grundbild, erwartet) << "field " << f;
+        EXPECT_EQ(spiel.feld(f).grundbild, erwartet) << "field " << f;
     }
     EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Aufbau, StatisticsRowLabels) {
     aufstellen("MC-C", 1);
-    EXPECT_EQ(spiel.stat[1].name, "ROT  -Men.");
-    EXPECT_EQ(spiel.stat[2].name, "GELB  -Com.");
-    EXPECT_EQ(spiel.stat[3].name, "  kein Mitspieler");
-    EXPECT_EQ(spiel.stat[4].name, "BLAU  -Com.");
+    EXPECT_EQ(spiel.stat(1).name, "ROT  -Men.");
+    EXPECT_EQ(spiel.stat(2).name, "GELB  -Com.");
+    EXPECT_EQ(spiel.stat(3).name, "  kein Mitspieler");
+    EXPECT_EQ(spiel.stat(4).name, "BLAU  -Com.");
     // The seat as it began, for the table said in words.
-    EXPECT_EQ(spiel.stat[2].spielername, "GELB");
-    EXPECT_EQ(spiel.stat[1].art, mensch);
-    EXPECT_EQ(spiel.stat[3].art, keiner);
-    EXPECT_EQ(spiel.stat[4].art, computer);
+    EXPECT_EQ(spiel.stat(2).spielername, "GELB");
+    EXPECT_EQ(spiel.stat(1).art, mensch);
+    EXPECT_EQ(spiel.stat(3).art, keiner);
+    EXPECT_EQ(spiel.stat(4).art, computer);
     for (int p = 1; p <= spielerzahl; ++p) {
-        EXPECT_EQ(spiel.stat[p].platz, 0);
-        EXPECT_EQ(spiel.stat[p].sechser, 0);
-        EXPECT_EQ(spiel.stat[p].gegnerraus, 0);
-        EXPECT_EQ(spiel.stat[p].selbstraus, 0);
+        EXPECT_EQ(spiel.stat(p).platz, 0);
+        EXPECT_EQ(spiel.stat(p).sechser, 0);
+        EXPECT_EQ(spiel.stat(p).gegnerraus, 0);
+        EXPECT_EQ(spiel.stat(p).selbstraus, 0);
     }
 }
 
@@ -146,14 +148,14 @@ TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
     ASSERT_TRUE(sitze);
     zufall.werte = {l.r, l.d};
     spiel.init(*sitze);
-    EXPECT_EQ(spiel.amzug, l.amzug);
+    EXPECT_EQ(spiel.amzug(), l.amzug);
     ASSERT_EQ(anzeige.meldungen.size(), 1u);
     EXPECT_EQ(anzeige.meldungen[0], l.meldung);
     // Announced over the new board with the beginner's turn already shown.
     EXPECT_EQ(anzeige.brettVorMeldung, 1);
     EXPECT_EQ(anzeige.amzugVorMeldung, 1);
-    EXPECT_EQ(spiel.aktiverspieler, l.amzug);
-    EXPECT_EQ(spiel.wurfzahl, 0);
+    EXPECT_EQ(spiel.aktiverspieler(), l.amzug);
+    EXPECT_EQ(spiel.wurfzahl(), 0);
     EXPECT_TRUE(zufall.werte.empty());
 }
 
@@ -175,10 +177,25 @@ TEST(Spielbar, NeedsOnePlayingSeat) {
 TEST_F(Aufbau, SetUpDrawsBoardAndClearsTurnLabels) {
     aufstellen();
     EXPECT_EQ(anzeige.brett, 1);
-    EXPECT_EQ(spiel.nextspieler, 0) << "`next` is empty until the first throw";
-    EXPECT_EQ(spiel.aktiverspieler, 1);
-    EXPECT_EQ(spiel.feld[40].bild, bild::ziel(1));
-    EXPECT_EQ(spiel.feld[1].bild, bild::leer);
+    EXPECT_EQ(spiel.nextspieler(), 0) << "`next` is empty until the first throw";
+    EXPECT_EQ(spiel.aktiverspieler(), 1);
+    EXPECT_EQ(spiel.feld(40).bild, bild::ziel(1));
+    EXPECT_EQ(spiel.feld(1).bild, bild::leer);
+}
+
+// A game ended after a move (with its knock-out) leaves "gesetzt" and the
+// capture message on the window; the next game's set-up clears both there.
+TEST_F(Aufbau, SetUpClearsTheLastGamesHintOnTheWindow) {
+    stelle("C:36,Z2,Z3,Z4/C:39,H,H,H/-/- 1 1 0");
+    zug(3, 1);
+    spiel.stop();
+    ASSERT_EQ(anzeige.tipp, "gesetzt");
+    ASSERT_EQ(anzeige.info, "GELB\n\rgeworfen.");
+    aufstellen();
+    EXPECT_EQ(anzeige.tipp, "");
+    EXPECT_EQ(anzeige.info, "");
+    EXPECT_EQ(spiel.tipsetzen(), "");
+    EXPECT_EQ(spiel.info(), "");
 }
 
 TEST(Zufallsquelle, SeededGeneratorRepeatsAndStaysInRange) {

@@ -6,12 +6,10 @@ namespace {
 
 struct Fall {
     const char* name;
-    const char* arten;
-    uint8_t amzug;
+    // The position; a seat's "=" value is its standing when it last moved,
+    // which a capture of its piece weighs.
+    const char* stellung;
     int wurf;
-    std::vector<Stein> steine;
-    std::vector<std::pair<uint8_t, int32_t>> werte;  // players' position values
-    std::vector<std::pair<uint8_t, uint8_t>> wege;   // the mover's pieces' `weg` set by hand
     std::array<int32_t, 4> bewertung;
     uint8_t wahl;
 };
@@ -20,47 +18,38 @@ class Bewertung : public Brett, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(Bewertung, RatesAndChooses) {
     const Fall& f = GetParam();
-    aufstellen(f.arten, f.amzug);
-    stelle(f.steine);
-    for (auto [p, w] : f.werte) spiel.spieler[p].wert = w;
-    for (auto [k, w] : f.wege) spiel.spieler[f.amzug].figur[k].weg = w;
+    stelle(f.stellung);
     wirf(f.wurf);
     EXPECT_EQ(spiel.choosepiece(), f.wahl);
-    for (int k = 1; k <= figuren; ++k)
-        EXPECT_EQ(spiel.spieler[f.amzug].figur[k].wert, f.bewertung[k - 1]) << "piece " << k;
+    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.bewertung(k), f.bewertung[k - 1]) << "piece " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Bewertung,
     ::testing::Values(
-        Fall{"QuietBoard", "CCCC", 1, 3, {{1, 1, 1, 12}, {1, 2, 1, 20}}, {}, {}, {12, 48, -100, -100}, 2},
-        Fall{"SixOntoAnotherStartField", "CCCC", 1, 6,
-             {{1, 1, 1, 4}, {1, 2, 1, 25}, {1, 3, 2, 3}, {1, 4, 2, 4}, {2, 1, 1, 14}}, {{2, -11}}, {},
+        Fall{"QuietBoard", "C:12,20,H,H/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", 3,
+             {12, 48, -100, -100}, 2},
+        Fall{"SixOntoAnotherStartField", "C:4,25,Z3,Z4/C:14,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", 6,
              {-20, 25, -100, -100}, 2},
-        Fall{"CaptureAgainstHomeMove", "CCCC", 1, 3,
-             {{1, 1, 1, 12}, {1, 2, 1, 16}, {1, 3, 2, 1}, {2, 1, 1, 15}}, {{2, -10}}, {},
+        Fall{"CaptureAgainstHomeMove", "C:12,16,Z1,H/C:15,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", 3,
              {25, -100, 34, -100}, 3},
-        Fall{"CaptureOnField40", "-CCC", 4, 2,
-             {{4, 1, 1, 38}, {4, 2, 1, 3}, {4, 3, 2, 2}, {2, 1, 1, 40}}, {{2, 15}}, {},
+        Fall{"CaptureOnField40", "-/C:40,H,H,H/C:H,H,H,H/C:38,3,Z2,H 4 1 0", 2,
              {71, -100, 24, -100}, 1},
-        Fall{"EnteringTheHome", "CCCC", 2, 3,
-             {{2, 1, 1, 8}, {2, 2, 1, 20}, {1, 1, 1, 14}, {1, 2, 1, 30}, {3, 1, 1, 35}}, {}, {},
+        Fall{"EnteringTheHome", "C:14,30,H,H/C:8,20,H,H/C:35,H,H,H/C:H,H,H,H 2 1 0", 3,
              {102, 64, -100, -100}, 1},
-        Fall{"EqualRatingsGoToLowerPiece", "CCCC", 1, 1, {{1, 2, 2, 1}, {1, 4, 2, 3}}, {}, {},
+        Fall{"EqualRatingsGoToLowerPiece", "C:H,Z1,H,Z3/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", 1,
              {-100, 24, -100, 24}, 2},
-        Fall{"HomeMoveWithFreeSlotAhead", "CCCC", 1, 1, {{1, 2, 2, 1}, {1, 4, 2, 4}}, {}, {},
+        Fall{"HomeMoveWithFreeSlotAhead", "C:H,Z1,H,Z4/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", 1,
              {-100, 12, -100, -100}, 2},
-        Fall{"LeavingTheHouse", "CCCC", 3, 6, {{3, 2, 1, 30}, {2, 1, 1, 20}, {1, 1, 1, 36}},
-             {{2, -5}, {1, 21}}, {}, {-9, 73, -100, -100}, 2},
-        Fall{"KnockedOutPieceKeepsItsWeg", "CCCC", 3, 6, {{3, 2, 1, 30}, {2, 1, 1, 20}, {1, 1, 1, 36}},
-             {{2, -5}, {1, 21}}, {{1, 25}}, {16, 73, -100, -100}, 2},
-        Fall{"LowestReachableRating", "CCCC", 1, 6,
-             {{1, 1, 1, 4}, {2, 1, 1, 10}, {3, 1, 1, 5}, {3, 2, 1, 6}, {3, 3, 1, 7}, {4, 1, 1, 8},
-              {4, 2, 1, 9}},
-             {{2, -15}}, {}, {-81, -100, -100, -100}, 1},
-        Fall{"HomeStretchBonusOnTrack", "CCCC", 2, 3, {{2, 1, 1, 1}}, {}, {}, {111, -100, -100, -100}, 1},
-        Fall{"CaptureOnField20CoveredOnlyByField21", "-CCC", 4, 2,
-             {{4, 1, 1, 18}, {4, 2, 1, 22}, {4, 3, 2, 2}, {2, 1, 1, 20}}, {{2, 0}}, {},
+        Fall{"LeavingTheHouse", "C:36,H,H,H/C:20,H,H,H/C:H,30,H,H/C:H,H,H,H 3 1 0", 6,
+             {-9, 73, -100, -100}, 2},
+        Fall{"KnockedOutPieceKeepsItsWeg", "C:36,H,H,H/C:20,H,H,H/C:H25,30,H,H/C:H,H,H,H 3 1 0", 6,
+             {16, 73, -100, -100}, 2},
+        Fall{"LowestReachableRating", "C:4,H,H,H/C:10,H,H,H/C:5,6,7,H/C:8,9,H,H 1 1 0", 6,
+             {-81, -100, -100, -100}, 1},
+        Fall{"HomeStretchBonusOnTrack", "C:H,H,H,H/C:1,H,H,H/C:H,H,H,H/C:H,H,H,H 2 1 0", 3,
+             {111, -100, -100, -100}, 1},
+        Fall{"CaptureOnField20CoveredOnlyByField21", "-/C:20,H,H,H=0/C:H,H,H,H/C:18,22,Z2,H 4 1 0", 2,
              // Piece 1: weg 28, green's quiet start field -28, yellow passed
              // -22, capture +10; field 21 is not blue's, so no cover bonus
              // although blue stands on 22. Piece 3: slot 4 +24, yellow ahead 8.
@@ -78,19 +67,14 @@ class Startfeldstrafe : public Brett, public ::testing::WithParamInterface<Start
 
 TEST_P(Startfeldstrafe, PenaltyTable) {
     const Startfeld& s = GetParam();
-    aufstellen();
-    // Red pieces: one lands on field 10, a second one gives the choice a rival.
-    spiel.stelle(1, 1, 1, static_cast<uint8_t>(10 - s.wurf));
-    spiel.stelle(1, 2, 1, 20 + 1);
-    spiel.stelle(1, 3, 2, 4);
-    spiel.stelle(1, 4, 2, 3);
-    if (s.gegnerHatReserveUndBahn)
-        spiel.stelle(2, 1, 1, 39);  // behind red's piece: never ahead, never passed
-    else
-        for (uint8_t k = 1; k <= figuren; ++k) spiel.stelle(2, k, 2, k);
+    // Red: one piece lands on field 10, a second one gives the choice a
+    // rival. Yellow's piece on 39 is behind red's: never ahead, never passed;
+    // yellow is busy with pieces in the house, quiet with the others home.
+    const std::string rot = "C:" + std::to_string(10 - s.wurf) + ",21,Z4,Z3/";
+    stelle(rot + (s.gegnerHatReserveUndBahn ? "C:39,H,H,H" : "C:39,Z2,Z3,Z4") + "/C:H,H,H,H/C:H,H,H,H 1 1 0");
     wirf(s.wurf);
     spiel.choosepiece();
-    EXPECT_EQ(spiel.spieler[1].figur[1].wert, s.erwartet);
+    EXPECT_EQ(spiel.bewertung(1), s.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Startfeldstrafe,
@@ -103,7 +87,7 @@ TEST_F(Brett, NoMovablePieceGivesZero) {
     aufstellen();
     wirf(3);
     EXPECT_EQ(spiel.choosepiece(), 0);
-    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.spieler[1].figur[k].wert, -100);
+    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.bewertung(k), -100);
 }
 
 }  // namespace

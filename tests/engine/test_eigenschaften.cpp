@@ -12,7 +12,7 @@ class Eigenschaften : public Brett {};
 TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
     Uhrzufall z(20261216);
     spiel.setzeZufall(z);
-    spiel.modus = voll;
+    spiel.setzeModus(voll);
     const char* besetzungen[] = {"CCCC", "C-C-", "-CCC", "---C", "CC--", "C--C", "-C-C", "CCC-"};
     int partien = 0;
     for (int runde = 0; runde < 400; ++runde) {
@@ -21,29 +21,29 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
             spiel.init(*sitzeAus(b));
             ++partien;
             int schritte = 0;
-            while (spiel.ende == 0) {
+            while (spiel.ende() == 0) {
                 ASSERT_LT(++schritte, 20000) << "game " << partien << " does not end";
-                const uint8_t vorher = spiel.amzug;
+                const uint8_t vorher = spiel.amzug();
                 ASSERT_NE(b[vorher - 1], '-') << "a seat that does not play has the turn";
                 std::array<std::array<uint8_t, figuren + 1>, spielerzahl + 1> orte{};
                 for (int p = 1; p <= spielerzahl; ++p)
-                    for (int k = 1; k <= figuren; ++k) orte[p][k] = spiel.spieler[p].figur[k].pos;
+                    for (int k = 1; k <= figuren; ++k) orte[p][k] = spiel.stellung().figur(p, k).pos;
                 ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw";
                 ASSERT_TRUE(stimmig(spiel)) << "game " << partien;
                 // Only the mover's pieces change place, but for a knocked-out one.
                 int geaendert = 0;
-                for (int k = 1; k <= figuren; ++k) geaendert += orte[vorher][k] != spiel.spieler[vorher].figur[k].pos;
+                for (int k = 1; k <= figuren; ++k) geaendert += orte[vorher][k] != spiel.stellung().figur(vorher, k).pos;
                 ASSERT_LE(geaendert, 1) << "two pieces moved for one throw";
-                if (spiel.amzug != vorher && spiel.ende == 0) {
-                    ASSERT_NE(spiel.spieler[spiel.amzug].art, keiner) << "the turn went to a finished seat";
+                if (spiel.amzug() != vorher && spiel.ende() == 0) {
+                    ASSERT_NE(spiel.spieler(spiel.amzug()).art, keiner) << "the turn went to a finished seat";
                 }
             }
             int platz[spielerzahl + 1] = {};
             int32_t gegner = 0, selbst = 0, sechser = 0;
             for (int p = 1; p <= spielerzahl; ++p) {
-                const TStatistik& st = spiel.stat[p];
+                const TStatistik& st = spiel.stat(p);
                 if (b[p - 1] == 'C') {
-                    ASSERT_TRUE(spiel.allsave(static_cast<uint8_t>(p))) << "player " << p << " did not finish";
+                    ASSERT_TRUE(spiel.stellung().allsave(static_cast<uint8_t>(p))) << "player " << p << " did not finish";
                     ASSERT_GE(st.platz, 1);
                     ASSERT_LE(st.platz, n);
                     ++platz[st.platz];
@@ -57,8 +57,8 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
             }
             for (int q = 1; q <= n; ++q) ASSERT_EQ(platz[q], 1) << "place " << q;
             ASSERT_EQ(gegner, selbst);
-            ASSERT_LE(sechser, spiel.wurfzahl);
-            ASSERT_EQ(spiel.platzzahl, n);
+            ASSERT_LE(sechser, spiel.wurfzahl());
+            ASSERT_EQ(spiel.platzzahl(), n);
             ASSERT_EQ(anzeige.beendet.back(), true);
         }
     }

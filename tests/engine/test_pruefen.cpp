@@ -4,8 +4,23 @@
 
 #include "testspiel.h"
 
-namespace kegelhatz::test {
+namespace kegelhatz {
+
+// Reaches past the one writer to break what the self-check checks.
+struct Eingriff {
+    static auto& feld(Spiel& s, int i) { return s.stellung_.feld_[i]; }
+    static Figur& figur(Spiel& s, int p, int k) { return s.stellung_.figur_[p][k]; }
+    static uint8_t& haus(Spiel& s, int p) { return s.stellung_.imHaus_[p]; }
+    static uint8_t& zielslot(Spiel& s, int p, int q) { return s.stellung_.ziel_[p][q]; }
+    static TStatistik& stat(Spiel& s, int p) { return s.stat_[p]; }
+    static uint8_t& platzzahl(Spiel& s) { return s.platzzahl_; }
+    static uint8_t& amzug(Spiel& s) { return s.amzug_; }
+};
+
+namespace test {
 namespace {
+
+using E = Eingriff;
 
 struct Schaden {
     const char* name;
@@ -16,9 +31,7 @@ struct Schaden {
 class Selbstpruefung : public Brett, public ::testing::WithParamInterface<Schaden> {};
 
 TEST_P(Selbstpruefung, NamesTheBrokenInvariant) {
-    aufstellen("CCC-");
-    spiel.stelle(1, 1, aufBahn, 12);
-    spiel.stelle(2, 1, imZiel, 2);
+    stelle("C:12,H,H,H/C:Z2,H,H,H/C:H,H,H,H/- 1 1 0");
     ASSERT_TRUE(stimmig(spiel));
     GetParam().anrichten(spiel);
     const auto fehler = spiel.pruefe();
@@ -29,34 +42,35 @@ TEST_P(Selbstpruefung, NamesTheBrokenInvariant) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Selbstpruefung,
     ::testing::Values(
-        Schaden{"FieldHalfOccupied", [](Spiel& s) { s.feld[12].figur = 0; }, "Feld halb besetzt"},
-        Schaden{"FieldNamesAnAbsentPiece", [](Spiel& s) { s.feld[13] = s.feld[12]; },
+        Schaden{"FieldHalfOccupied", [](Spiel& s) { E::feld(s, 12).figur = 0; }, "Feld halb besetzt"},
+        Schaden{"FieldNamesAnAbsentPiece", [](Spiel& s) { E::feld(s, 13) = E::feld(s, 12); },
                 "Feld nennt eine Figur, die anderswo steht"},
-        Schaden{"PieceLeftItsFieldUnsaid", [](Spiel& s) { s.spieler[1].figur[1].pos = 14; },
+        Schaden{"PieceLeftItsFieldUnsaid", [](Spiel& s) { E::figur(s, 1, 1).pos = 14; },
                 "Feld nennt eine Figur, die anderswo steht"},
-        Schaden{"HouseSlotStillFull", [](Spiel& s) { s.spieler[1].haus[1].belegt = 1; },
+        Schaden{"HouseSlotStillFull", [](Spiel& s) { E::haus(s, 1) |= 1u << 1; },
                 "Hausplatz passt nicht zu seiner Figur"},
-        Schaden{"HomeSlotForgotten", [](Spiel& s) { s.spieler[2].ziel[2].belegt = 0; },
+        Schaden{"HomeSlotForgotten", [](Spiel& s) { E::zielslot(s, 2, 2) = 0; },
                 "Zielplatz hält etwas anderes"},
-        Schaden{"WegDisagreesWithField", [](Spiel& s) { s.spieler[1].figur[1].weg = 3; },
+        Schaden{"WegDisagreesWithField", [](Spiel& s) { E::figur(s, 1, 1).weg = 3; },
                 "Weg der Figur passt nicht zu ihrem Feld"},
         Schaden{"FieldClearedBehindTheEnginesBack",
                 [](Spiel& s) {
-                    s.feld[12] = TFeld{};
-                    s.spieler[1].figur[1] = TFigur{};
-                    s.spieler[1].haus[1].belegt = 1;
+                    E::feld(s, 12) = {};
+                    E::figur(s, 1, 1) = Figur{};
+                    E::haus(s, 1) |= 1u << 1;
                 },
                 "Platz der Figur weicht von ihrem Ort ab"},
-        Schaden{"PlaceWithoutFinishing", [](Spiel& s) { s.stat[3].platz = 1, s.platzzahl = 1; },
+        Schaden{"PlaceWithoutFinishing", [](Spiel& s) { E::stat(s, 3).platz = 1, E::platzzahl(s) = 1; },
                 "Platzierter Spieler ist nicht fertig"},
-        Schaden{"SeatThatDoesNotPlayHasCounts", [](Spiel& s) { s.stat[4].sechser = 1; },
+        Schaden{"SeatThatDoesNotPlayHasCounts", [](Spiel& s) { E::stat(s, 4).sechser = 1; },
                 "Ein Sitz, der nicht spielt, hat Zählerstände"},
-        Schaden{"KnockOutsDoNotAddUp", [](Spiel& s) { s.stat[1].gegnerraus = 1; },
+        Schaden{"KnockOutsDoNotAddUp", [](Spiel& s) { E::stat(s, 1).gegnerraus = 1; },
                 "Geschlagene und erlittene Würfe weichen ab"},
-        Schaden{"MoreSixesThanThrows", [](Spiel& s) { s.stat[2].sechser = 1; }, "Mehr Sechsen als Würfe"},
-        Schaden{"TurnWithASeatThatDoesNotPlay", [](Spiel& s) { s.amzug = 4; },
+        Schaden{"MoreSixesThanThrows", [](Spiel& s) { E::stat(s, 2).sechser = 1; }, "Mehr Sechsen als Würfe"},
+        Schaden{"TurnWithASeatThatDoesNotPlay", [](Spiel& s) { E::amzug(s) = 4; },
                 "Am Zug ist ein Sitz, der nicht spielt"}),
     NachName());
 
 }  // namespace
-}  // namespace kegelhatz::test
+}  // namespace test
+}  // namespace kegelhatz

@@ -4,113 +4,99 @@
 namespace kegelhatz::test {
 namespace {
 
-class Setzen : public Brett {
-protected:
-    // Evaluates throw t and moves piece k, with the throws left the turn flow
-    // would leave (after a six one more throw, else `wuerfeVorher` - 1).
-    void zug(int t, uint8_t k, int wuerfeVorher = 1) {
-        spiel.wuerfe = static_cast<uint8_t>(t == 6 ? 1 : wuerfeVorher - 1);
-        wirf(t);
-        ASSERT_TRUE(spiel.beweglich(k)) << "piece " << int(k);
-        spiel.setzen(k);
-    }
-};
+using Setzen = Brett;
 
-TEST_F(Setzen, NothingHappensWhileTheThrowButtonIsEnabled) {
-    aufstellen();
-    wirf(6);
-    spiel.wuerfelnEnabled = true;
-    spiel.setzen(1);
-    EXPECT_EQ(spiel.spieler[1].figur[1].ort, imHaus);
-    EXPECT_EQ(spiel.feld[40].besetzt, 0);
+TEST_F(Setzen, ChoosingBeforeAnyThrowDoesNothing) {
+    aufstellen("MCCC");
+    ASSERT_TRUE(spiel.wuerfelnEnabled());
+    for (uint8_t k = 1; k <= figuren; ++k) spiel.waehle(k);
+    EXPECT_EQ(spiel.stellung().figur(1, 1).ort, imHaus);
+    EXPECT_EQ(spiel.stellung().besetzt(40), 0);
     EXPECT_EQ(anzeige.tipp, "");
-    EXPECT_EQ(spiel.spieler[1].wert, 0);
-    EXPECT_FALSE(spiel.bewegt);
+    EXPECT_EQ(spiel.spieler(1).wert, 0);
+    EXPECT_FALSE(spiel.bewegt());
 }
 
 TEST_F(Setzen, AtMostOneMovePerEvaluatedThrowAndOnlyMarkedPieces) {
-    aufstellen();
-    spiel.stelle(1, 1, 2, 1);
-    spiel.stelle(1, 2, 1, 12);
-    spiel.modus = voll;  // the button stays disabled while the timer waits
-    zug(1, 1);           // slot 1 -> slot 2; the same player keeps no throw
-    ASSERT_EQ(spiel.spieler[1].figur[1].pos, 2);
-    ASSERT_FALSE(spiel.wuerfelnEnabled);
-    ASSERT_TRUE(spiel.timerEnabled);
-    // A second call with the marks of that throw still set: nothing moves.
-    spiel.amzug = 1;
-    spiel.setzen(1);
-    spiel.setzen(2);
-    EXPECT_EQ(spiel.spieler[1].figur[1].pos, 2);
-    EXPECT_EQ(spiel.spieler[1].figur[2].pos, 12);
+    // Red plays alone, so the turn comes back to it.
+    stelle("M:Z1,12,H,H/-/-/- 1 1 0");
+    spiel.setzeModus(voll);  // the button stays disabled while the timer waits
+    zug(1, 1);               // slot 1 -> slot 2
+    ASSERT_EQ(spiel.stellung().figur(1, 1).pos, 2);
+    ASSERT_FALSE(spiel.wuerfelnEnabled());
+    ASSERT_TRUE(spiel.timerEnabled());
+    // A second choice with the marks of that throw still set: nothing moves.
+    spiel.waehle(1);
+    spiel.waehle(2);
+    EXPECT_EQ(spiel.stellung().figur(1, 1).pos, 2);
+    EXPECT_EQ(spiel.stellung().figur(1, 2).pos, 12);
     // An unmarked piece is refused even right after the evaluation.
     wirf(2);
     ASSERT_EQ(markiert(), "1 2");
-    spiel.setzen(3);
-    EXPECT_EQ(spiel.spieler[1].figur[3].ort, imHaus);
-    EXPECT_EQ(spiel.spieler[1].figur[1].pos, 2);
-    EXPECT_EQ(spiel.spieler[1].figur[2].pos, 12);
+    spiel.waehle(3);
+    EXPECT_EQ(spiel.stellung().figur(1, 3).ort, imHaus);
+    EXPECT_EQ(spiel.stellung().figur(1, 1).pos, 2);
+    EXPECT_EQ(spiel.stellung().figur(1, 2).pos, 12);
     EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Setzen, ComingOutOntoAnOpponentKnocksItOut) {
-    aufstellen();
-    spiel.stelle(3, 2, 1, 40);
-    spiel.spieler[3].figur[2].weg = 20;
+    // Green's piece 2 stands on red's start field, 20 steps from its own.
+    stelle("C:H,H,H,H/C:H,H,H,H/C:H,40,H,H/C:H,H,H,H 1 1 0");
     zug(6, 1);
-    const TFigur& opfer = spiel.spieler[3].figur[2];
+    const Figur& opfer = spiel.stellung().figur(3, 2);
     EXPECT_EQ(opfer.ort, imHaus);
     EXPECT_EQ(opfer.pos, 0);
     EXPECT_EQ(opfer.weg, 20) << "a knocked-out piece keeps its weg";
-    EXPECT_EQ(spiel.spieler[3].haus[2].belegt, 1);
-    EXPECT_EQ(spiel.feld[40].besetzt, 1);
-    EXPECT_EQ(spiel.feld[40].figur, 1);
+    EXPECT_TRUE(spiel.stellung().imHausplatz(3, 2));
+    EXPECT_EQ(spiel.stellung().besetzt(40), 1);
+    EXPECT_EQ(spiel.stellung().figurAuf(40), 1);
     EXPECT_EQ(anzeige.info, "GRÜN\n\rgeworfen.");
-    EXPECT_EQ(spiel.stat[3].selbstraus, 1);
-    EXPECT_EQ(spiel.stat[1].gegnerraus, 1);
+    EXPECT_EQ(spiel.stat(3).selbstraus, 1);
+    EXPECT_EQ(spiel.stat(1).gegnerraus, 1);
     EXPECT_EQ(anzeige.toene, std::vector<int>{6});
-    EXPECT_EQ(spiel.spieler[1].wert, -15);
+    EXPECT_EQ(spiel.spieler(1).wert, -15);
+    EXPECT_EQ(spiel.stellungszeile(), "C:40,H,H,H/C:H,H,H,H/C:H,H20,H,H=5/C:H,H,H,H 1 1 6")
+        << "green's value stays what it was when green last moved";
     EXPECT_TRUE(stimmig(spiel));
 }
 
 TEST_F(Setzen, SoundOffCaptureIsSilentButCounted) {
-    aufstellen("CCCC", 4);
-    spiel.ton = false;
-    spiel.stelle(4, 1, 1, 12);
-    spiel.stelle(2, 3, 1, 15);
+    stelle("C:H,H,H,H/C:H,H,15,H/C:H,H,H,H/C:12,H,H,H 4 1 0");
+    spiel.setzeTon(false);
     zug(3, 1);
     EXPECT_TRUE(anzeige.toene.empty());
     EXPECT_EQ(anzeige.info, "GELB\n\rgeworfen.");
-    EXPECT_EQ(spiel.stat[2].selbstraus, 1);
-    EXPECT_EQ(spiel.stat[4].gegnerraus, 1);
-    EXPECT_EQ(spiel.stat[2].gegnerraus, 0);
-    EXPECT_EQ(spiel.stat[4].selbstraus, 0);
+    EXPECT_EQ(spiel.stat(2).selbstraus, 1);
+    EXPECT_EQ(spiel.stat(4).gegnerraus, 1);
+    EXPECT_EQ(spiel.stat(2).gegnerraus, 0);
+    EXPECT_EQ(spiel.stat(4).selbstraus, 0);
 }
 
+// The mover's piece 1 moves with the throw; another player's piece 4
+// stands on field 39, inside some of the trails, and keeps its picture.
 struct Bewegung {
     const char* name;
-    uint8_t amzug;
-    uint8_t vonOrt, vonPos;
+    const char* stellung;
     int wurf;
     uint8_t nachOrt, nachPos, weg;
     std::vector<std::pair<int32_t, int32_t>> spur;  // trail cells in board cells
 };
 
-class Bewegungen : public Setzen, public ::testing::WithParamInterface<Bewegung> {};
+class Bewegungen : public Brett, public ::testing::WithParamInterface<Bewegung> {};
 
 TEST_P(Bewegungen, PlaceWegAndTrail) {
     const Bewegung& b = GetParam();
-    aufstellen("CCCC", b.amzug);
-    spiel.stelle(b.amzug, 1, b.vonOrt, b.vonPos);
-    // Another player's piece inside the trail keeps its picture.
-    spiel.stelle(b.amzug == 1 ? 2 : 1, 4, 1, 39);
+    stelle(b.stellung);
+    const uint8_t p = spiel.amzug();
+    const int von = spiel.stellung().platz(p, 1);
     zug(b.wurf, 1);
-    const TFigur& f = spiel.spieler[b.amzug].figur[1];
+    const Figur& f = spiel.stellung().figur(p, 1);
     EXPECT_EQ(f.ort, b.nachOrt);
     EXPECT_EQ(f.pos, b.nachPos);
     EXPECT_EQ(f.weg, b.weg);
-    if (b.vonOrt == aufBahn) {
-        EXPECT_EQ(spiel.feld[b.vonPos].besetzt, 0);
+    if (von != hausplatz && von <= felder) {
+        EXPECT_EQ(spiel.stellung().besetzt(von), 0);
     }
     std::vector<std::pair<int32_t, int32_t>> zellen;
     if (!anzeige.pfade.empty()) {
@@ -125,26 +111,29 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Bewegungen,
     ::testing::Values(
         // field 39 holds the other player's piece and is left out of the trail
-        Bewegung{"YellowFrom38By4", 2, 1, 38, 4, 1, 2, 32, {{4, 0}, {6, 0}, {6, 1}}},
-        Bewegung{"GreenFrom37By5Wraps", 3, 1, 37, 5, 1, 2, 22, {{4, 1}, {4, 0}, {6, 0}, {6, 1}}},
-        Bewegung{"RedFrom37By5IntoSlot3", 1, 1, 37, 5, 2, 3, 0, {{4, 1}, {4, 0}, {5, 1}, {5, 2}}},
-        Bewegung{"RedFrom38By2IntoSlot1", 1, 1, 38, 2, 2, 1, 0, {{4, 0}}},
-        Bewegung{"YellowFrom8By3IntoSlot2", 2, 1, 8, 3, 2, 2, 0, {{10, 4}, {10, 5}, {9, 5}}},
-        Bewegung{"RedInsideHomeFrom1By2", 1, 2, 1, 2, 2, 3, 0, {{5, 1}, {5, 2}}},
-        Bewegung{"LeavingTheHouseLeavesNoTrail", 3, 0, 0, 6, 1, 20, 0, {}}), NachName());
+        Bewegung{"YellowFrom38By4", "C:H,H,H,39/C:38,H,H,H/C:H,H,H,H/C:H,H,H,H 2 1 0", 4, 1, 2, 32,
+                 {{4, 0}, {6, 0}, {6, 1}}},
+        Bewegung{"GreenFrom37By5Wraps", "C:H,H,H,39/C:H,H,H,H/C:37,H,H,H/C:H,H,H,H 3 1 0", 5, 1, 2, 22,
+                 {{4, 1}, {4, 0}, {6, 0}, {6, 1}}},
+        Bewegung{"RedFrom37By5IntoSlot3", "C:37,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 5, 2, 3, 0,
+                 {{4, 1}, {4, 0}, {5, 1}, {5, 2}}},
+        Bewegung{"RedFrom38By2IntoSlot1", "C:38,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 2, 2, 1, 0, {{4, 0}}},
+        Bewegung{"YellowFrom8By3IntoSlot2", "C:H,H,H,39/C:8,H,H,H/C:H,H,H,H/C:H,H,H,H 2 1 0", 3, 2, 2, 0,
+                 {{10, 4}, {10, 5}, {9, 5}}},
+        Bewegung{"RedInsideHomeFrom1By2", "C:Z1,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 2, 2, 3, 0,
+                 {{5, 1}, {5, 2}}},
+        Bewegung{"LeavingTheHouseLeavesNoTrail", "C:H,H,H,39/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 3 1 0", 6, 1, 20, 0, {}}),
+    NachName());
 
 TEST_F(Setzen, PositionValues) {
     aufstellen();
     zug(6, 1);
-    EXPECT_EQ(spiel.spieler[1].wert, -15);
+    EXPECT_EQ(spiel.spieler(1).wert, -15);
     zug(6, 1);
-    EXPECT_EQ(spiel.spieler[1].wert, -9);
-    spiel.stelle(1, 2, 2, 4);
-    spiel.stelle(1, 3, 2, 3);
-    spiel.stelle(1, 4, 2, 2);
-    spiel.stelle(1, 1, 1, 14);  // weg 14
+    EXPECT_EQ(spiel.spieler(1).wert, -9);
+    stelle("C:14,Z4,Z3,Z2/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");  // weg 14
     zug(6, 1);
-    EXPECT_EQ(spiel.spieler[1].wert, 150 + 20);
+    EXPECT_EQ(spiel.spieler(1).wert, 150 + 20);
 }
 
 // A player brings its last piece home: three wait in slots 4, 3 and 2, and
@@ -167,32 +156,37 @@ struct Abschluss {
     const char* warum;  // why the turn and throws are what they are
 };
 
-class Abschluesse : public Setzen, public ::testing::WithParamInterface<Abschluss> {};
+class Abschluesse : public Brett, public ::testing::WithParamInterface<Abschluss> {};
 
 TEST_P(Abschluesse, PlaceTurnAndEnd) {
     const Abschluss& a = GetParam();
-    aufstellen(a.arten, a.spieler);
-    for (uint8_t k = 1; k <= 3; ++k) spiel.stelle(a.spieler, k, imZiel, static_cast<uint8_t>(5 - k));
-    spiel.stelle(a.spieler, 4, aufBahn, a.von);
-    if (a.ohne != 0) spiel.spieler[a.ohne].art = keiner;
+    std::string zeile;
+    for (int p = 1; p <= spielerzahl; ++p) {
+        if (p > 1) zeile += '/';
+        if (p == a.ohne || a.arten[p - 1] == '-')
+            zeile += '-';
+        else
+            zeile += std::string(1, a.arten[p - 1]) + (p == a.spieler ? ":Z4,Z3,Z2," + std::to_string(a.von) : ":H,H,H,H");
+    }
+    stelle(zeile + " " + std::to_string(a.spieler) + " " + std::to_string(a.wuerfeVorher) + " 0");
     anzeige.antwort = a.antwort;
-    zug(a.wurf, 4, a.wuerfeVorher);
+    zug(a.wurf, 4);
 
-    EXPECT_EQ(spiel.spieler[a.spieler].figur[4].ort, imZiel);
-    EXPECT_EQ(spiel.spieler[a.spieler].figur[4].pos, 1);
+    EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).ort, imZiel);
+    EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).pos, 1);
     ASSERT_FALSE(anzeige.meldungen.empty());
     EXPECT_EQ(anzeige.meldungen.back(), a.meldung);
-    EXPECT_EQ(spiel.stat[a.spieler].platz, 1);
-    EXPECT_EQ(spiel.platzzahl, 1);
-    EXPECT_EQ(spiel.spieler[a.spieler].art, keiner);
+    EXPECT_EQ(spiel.stat(a.spieler).platz, 1);
+    EXPECT_EQ(spiel.platzzahl(), 1);
+    EXPECT_EQ(spiel.spieler(a.spieler).art, keiner);
     EXPECT_EQ(anzeige.fragen, a.gefragt ? std::vector<std::string>{"Weiterspielen?"} : std::vector<std::string>{});
-    EXPECT_EQ(spiel.ende, a.ende ? 1 : 0);
+    EXPECT_EQ(spiel.ende(), a.ende ? 1 : 0);
     EXPECT_EQ(anzeige.beendet, a.ende ? std::vector<bool>{true} : std::vector<bool>{});
-    EXPECT_EQ(spiel.amzug, a.amzug) << a.warum;
-    EXPECT_EQ(spiel.wuerfe, a.wuerfe) << a.warum;
+    EXPECT_EQ(spiel.amzug(), a.amzug) << a.warum;
+    EXPECT_EQ(spiel.wuerfe(), a.wuerfe) << a.warum;
     EXPECT_EQ(anzeige.tipp, "gesetzt");
     if (!a.ende) {
-        EXPECT_TRUE(spiel.wuerfelnEnabled);
+        EXPECT_TRUE(spiel.wuerfelnEnabled());
     }
 }
 
@@ -203,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "the turn skips the seat that does not play; blue has everything in the house"},
         Abschluss{"WithASixKeepsTheTurnForOneEmptyThrow", "CCCC", 1, 34, 6, 1, 0, true, "ROT ist 1.er", true, false,
                   1, 1, "34 + 6 reaches the start field; a six leaves one more throw"},
-        Abschluss{"LastPlayerEndsTheGameWithoutAQuestion", "-C--", 2, 8, 2, 3, 0, true, "GELB ist 1.er", false, true,
+        Abschluss{"LastPlayerEndsTheGameWithoutAQuestion", "-C--", 2, 8, 2, 1, 0, true, "GELB ist 1.er", false, true,
                   2, 1, "at the end the turn is not handed on"},
         Abschluss{"AnswerNoEndsTheGameAtOnce", "CCCC", 1, 39, 1, 1, 0, false, "ROT ist 1.er", true, true, 1, 1,
                   "at the end the turn is not handed on"}),
@@ -218,14 +212,12 @@ TEST(Ende, StatisticsOnlyAfterAMove) {
     s.init(sitze);
     s.stop();
     EXPECT_EQ(a.beendet, std::vector<bool>{false});
-    EXPECT_EQ(s.ende, 1);
+    EXPECT_EQ(s.ende(), 1);
     // Position values of -15 and 15 add up to 256 in their low bytes; the
     // game had moves all the same and its statistics are shown.
     z.werte = {0, 0};
     s.init(sitze);
-    s.bewegt = true;
-    s.spieler[1].wert = -15;
-    s.spieler[2].wert = 15;
+    ASSERT_EQ(s.stelleAuf("C:40,H,H,H=-15/C:5,H,H,H=15/-/- 1 1 0"), std::nullopt);
     s.stop();
     EXPECT_EQ(a.beendet.back(), true);
 }

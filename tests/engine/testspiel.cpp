@@ -16,12 +16,20 @@ void Brett::aufstellen(const char* arten, uint8_t beginner) {
     ASSERT_NE((*sitze)[size_t(beginner - 1)].art, keiner) << "the starting player must play";
     zufall.werte = {index, 0};
     spiel.init(*sitze);
-    ASSERT_EQ(spiel.amzug, beginner);
+    ASSERT_EQ(spiel.amzug(), beginner);
 }
 
-void Brett::wirf(int t) {
-    spiel.augenzahl = t;
-    spiel.setmoveable();
+void Brett::stelle(std::string_view zeile) {
+    aufstellen();
+    const auto fehler = spiel.stelleAuf(zeile);
+    ASSERT_FALSE(fehler) << *fehler << ": " << zeile;
+}
+
+void Brett::zug(int t, uint8_t k) {
+    wuerfel = {t};
+    spiel.wuerfelnClick();
+    if (spiel.wahlOffen()) spiel.waehle(k);
+    ASSERT_EQ(spiel.gesetzt(), k) << "throw " << t;
 }
 
 std::string Brett::markiert() const {

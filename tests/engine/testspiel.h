@@ -76,14 +76,9 @@ struct NachName {
     }
 };
 
-// One piece on a place: player p, piece k, ort 0 house, 1 track field pos,
-// 2 home slot pos.
-struct Stein {
-    uint8_t p, k, ort, pos;
-};
-
 // A game set up with four seats (all computers unless told otherwise),
-// player 1 drawn to start; pieces are then placed with spiel.stelle.
+// player 1 drawn to start; a position is then set up from a line of the
+// engine's notation (notation.cpp), such as "C:12,20,H,H/C:H,H,H,H/-/- 1 1 0".
 class Brett : public ::testing::Test {
 protected:
     Brett() : spiel(anzeige, zufall) { spiel.setzeWurfquelle(wuerfel); }
@@ -94,12 +89,14 @@ protected:
     }
 
     void aufstellen(const char* arten = "CCCC", uint8_t beginner = 1);
-    // Puts the pieces on their places, through the engine's own primitive.
-    void stelle(const std::vector<Stein>& steine) {
-        for (const Stein& s : steine) spiel.stelle(s.p, s.k, s.ort, s.pos);
-    }
+    // The game set up (red drawn to begin), then put in the position of the
+    // line, which must be one.
+    void stelle(std::string_view zeile);
     // Evaluates throw t for the player to move.
-    void wirf(int t);
+    void wirf(int t) { spiel.wurfAuswerten(t); }
+    // Throws t as the throw button does and, when the mover must choose,
+    // chooses piece k; piece k must be the one that moved.
+    void zug(int t, uint8_t k);
     // Marks (1..4) of the mover's movable pieces, as a string like "1 3".
     std::string markiert() const;
 

@@ -13,11 +13,11 @@ QString text(const char* was, int a = -1, int b = -1) {
 
 }  // namespace
 
-Stellung stellungVon(const Spiel& s) {
-    Stellung st;
+Standorte standorteVon(const Spiel& s) {
+    Standorte st;
     for (size_t p = 1; p <= 4; ++p)
         for (size_t k = 1; k <= 4; ++k)
-            st.platz[p][k] = {s.spieler[p].figur[k].ort, s.spieler[p].figur[k].pos};
+            st.platz[p][k] = {s.stellung().figur(p, k).ort, s.stellung().figur(p, k).pos};
     return st;
 }
 
@@ -25,7 +25,7 @@ QString pruefeSpiel(const Spiel& s) {
     return QString::fromStdString(s.pruefe().value_or(std::string()));
 }
 
-QString pruefeZug(const Stellung& vorher, const Stellung& nachher, uint8_t werfer, bool* bewegt) {
+QString pruefeZug(const Standorte& vorher, const Standorte& nachher, uint8_t werfer, bool* bewegt) {
     int eigene = 0, fremde = 0;
     for (size_t p = 1; p <= 4; ++p)
         for (size_t k = 1; k <= 4; ++k) {

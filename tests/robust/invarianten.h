@@ -12,10 +12,10 @@
 namespace kegelhatz::test {
 
 // Where every piece stands: (ort, pos) for player 1..4, piece 1..4.
-struct Stellung {
+struct Standorte {
     std::array<std::array<std::array<uint8_t, 2>, 5>, 5> platz{};
 };
-Stellung stellungVon(const Spiel& s);
+Standorte standorteVon(const Spiel& s);
 
 // The state of a game is checked by the engine itself (Spiel::pruefe); this
 // is its answer as text, empty when everything holds.
@@ -25,7 +25,7 @@ QString pruefeSpiel(const Spiel& s);
 // The thrower may have moved one piece; of the others at most one piece may
 // have gone, and then only back into its house, knocked out by that move.
 // Empty when that holds. *bewegt (when given) tells whether the thrower moved.
-QString pruefeZug(const Stellung& vorher, const Stellung& nachher, uint8_t werfer,
+QString pruefeZug(const Standorte& vorher, const Standorte& nachher, uint8_t werfer,
                   bool* bewegt = nullptr);
 
 }  // namespace kegelhatz::test

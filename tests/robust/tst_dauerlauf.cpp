@@ -97,7 +97,7 @@ class TstDauerlauf : public QObject {
     // threw it.
     bool laeuft_ = false;
     bool durchlauf_ = false;
-    Stellung basis_{};
+    Standorte basis_{};
     uint8_t werfer_ = 0;
 
     QStringList fehler_;
@@ -134,19 +134,19 @@ class TstDauerlauf : public QObject {
         if (dialoge_->tiefe > 0) fehler(QStringLiteral("throw while a message box is open"));
         if (!laeuft_) return;
         bool bewegt = false;
-        const Stellung jetzt = stellungVon(spiel());
+        const Standorte jetzt = standorteVon(spiel());
         const QString f = pruefeZug(basis_, jetzt, werfer_, &bewegt);
         if (!f.isEmpty()) fehler(f);
         z_.zuege += bewegt;
         ++z_.wuerfe;
         basis_ = jetzt;
-        werfer_ = spiel().amzug;
+        werfer_ = spiel().amzug();
     }
 
     void pruefeAlles() {
         if (laeuft_) {
             QString f = pruefeSpiel(spiel());
-            if (f.isEmpty()) f = pruefeZug(basis_, stellungVon(spiel()), werfer_);
+            if (f.isEmpty()) f = pruefeZug(basis_, standorteVon(spiel()), werfer_);
             if (!f.isEmpty()) fehler(f);
         }
         // Outside a box exactly one window is visible.
@@ -160,10 +160,10 @@ class TstDauerlauf : public QObject {
         TForm1& f1 = app_->form1();
         const int modus = in<RadioGroup>(f1, QStringLiteral("auto"))->itemIndex();
         const bool automatisch = modus != aus;
-        if (modus != spiel().modus) fehler(QStringLiteral("auto shows another mode than played"));
+        if (modus != spiel().modus()) fehler(QStringLiteral("auto shows another mode than played"));
         if (in<RadioGroup>(f1, QStringLiteral("kommentar"))->isEnabled() == automatisch)
             fehler(QStringLiteral("kommentar enabled during automatic play, or disabled without"));
-        if (automatisch && spiel().ton) fehler(QStringLiteral("sound on during automatic play"));
+        if (automatisch && spiel().ton()) fehler(QStringLiteral("sound on during automatic play"));
         Shape* klotz = in<Shape>(f1, QStringLiteral("klotz"));
         if (klotz->isVisibleTo(&f1) != automatisch) fehler(QStringLiteral("slider shown wrongly"));
         if (klotz->x() < 416 || klotz->x() > 509) fehler(QStringLiteral("knob off its rail"));
@@ -173,11 +173,9 @@ class TstDauerlauf : public QObject {
     }
 
     // --- events at the game window ---
-    QPoint zelleVon(const TSpieler& sp, uint8_t k) {
-        const TFigur& f = sp.figur[k];
-        if (f.ort == aufBahn) return {spiel().feld[f.pos].x, spiel().feld[f.pos].y};
-        if (f.ort == imZiel) return {sp.ziel[f.pos].x, sp.ziel[f.pos].y};
-        return {sp.haus[k].x, sp.haus[k].y};
+    QPoint zelleVon(uint8_t k) {
+        const auto [x, y] = spiel().zelleVon(spiel().amzug(), k);
+        return {x, y};
     }
     Qt::MouseButton knopf() {
         const Qt::MouseButton k[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
@@ -196,7 +194,6 @@ class TstDauerlauf : public QObject {
             QTest::mouseClick(brett, knopf(), {}, p);
     }
     void markierteFigur() {
-        const TSpieler& sp = spiel().spieler[spiel().amzug];
         std::vector<uint8_t> marken;
         for (uint8_t k = 1; k <= 4; ++k)
             if (spiel().beweglich(k)) marken.push_back(k);
@@ -204,7 +201,7 @@ class TstDauerlauf : public QObject {
             brettklick(QPoint(int(zahl(396)), int(zahl(396))), false);
             return;
         }
-        const QPoint zelle = zelleVon(sp, marken[zahl(uint32_t(marken.size()))]);
+        const QPoint zelle = zelleVon(marken[zahl(uint32_t(marken.size()))]);
         brettklick(zelle + QPoint(int(zahl(36)), int(zahl(36))), false);
     }
     void radioklick(const char* gruppe, int anzahl) {
@@ -336,12 +333,12 @@ class TstDauerlauf : public QObject {
             // up; its announcement opens over the game window already.
             laeuft_ = false;
             knopfklick(f2, "ok");
-            if (app_->form1().isVisible() && spiel().ende == 0) {
+            if (app_->form1().isVisible() && spiel().ende() == 0) {
                 ++z_.spiele;
                 laeuft_ = true;
                 durchlauf_ = chance(50);
-                basis_ = stellungVon(spiel());
-                werfer_ = spiel().amzug;
+                basis_ = standorteVon(spiel());
+                werfer_ = spiel().amzug();
             }
         } else if (w < 87) {
             // "Ende" closes the program: it must say so, and then a fresh
@@ -399,7 +396,7 @@ class TstDauerlauf : public QObject {
         // The game's boxes come while its timer is off. A box of the start
         // window may come while the last tick of a stopped game is still
         // pending; that tick only switches the timer off.
-        if (art != QStringLiteral("fehler") && app_->form1().spiel().ende == 0 &&
+        if (art != QStringLiteral("fehler") && app_->form1().spiel().ende() == 0 &&
             in<QTimer>(app_->form1(), QStringLiteral("timer"))->isActive())
             fehler(QStringLiteral("timer running under a message box"));
         if (dialoge_->tiefe <= 2) {

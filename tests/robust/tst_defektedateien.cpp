@@ -81,11 +81,11 @@ class TstDefekteDateien : public QObject, public Fenstertest {
     bool belegteZelle(int x, int y) {
         const Spiel& s = app_->form1().spiel();
         for (int i = 1; i <= 40; ++i)
-            if (s.feld[size_t(i)].x == x && s.feld[size_t(i)].y == y) return true;
+            if (s.feld(size_t(i)).x == x && s.feld(size_t(i)).y == y) return true;
         for (size_t p = 1; p <= 4; ++p)
             for (size_t k = 1; k <= 4; ++k)
-                if ((s.spieler[p].haus[k].x == x && s.spieler[p].haus[k].y == y) ||
-                    (s.spieler[p].ziel[k].x == x && s.spieler[p].ziel[k].y == y))
+                if ((s.spieler(p).haus[k].x == x && s.spieler(p).haus[k].y == y) ||
+                    (s.spieler(p).ziel[k].x == x && s.spieler(p).ziel[k].y == y))
                     return true;
         return false;
     }
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(dialoge_->texte(QStringLiteral("meldung")).isEmpty());
         QVERIFY(app_->form2().isVisible());
         QVERIFY(!app_->form1().isVisible());
-        QCOMPARE(app_->form1().spiel().ende, 1);
+        QCOMPARE(app_->form1().spiel().ende(), 1);
         for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->form1().bildVon(id).isNull());
 
         // The start window takes input as before.
@@ -190,8 +190,8 @@ private slots:
         klicke(app_->form2(), "ok");
         QVERIFY(app_->form1().isVisible());
         QVERIFY(!app_->form2().isVisible());
-        QCOMPARE(app_->form1().spiel().ende, 0);
-        QCOMPARE(app_->form1().spiel().spieler[2].name,
+        QCOMPARE(app_->form1().spiel().ende(), 0);
+        QCOMPARE(app_->form1().spiel().spieler(2).name,
                  isoliert(QStringLiteral("Zweite")).toStdString());
         QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
         for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->form1().bildVon(id).isNull());
@@ -222,12 +222,12 @@ private slots:
         const Spiel& s = app_->form1().spiel();
         // A cell that shows the picture: a free field, or green's first
         // home slot.
-        QPoint zelle(s.spieler[3].ziel[1].x, s.spieler[3].ziel[1].y);
+        QPoint zelle(s.spieler(3).ziel[1].x, s.spieler(3).ziel[1].y);
         if (datei == QStringLiteral("f_ohne.bmp")) {
             // One whose right-hand neighbour is drawn by nothing else.
             bool gefunden = false;
             for (int i = 1; i <= 40 && !gefunden; ++i) {
-                const TFeld& f = s.feld[size_t(i)];
+                const TFeld& f = s.feld(size_t(i));
                 if (f.bild == bild::leer && !belegteZelle(f.x + 36, f.y)) {
                     zelle = QPoint(f.x, f.y);
                     gefunden = true;
@@ -303,33 +303,41 @@ private slots:
 
         // Red's piece lands on yellow's with the throw.
         Spiel& s = app_->form1().spiel();
-        QCOMPARE(s.amzug, 1);
-        s.stelle(1, 1, aufBahn, 5);
-        s.stelle(2, 1, aufBahn, uint8_t(5 + wurf));
-        s.stelle(2, 2, aufBahn, uint8_t(5 + wurf + 2));
+        QCOMPARE(s.amzug(), 1);
+        // Yellow's piece 2 waits two fields beyond, its piece 3 two behind.
+        const std::string zeile = "M:5,H,H,H/M:" + std::to_string(5 + wurf) + "," + std::to_string(5 + wurf + 2) +
+                                  "," + std::to_string(5 + wurf - 2) + ",H/-/- 1 1 0";
+        QCOMPARE(s.stelleAuf(zeile), std::nullopt);
         zufall_.wuerfe({wurf});
         klicke(app_->form1(), "wuerfeln");
         QTest::qWait(100);  // time for a sound device to fail, had it been asked
 
-        QCOMPARE(s.spieler[1].figur[1].pos, 5 + wurf);
-        QCOMPARE(s.spieler[2].figur[1].ort, imHaus);
-        QCOMPARE(s.stat[1].gegnerraus, 1);
-        QCOMPARE(s.stat[2].selbstraus, 1);
+        QCOMPARE(s.stellung().figur(1, 1).pos, 5 + wurf);
+        QCOMPARE(s.stellung().figur(2, 1).ort, imHaus);
+        QCOMPARE(s.stat(1).gegnerraus, 1);
+        QCOMPARE(s.stat(2).selbstraus, 1);
         QCOMPARE(in<QLabel>(app_->form1(), "info")->text(),
                  isoliert(QStringLiteral("GELB")) + "\ngeworfen.");
         // The capture went for its file, and nobody was bothered about it.
         QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(), datei);
         QCOMPARE(dialoge_->eintraege.size(), size_t(1));  // the announcement only
 
-        // The game goes on: red has throws left, and its next capture
-        // closes the broken sound to open the next one.
+        // The game goes on, and the next capture closes the broken sound to
+        // open the next one: after a six red's on yellow's piece 2, else
+        // yellow's piece 3 on red.
         QVERIFY(in<QPushButton>(app_->form1(), "wuerfeln")->isEnabled());
         zufall_.wuerfe({2});
         klicke(app_->form1(), "wuerfeln");
-        QCOMPARE(s.wurfzahl, 2);
-        QCOMPARE(s.spieler[1].figur[1].pos, 5 + wurf + 2);
-        QCOMPARE(s.spieler[2].figur[2].ort, imHaus);
-        QCOMPARE(s.stat[1].gegnerraus, 2);
+        QCOMPARE(s.wurfzahl(), 2);
+        if (wurf == 6) {
+            QCOMPARE(s.stellung().figur(1, 1).pos, 5 + wurf + 2);
+            QCOMPARE(s.stellung().figur(2, 2).ort, imHaus);
+            QCOMPARE(s.stat(1).gegnerraus, 2);
+        } else {
+            QCOMPARE(s.stellung().figur(2, 3).pos, 5 + wurf);
+            QCOMPARE(s.stellung().figur(1, 1).ort, imHaus);
+            QCOMPARE(s.stat(2).gegnerraus, 1);
+        }
         QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(),
                  QStringLiteral("raus2.wav"));
         QTest::qWait(50);

@@ -53,14 +53,11 @@ class TstSpielserie : public QObject {
             if (wuerfeln->isEnabled()) klicke(app.form1(), "wuerfeln");
             // A human with a choice takes the first marked piece.
             const Spiel& s = app.form1().spiel();
-            const TSpieler& sp = s.spieler[s.amzug];
+            const TSpieler& sp = s.spieler(s.amzug());
             for (uint8_t k = 1; k <= 4 && sp.art == mensch; ++k) {
                 if (!s.beweglich(k)) continue;
-                const TFigur& f = sp.figur[k];
-                const TPlatz zelle = f.ort == aufBahn  ? TPlatz{s.feld[f.pos].x, s.feld[f.pos].y, 0}
-                                     : f.ort == imZiel ? sp.ziel[f.pos]
-                                                       : sp.haus[k];
-                app.form1().DrawGrid1MouseUp(Qt::LeftButton, zelle.x + 5, zelle.y + 5);
+                const auto [x, y] = s.zelleVon(s.amzug(), k);
+                app.form1().DrawGrid1MouseUp(Qt::LeftButton, x + 5, y + 5);
                 break;
             }
             if (automatisch) QTest::qWait(2);
@@ -71,7 +68,7 @@ class TstSpielserie : public QObject {
             klicke(app.form1(), "stopbutton");
 
         QVERIFY(!app.form1().isVisible());
-        QCOMPARE(app.form1().spiel().ende, 1);
+        QCOMPARE(app.form1().spiel().ende(), 1);
         for (int id = 1; id <= bild::anzahl; ++id)
             QVERIFY2(app.form1().bildVon(id).isNull(), qPrintable(QString::number(id)));
         if (app.form3().isVisible()) klicke(app.form3(), "Button1");

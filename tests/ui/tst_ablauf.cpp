@@ -104,7 +104,7 @@ private slots:
         QVERIFY(app_->form2().isVisible());
         QVERIFY(!app_->form1().isVisible());
         QVERIFY(!app_->form3().isVisible());
-        QCOMPARE(app_->form1().spiel().ende, 1);
+        QCOMPARE(app_->form1().spiel().ende(), 1);
         for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->form1().bildVon(id).isNull());
     }
 
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(app_->form1().isVisible());
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(1),
                  isoliert(QStringLiteral("BLAU")) + " würfelt eine 6 und beginnt.");
-        QCOMPARE(app_->form1().spiel().ende, 0);
+        QCOMPARE(app_->form1().spiel().ende(), 0);
         QCOMPARE(pixel(9, 0), Standbilder::farbe(bild::figur(1)));
     }
 
@@ -260,7 +260,7 @@ private slots:
                  QStringList{QStringLiteral("Mindestens ein Mitspieler muss teilnehmen.")});
         QVERIFY(app_->form2().isVisible());
         QVERIFY(!app_->form1().isVisible());
-        QCOMPARE(app_->form1().spiel().ende, 1);
+        QCOMPARE(app_->form1().spiel().ende(), 1);
         // Still usable: with a player, the game starts.
         setzeArten("-C--");
         klicke(app_->form2(), "ok");

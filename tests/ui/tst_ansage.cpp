@@ -270,10 +270,8 @@ private slots:
     // twice is said twice.
     void zugMitRauswurf() {
         starte("MM--");
-        spiel().stelle(1, 1, aufBahn, 1);
-        spiel().stelle(2, 1, aufBahn, 3);
         // Red's last throw of the turn.
-        spiel().wuerfe = 1;
+        QCOMPARE(spiel().stelleAuf("M:1,H,H,H/M:3,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(2);
         QCOMPARE(gehoert, QStringList{QStringLiteral(
                               "ROT würfelt 2. Kegel 1 von Feld 1 auf Feld 3. ROT wirft GELB auf Feld 3 raus. "

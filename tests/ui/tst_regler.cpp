@@ -47,23 +47,23 @@ private slots:
     void autoSchaltet() {
         QFETCH(int, modus);
         klicke("auto", modus);
-        QCOMPARE(form_->spiel().modus, modus);
+        QCOMPARE(form_->spiel().modus(), modus);
         // No capture sounds during automatic play; the slider appears.
         QCOMPARE(gruppe("kommentar")->itemIndex(), 1);
         QVERIFY(!gruppe("kommentar")->isEnabled());
-        QVERIFY(!form_->spiel().ton);
+        QVERIFY(!form_->spiel().ton());
         QVERIFY(spur()->isVisible());
         QVERIFY(klotz()->isVisible());
         // Back to "aus": the switch is free again but stays on "aus".
         klicke("auto", aus);
-        QCOMPARE(form_->spiel().modus, int(aus));
+        QCOMPARE(form_->spiel().modus(), int(aus));
         QVERIFY(gruppe("kommentar")->isEnabled());
         QCOMPARE(gruppe("kommentar")->itemIndex(), 1);
-        QVERIFY(!form_->spiel().ton);
+        QVERIFY(!form_->spiel().ton());
         QVERIFY(!spur()->isVisible());
         QVERIFY(!klotz()->isVisible());
         klicke("kommentar", 0);
-        QVERIFY(form_->spiel().ton);
+        QVERIFY(form_->spiel().ton());
     }
 
     // Changing the mode does not start or stop the timer.

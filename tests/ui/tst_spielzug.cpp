@@ -38,7 +38,7 @@ class TstSpielzug : public QObject, public Fenstertest {
     }
     void waehleModus(int i) {
         QTest::mouseClick(in<RadioGroup>("auto")->knopf(i), Qt::LeftButton);
-        QCOMPARE(spiel().modus, i);
+        QCOMPARE(spiel().modus(), i);
     }
     // A release of a mouse button over a board cell.
     void klickeFeld(int spalte, int zeile, Qt::MouseButton knopf = Qt::LeftButton) {
@@ -60,8 +60,8 @@ class TstSpielzug : public QObject, public Fenstertest {
     // then has pieces on fields 3 and 6 and two in the house.
     void zweiFigurenDraussen() {
         for (int t : {6, 6, 6, 3}) wirf(t);
-        QCOMPARE(spiel().spieler[1].figur[1].pos, 6);
-        QCOMPARE(spiel().spieler[1].figur[2].pos, 3);
+        QCOMPARE(spiel().stellung().figur(1, 1).pos, 6);
+        QCOMPARE(spiel().stellung().figur(1, 2).pos, 3);
     }
     QColor zelle(int spalte, int zeile) {
         return in<Zeichenflaeche>("DrawGrid1")
@@ -79,11 +79,11 @@ private slots:
         starte("MM--");
         wirf(1);
         wirf(2);
-        QCOMPARE(spiel().amzug, 1);
+        QCOMPARE(spiel().amzug(), 1);
         QCOMPARE(text("aktiverspieler"), QStringLiteral("ROT"));
         wirf(3);
-        QCOMPARE(spiel().amzug, 2);
-        QCOMPARE(spiel().wurfzahl, 3);
+        QCOMPARE(spiel().amzug(), 2);
+        QCOMPARE(spiel().wurfzahl(), 3);
         QCOMPARE(text("aktiverspieler"), QStringLiteral("GELB"));
         QCOMPARE(text("next"), QStringLiteral("ROT"));
         QCOMPARE(in<QLabel>("next")->palette().color(QPalette::WindowText), alsQColor(0x000000FF));
@@ -105,15 +105,15 @@ private slots:
         QCOMPARE(zelle(9, 0), Standbilder::farbe(bild::ziel(1)));
         QCOMPARE(zelle(10, 0), Standbilder::farbe(bild::figur(1)));
         QCOMPARE(text("tipsetzen"), QStringLiteral("gesetzt"));
-        QCOMPARE(spiel().wuerfe, 1);
+        QCOMPARE(spiel().wuerfe(), 1);
         QVERIFY(wuerfeln()->isEnabled());
         QCOMPARE(form_->focusWidget(), wuerfeln());
         zufall_.wuerfe({2});
         QTest::keyClick(wuerfeln(), Qt::Key_Space);
-        QCOMPARE(spiel().wurfzahl, 2);
+        QCOMPARE(spiel().wurfzahl(), 2);
         zufall_.wuerfe({1});
         QTest::keyClick(wuerfeln(), Qt::Key_Return);
-        QCOMPARE(spiel().wurfzahl, 3);
+        QCOMPARE(spiel().wurfzahl(), 3);
     }
 
     // A move paints the trail of light marks; the next throw clears it.
@@ -150,11 +150,11 @@ private slots:
         klickeFeld(5, 5);
         klickeFeld(9, 1);
         QCOMPARE(text("tipsetzen"), QStringLiteral("SETZEN"));
-        QCOMPARE(spiel().wurfzahl, 5);
+        QCOMPARE(spiel().wurfzahl(), 5);
         // Field 6 lies at (8,4); its piece moves on to field 8 at (10,4).
         klickeFeld(8, 4, Qt::MouseButton(knopf));
-        QCOMPARE(spiel().spieler[1].figur[1].pos, 8);
-        QCOMPARE(spiel().spieler[1].figur[2].pos, 3);
+        QCOMPARE(spiel().stellung().figur(1, 1).pos, 8);
+        QCOMPARE(spiel().stellung().figur(1, 2).pos, 3);
         QCOMPARE(text("tipsetzen"), QStringLiteral("gesetzt"));
         QVERIFY(wuerfeln()->isEnabled());
     }
@@ -166,8 +166,8 @@ private slots:
         zweiFigurenDraussen();
         wirf(2);
         QCOMPARE(text("tipsetzen"), QStringLiteral("gesetzt"));
-        const auto& f = spiel().spieler[1].figur;
-        QVERIFY((f[1].pos == 8) != (f[2].pos == 5));
+        const Stellung& st = spiel().stellung();
+        QVERIFY((st.figur(1, 1).pos == 8) != (st.figur(1, 2).pos == 5));
         QVERIFY(wuerfeln()->isEnabled());
         QVERIFY(!timer()->isActive());
     }
@@ -176,28 +176,24 @@ private slots:
     // the turn; the six is counted all the same.
     void nichtSetzbar() {
         starte("M---");
-        spiel().stelle(1, 1, aufBahn, 38);
-        for (uint8_t k = 2; k <= 4; ++k) spiel().stelle(1, k, imZiel, k);
-        spiel().wuerfe = 1;
+        QCOMPARE(spiel().stelleAuf("M:38,Z2,Z3,Z4/-/-/- 1 1 0"), std::nullopt);
         wirf(6);
         QCOMPARE(text("tipsetzen"), QStringLiteral("Nicht setzbar!"));
-        QCOMPARE(spiel().stat[1].sechser, 1);
-        QCOMPARE(spiel().spieler[1].figur[1].pos, 38);
+        QCOMPARE(spiel().stat(1).sechser, 1);
+        QCOMPARE(spiel().stellung().figur(1, 1).pos, 38);
         QVERIFY(wuerfeln()->isEnabled());
     }
 
     // A capture shows the victim's name over two lines.
     void schlagenZeigtOpfer() {
         starte("MM--");
-        spiel().stelle(1, 1, aufBahn, 2);
-        spiel().stelle(2, 1, aufBahn, 5);
-        spiel().wuerfe = 1;
+        QCOMPARE(spiel().stelleAuf("M:2,H,H,H/M:5,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(3);
         QCOMPARE(text("info"), QStringLiteral("GELB\ngeworfen."));
         QVERIFY(in<QLabel>("info")->height() >=
                 2 * in<QLabel>("info")->fontMetrics().lineSpacing());
         QCOMPARE(zelle(9, 10), Standbilder::farbe(bild::figur(2)));
-        QCOMPARE(spiel().stat[2].selbstraus, 1);
+        QCOMPARE(spiel().stat(2).selbstraus, 1);
     }
 
     // "halb": the button for humans, the timer for computers.
@@ -208,13 +204,13 @@ private slots:
         QVERIFY(wuerfeln()->isEnabled());
         QVERIFY(!timer()->isActive());
         wirf(1);
-        QCOMPARE(spiel().amzug, 2);
+        QCOMPARE(spiel().amzug(), 2);
         QVERIFY(!wuerfeln()->isEnabled());
         QVERIFY(timer()->isActive());
         QCOMPARE(timer()->interval(), 250);
         zufall_.wuerfe({4});
         tick();
-        QCOMPARE(spiel().wurfzahl, 4);
+        QCOMPARE(spiel().wurfzahl(), 4);
         // The computer's remaining throws keep coming by themselves.
         QVERIFY(timer()->isActive());
     }
@@ -229,17 +225,17 @@ private slots:
         QCOMPARE(text("tipsetzen"), QStringLiteral("SETZEN"));
         QVERIFY(!timer()->isActive());
         klickeFeld(8, 4);
-        QCOMPARE(spiel().spieler[1].figur[1].pos, 8);
+        QCOMPARE(spiel().stellung().figur(1, 1).pos, 8);
         QVERIFY(!wuerfeln()->isEnabled());
         QVERIFY(timer()->isActive());
         // A click between the move and the pending throw moves nothing,
         // though the marks of the last throw are still set.
         klickeFeld(6, 3);
-        QCOMPARE(spiel().spieler[1].figur[2].pos, 3);
-        QCOMPARE(spiel().spieler[1].figur[1].pos, 8);
+        QCOMPARE(spiel().stellung().figur(1, 2).pos, 3);
+        QCOMPARE(spiel().stellung().figur(1, 1).pos, 8);
         zufall_.wuerfe({1});
         tick();
-        QCOMPARE(spiel().wurfzahl, 6);
+        QCOMPARE(spiel().wurfzahl(), 6);
     }
 
     // Back to "aus" while a tick is pending: the tick hands back to the
@@ -251,7 +247,7 @@ private slots:
         QVERIFY(timer()->isActive());
         waehleModus(aus);
         tick();
-        QCOMPARE(spiel().wurfzahl, 1);
+        QCOMPARE(spiel().wurfzahl(), 1);
         QVERIFY(wuerfeln()->isEnabled());
     }
 
@@ -264,8 +260,8 @@ private slots:
         QTest::mouseClick(in<QPushButton>("stopbutton"), Qt::LeftButton);
         QVERIFY(!form_->isVisible());
         tick();
-        QCOMPARE(spiel().wurfzahl, 1);
-        QCOMPARE(spiel().ende, 1);
+        QCOMPARE(spiel().wurfzahl(), 1);
+        QCOMPARE(spiel().ende(), 1);
         QVERIFY(!timer()->isActive());
     }
 
@@ -274,7 +270,7 @@ private slots:
         starte("C---");
         waehleModus(voll);
         QCoreApplication::processEvents();
-        QCOMPARE(spiel().wurfzahl, 0);
+        QCOMPARE(spiel().wurfzahl(), 0);
         QVERIFY(wuerfeln()->isEnabled());
         QVERIFY(!timer()->isActive());
     }

@@ -191,13 +191,13 @@ class Partie:
             o, pos, _ = figuren[k - 1]
             return -1 if o == 0 else (pos - start + 40) % 40 if o == 1 else 100 + pos
         self.hole_ereignisse(z)
-        # "Wähle einen Kegel: 2 von Feld 5 auf Feld 7; 1 aus dem Haus …":
-        # one option for each marked piece, each led by its number.
+        # "Wähle einen Kegel: 2 von Feld 5 auf Feld 7; 1 aus dem Haus …; 3 im
+        # Ziel …": one option for each marked piece, each led by its number.
         def mit_allen(zeile):
             if "Wähle einen Kegel:" not in zeile:
                 return False
             rest = zeile.split("Wähle einen Kegel:", 1)[1].split(".", 1)[0]
-            genannt = [int(m.group(1)) for m in re.finditer(r"(?:^|;)\s*(\d) (?:von|aus)\b", rest)]
+            genannt = [int(m.group(1)) for m in re.finditer(r"(?:^|;)\s*(\d) (?:von|aus|im)\b", rest)]
             return sorted(genannt) == sorted(markiert)
         self.hoere(mit_allen, "zur Wahl zwischen den Kegeln %s" % markiert)
         self.wahlen.append((z["wurfzahl"], markiert))

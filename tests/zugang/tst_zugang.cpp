@@ -37,27 +37,38 @@ namespace {
 struct Platz {
     uint8_t p, k, ort, pos;
 };
-using Stellung = std::vector<Platz>;
+using Aufstellung = std::vector<Platz>;
+
+// The placed pieces as a line of the engine's notation: the seats of kinds
+// `arten`, every piece not placed in its house, red to move with `wuerfe`
+// throws left.
+std::string zeileVon(const Aufstellung& st, const char* arten, int wuerfe) {
+    std::array<std::array<std::string, 5>, 5> ort;
+    for (auto& s : ort) s.fill("H");
+    for (const Platz& pl : st)
+        ort[pl.p][pl.k] = pl.ort == aufBahn  ? std::to_string(pl.pos)
+                          : pl.ort == imZiel ? "Z" + std::to_string(pl.pos)
+                                             : std::string("H");
+    std::string z;
+    for (int p = 1; p <= 4; ++p) {
+        if (p > 1) z += '/';
+        if (arten[p - 1] == '-') {
+            z += '-';
+            continue;
+        }
+        z += std::string(1, arten[p - 1]) + ':' + ort[p][1] + ',' + ort[p][2] + ',' + ort[p][3] + ',' + ort[p][4];
+    }
+    return z + " 1 " + std::to_string(wuerfe) + " 0";
+}
 
 // Everything a move can change, for comparing two ways of making it.
 QString abbild(const Spiel& s) {
-    QStringList t;
-    for (int i = 1; i <= 40; ++i)
-        if (s.feld[size_t(i)].besetzt)
-            t << QStringLiteral("F%1:%2/%3").arg(i).arg(s.feld[size_t(i)].besetzt).arg(s.feld[size_t(i)].figur);
-    for (int p = 1; p <= 4; ++p)
-        for (int k = 1; k <= 4; ++k) {
-            const TSpieler& sp = s.spieler[size_t(p)];
-            t << QStringLiteral("%1.%2:%3/%4 z%5 h%6")
-                     .arg(p).arg(k).arg(sp.figur[size_t(k)].ort).arg(sp.figur[size_t(k)].pos)
-                     .arg(sp.ziel[size_t(k)].belegt).arg(sp.haus[size_t(k)].belegt);
-        }
-    t << QStringLiteral("amzug %1 wuerfe %2 tipp %3 info %4 gesetzt %5")
-             .arg(s.amzug).arg(s.wuerfe)
-             .arg(QString::fromUtf8(s.tipsetzen.data(), qsizetype(s.tipsetzen.size())),
-                  QString::fromStdString(s.info))
-             .arg(s.gesetzt);
-    return t.join(QLatin1Char(' '));
+    // The position in the engine's notation: pieces, turn, throws left.
+    return QStringLiteral("%1 tipp %2 info %3 gesetzt %4")
+        .arg(QString::fromStdString(s.stellungszeile()),
+             QString::fromUtf8(s.tipsetzen().data(), qsizetype(s.tipsetzen().size())),
+             QString::fromStdString(s.info()))
+        .arg(s.gesetzt());
 }
 
 std::vector<std::pair<QAccessible::Event, QString>> ereignisse;
@@ -95,7 +106,7 @@ bool hatRichtungszeichen(const QString& t) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Stellung)
+Q_DECLARE_METATYPE(Aufstellung)
 
 class TstZugang : public QObject {
     Q_OBJECT
@@ -118,21 +129,20 @@ class TstZugang : public QObject {
 
     // Red (human) and yellow play, red begins; the pieces are placed, then
     // red throws t.
-    static void stelleUndWirf(Partie& a, const Stellung& st, int t) {
+    static void stelleUndWirf(Partie& a, const Aufstellung& st, int t) {
         a.zufall.zahlen({0, 0});
         QVERIFY(a.form.init(sitze("MC--")));
         a.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&a.form));
-        for (const Platz& pl : st) a.spiel().stelle(pl.p, pl.k, pl.ort, pl.pos);
         // The last throw of red's turn: a move hands the turn on.
-        a.spiel().wuerfe = 1;
+        QCOMPARE(a.spiel().stelleAuf(zeileVon(st, "MC--", 1)), std::nullopt);
         a.zufall.wuerfe({t});
         QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
     }
 
     // As stelleUndWirf, but the window is active and red throws with Space on
     // the focused throw button, as a keyboard player does.
-    static void stelleUndWirfPerTaste(Partie& a, const Stellung& st, int t,
+    static void stelleUndWirfPerTaste(Partie& a, const Aufstellung& st, int t,
                                       const char* arten = "MC--", uint8_t wuerfe = 1,
                                       int modus = aus) {
         a.zufall.zahlen({0, 0});
@@ -142,8 +152,7 @@ class TstZugang : public QObject {
         a.form.show();
         a.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&a.form));
-        for (const Platz& pl : st) a.spiel().stelle(pl.p, pl.k, pl.ort, pl.pos);
-        a.spiel().wuerfe = wuerfe;
+        QCOMPARE(a.spiel().stelleAuf(zeileVon(st, arten, wuerfe)), std::nullopt);
         a.zufall.wuerfe({t});
         auto* wuerfeln = a.in<QPushButton>("wuerfeln");
         QVERIFY(wuerfeln->hasFocus());
@@ -152,11 +161,8 @@ class TstZugang : public QObject {
 
     // The board cell that shows piece k of red.
     static QPoint zelleVon(const Spiel& s, uint8_t k) {
-        const TSpieler& sp = s.spieler[1];
-        const TFigur& f = sp.figur[k];
-        if (f.ort == imHaus) return QPoint(sp.haus[k].x, sp.haus[k].y);
-        if (f.ort == aufBahn) return QPoint(s.feld[f.pos].x, s.feld[f.pos].y);
-        return QPoint(sp.ziel[f.pos].x, sp.ziel[f.pos].y);
+        const auto [x, y] = s.zelleVon(1, k);
+        return QPoint(x, y);
     }
 
     // Tab to the board as a keyboard player does (away first when a choice
@@ -171,15 +177,15 @@ class TstZugang : public QObject {
         QVERIFY(a.brett()->hasFocus());
     }
 
-    static Stellung dreiAufDerBahn() {
+    static Aufstellung dreiAufDerBahn() {
         return {{1, 1, aufBahn, 5}, {1, 2, aufBahn, 12}, {1, 3, aufBahn, 30}};
     }
     // With a 6 the house piece and the piece on 5 can both knock out yellow.
-    static Stellung ausDemHaus() {
+    static Aufstellung ausDemHaus() {
         return {{1, 1, aufBahn, 5}, {2, 1, aufBahn, 40}, {2, 2, aufBahn, 11}};
     }
     // With a 3 both red pieces can knock out a yellow one, so both may move.
-    static Stellung zweiSchlaege() {
+    static Aufstellung zweiSchlaege() {
         return {{1, 1, aufBahn, 5}, {1, 2, aufBahn, 12}, {2, 1, aufBahn, 8}, {2, 2, aufBahn, 15}};
     }
 
@@ -197,7 +203,7 @@ private slots:
     // A key 1-4 does what a click on that piece does; on a piece the throw
     // did not mark it does nothing and "SETZEN" stays.
     void tasteWieKlick_data() {
-        QTest::addColumn<Stellung>("stellung");
+        QTest::addColumn<Aufstellung>("stellung");
         QTest::addColumn<int>("wurf");
         QTest::addColumn<int>("figur");
         QTest::addColumn<bool>("zieht");
@@ -205,24 +211,24 @@ private slots:
         QTest::newRow("schlägt Gelb") << zweiSchlaege() << 3 << 2 << true;
         QTest::newRow("aus dem Haus") << ausDemHaus() << 6 << 2 << true;
         QTest::newRow("im Ziel weiter")
-            << Stellung{{1, 1, imZiel, 1}, {1, 2, aufBahn, 20}} << 2 << 1 << true;
+            << Aufstellung{{1, 1, imZiel, 1}, {1, 2, aufBahn, 20}} << 2 << 1 << true;
         QTest::newRow("ins Ziel")
-            << Stellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4 << 1 << true;
+            << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4 << 1 << true;
         QTest::newRow("eigene Figur im Weg")
-            << Stellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 8}, {1, 3, aufBahn, 20}} << 3 << 1
+            << Aufstellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 8}, {1, 3, aufBahn, 20}} << 3 << 1
             << false;
         QTest::newRow("Figur im Haus ohne Sechs")
-            << Stellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 12}} << 3 << 3 << false;
+            << Aufstellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 12}} << 3 << 3 << false;
     }
     void tasteWieKlick() {
-        QFETCH(Stellung, stellung);
+        QFETCH(Aufstellung, stellung);
         QFETCH(int, wurf);
         QFETCH(int, figur);
         QFETCH(bool, zieht);
         Partie klick, taste;
         stelleUndWirf(klick, stellung, wurf);
         stelleUndWirf(taste, stellung, wurf);
-        QCOMPARE(taste.spiel().tipsetzen, std::string_view("SETZEN"));
+        QCOMPARE(taste.spiel().tipsetzen(), std::string_view("SETZEN"));
         const QString vorher = abbild(taste.spiel());
 
         const QPoint z = zelleVon(klick.spiel(), uint8_t(figur)) + QPoint(18, 18);
@@ -237,7 +243,7 @@ private slots:
 
         QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
         QCOMPARE(abbild(taste.spiel()) != vorher, zieht);
-        if (zieht) QCOMPARE(taste.spiel().gesetzt, figur);
+        if (zieht) QCOMPARE(taste.spiel().gesetzt(), figur);
         QCOMPARE(taste.brett()->bild(), klick.brett()->bild());
     }
 
@@ -252,8 +258,8 @@ private slots:
         QTest::keyClick(&a.form, Qt::Key_3);
         QCOMPARE(abbild(a.spiel()), vorher);
         QTest::keyClick(&a.form, Qt::Key_2);
-        QCOMPARE(a.spiel().gesetzt, 2);
-        QCOMPARE(a.spiel().spieler[1].figur[2].pos, 40);
+        QCOMPARE(a.spiel().gesetzt(), 2);
+        QCOMPARE(a.spiel().stellung().figur(1, 2).pos, 40);
     }
 
     // With the board focused the arrows walk the marked pieces in the order
@@ -291,7 +297,7 @@ private slots:
                           zelleVon(klick.spiel(), 2) + QPoint(18, 18));
         QTest::keyClick(taste.brett(), Qt::Key_Space);
         QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
-        QCOMPARE(taste.spiel().gesetzt, 2);
+        QCOMPARE(taste.spiel().gesetzt(), 2);
         // Nothing left to choose: no cursor, and the focus is back on the
         // throw button.
         QVERIFY(!rahmen->isVisible());
@@ -312,7 +318,7 @@ private slots:
         a.brett()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(a.brett(), Qt::Key_Right);
         QTest::keyClick(a.brett(), Qt::Key_Return);
-        QCOMPARE(a.spiel().gesetzt, 2);
+        QCOMPARE(a.spiel().gesetzt(), 2);
     }
 
     // "+" and "-" step the speed to the next multiple of 5, from the 60 that
@@ -423,7 +429,7 @@ private slots:
     // While "SETZEN" waits the board names each piece that may move and
     // where it would go, in the order of the way round.
     void worteZurWahl_data() {
-        QTest::addColumn<Stellung>("stellung");
+        QTest::addColumn<Aufstellung>("stellung");
         QTest::addColumn<int>("wurf");
         QTest::addColumn<QString>("wahl");
         QTest::newRow("zwei Schläge")
@@ -433,15 +439,15 @@ private slots:
         QTest::newRow("aus dem Haus") << ausDemHaus() << 6
                                       << "Kegel 2 aus dem Haus auf Feld 40, wirft GELB.\n"
                                          "Kegel 1 von Feld 5 auf Feld 11, wirft GELB.";
-        QTest::newRow("ins Ziel") << Stellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
+        QTest::newRow("ins Ziel") << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
                                   << "Kegel 2 von Feld 20 auf Feld 24.\n"
                                      "Kegel 1 von Feld 38 ins Ziel auf Platz 3.";
-        QTest::newRow("im Ziel") << Stellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
+        QTest::newRow("im Ziel") << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
                                  << "Kegel 1 von Feld 38 auf Feld 39.\n"
-                                    "Kegel 2 von Zielplatz 1 auf Zielplatz 2.";
+                                    "Kegel 2 im Ziel von Platz 1 auf Platz 2.";
     }
     void worteZurWahl() {
-        QFETCH(Stellung, stellung);
+        QFETCH(Aufstellung, stellung);
         QFETCH(int, wurf);
         QFETCH(QString, wahl);
         Partie a;
@@ -460,15 +466,12 @@ private slots:
         Partie a;
         a.zufall.zahlen({0, 0});
         QVERIFY(a.form.init(sitze("MC--")));
-        for (const Platz& pl : {Platz{2, 1, aufBahn, 5}, Platz{2, 3, aufBahn, 30},
-                                Platz{2, 2, imZiel, 4}, Platz{2, 4, imZiel, 2}})
-            a.spiel().stelle(pl.p, pl.k, pl.ort, pl.pos);
+        QCOMPARE(a.spiel().stelleAuf("M:H,H,H,H/C:5,Z4,30,Z2/-/- 1 1 0"), std::nullopt);
         // Yellow starts on field 10: field 30 comes before field 5.
         QCOMPARE(zugang::stellung(a.spiel(), 2),
                  QStringLiteral("GELB: keiner im Haus; Kegel 3 auf Feld 30, Kegel 1 auf Feld 5; "
                                 "im Ziel Platz 2 und 4 belegt."));
-        a.spiel().stelle(2, 1, imZiel, 1);
-        a.spiel().stelle(2, 3, imZiel, 3);
+        QCOMPARE(a.spiel().stelleAuf("M:H,H,H,H/F1:Z1,Z4,Z3,Z2/-/- 1 1 0"), std::nullopt);
         QCOMPARE(zugang::stellung(a.spiel(), 2), QStringLiteral("GELB: alle Kegel im Ziel."));
     }
 
@@ -476,7 +479,7 @@ private slots:
     // options in one line, once; a key for a piece that may not move says
     // so and moves nothing; after the move the focus is back on "würfeln".
     void wahlSagtSichAn_data() {
-        QTest::addColumn<Stellung>("stellung");
+        QTest::addColumn<Aufstellung>("stellung");
         QTest::addColumn<int>("wurf");
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<int>("gesperrt");
@@ -489,16 +492,16 @@ private slots:
             << "Wähle einen Kegel: 2 aus dem Haus auf Feld 40, wirft GELB; "
                "1 von Feld 5 auf Feld 11, wirft GELB." << 4;
         QTest::newRow("ins Ziel")
-            << Stellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
+            << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
             << "Wähle einen Kegel: 2 von Feld 20 auf Feld 24; 1 von Feld 38 ins Ziel auf Platz 3."
             << 3;
         QTest::newRow("im Ziel")
-            << Stellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
+            << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
             << "Wähle einen Kegel: 1 von Feld 38 auf Feld 39; "
-               "2 von Zielplatz 1 auf Zielplatz 2." << 4;
+               "2 im Ziel von Platz 1 auf Platz 2." << 4;
     }
     void wahlSagtSichAn() {
-        QFETCH(Stellung, stellung);
+        QFETCH(Aufstellung, stellung);
         QFETCH(int, wurf);
         QFETCH(QString, zeile);
         QFETCH(int, gesperrt);
@@ -519,7 +522,7 @@ private slots:
 
         const uint8_t k = zugang::waehlbar(a.spiel()).front();
         QTest::keyClick(a.brett(), Qt::Key_0 + k);
-        QCOMPARE(a.spiel().gesetzt, k);
+        QCOMPARE(a.spiel().gesetzt(), k);
         QVERIFY(!a.spiel().wahlOffen());
         QCOMPARE(a.form.focusWidget(), a.in<QPushButton>("wuerfeln"));
         // A closed choice says nothing more for a key.
@@ -534,7 +537,7 @@ private slots:
         Partie a;
         // Nothing moves: the computer's turn, thrown by the timer.
         stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
-        QCOMPARE(a.spiel().amzug, 2);
+        QCOMPARE(a.spiel().amzug(), 2);
         QVERIFY(!a.in<QPushButton>("wuerfeln")->isEnabled());
         QCOMPARE(a.form.focusWidget(), a.brett());
     }
@@ -575,7 +578,7 @@ private slots:
     void wurfGehoertDemWerfer() {
         Partie a;
         stelleUndWirf(a, {}, 2);  // all of red in the house: yellow's turn
-        QCOMPARE(a.spiel().amzug, 2);
+        QCOMPARE(a.spiel().amzug(), 2);
         QCOMPARE(zugang::brett(a.spiel()).section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("Am Zug: GELB. Wurf: 2 von ROT."));
         QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 2 von ROT"));

@@ -144,7 +144,7 @@ def zug(z, k):
         return "Kegel %d von Feld %d ins Ziel auf Platz %d" % (k, pos, wo)
     if ort == 1:
         return "Kegel %d von Feld %d auf Feld %d%s" % (k, pos, wo, schlag)
-    return "Kegel %d von Zielplatz %d auf Zielplatz %d" % (k, pos, wo)
+    return "Kegel %d im Ziel von Platz %d auf Platz %d" % (k, pos, wo)
 
 
 def aufzaehlung(teile):

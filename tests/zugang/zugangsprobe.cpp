@@ -34,29 +34,29 @@ QJsonObject zustand(Anwendung& a) {
     TForm1& f = a.form1();
     const Spiel& s = f.spiel();
     QJsonObject o;
-    o[QStringLiteral("ende")] = s.ende;
-    o[QStringLiteral("amzug")] = s.amzug;
-    o[QStringLiteral("wurfzahl")] = s.wurfzahl;
-    o[QStringLiteral("augenzahl")] = s.augenzahl;
-    o[QStringLiteral("aktiverspieler")] = s.aktiverspieler;
-    o[QStringLiteral("nextspieler")] = s.nextspieler;
-    o[QStringLiteral("wuerfeln")] = s.wuerfelnEnabled;
+    o[QStringLiteral("ende")] = s.ende();
+    o[QStringLiteral("amzug")] = s.amzug();
+    o[QStringLiteral("wurfzahl")] = s.wurfzahl();
+    o[QStringLiteral("augenzahl")] = s.augenzahl();
+    o[QStringLiteral("aktiverspieler")] = s.aktiverspieler();
+    o[QStringLiteral("nextspieler")] = s.nextspieler();
+    o[QStringLiteral("wuerfeln")] = s.wuerfelnEnabled();
     o[QStringLiteral("tipsetzen")] =
-        QString::fromUtf8(s.tipsetzen.data(), qsizetype(s.tipsetzen.size()));
-    o[QStringLiteral("info")] = QString::fromStdString(s.info);
-    o[QStringLiteral("gesetzt")] = s.gesetzt;
+        QString::fromUtf8(s.tipsetzen().data(), qsizetype(s.tipsetzen().size()));
+    o[QStringLiteral("info")] = QString::fromStdString(s.info());
+    o[QStringLiteral("gesetzt")] = s.gesetzt();
     QJsonArray spieler;
     for (int p = 1; p <= 4; ++p) {
-        const TSpieler& sp = s.spieler[size_t(p)];
+        const TSpieler& sp = s.spieler(size_t(p));
         QJsonObject j;
         j[QStringLiteral("name")] = QString::fromStdString(sp.name);
         j[QStringLiteral("art")] = sp.art;
-        j[QStringLiteral("start")] = sp.start;
+        j[QStringLiteral("start")] = Stellung::start(p);
         QJsonArray figuren, ziel;
         for (int k = 1; k <= 4; ++k) {
-            const TFigur& fig = sp.figur[size_t(k)];
-            figuren.append(QJsonArray{fig.ort, fig.pos, p == s.amzug && s.beweglich(uint8_t(k)) ? 1 : 0});
-            ziel.append(sp.ziel[size_t(k)].belegt);
+            const Figur& fig = s.stellung().figur(uint8_t(p), uint8_t(k));
+            figuren.append(QJsonArray{fig.ort, fig.pos, p == s.amzug() && s.beweglich(uint8_t(k)) ? 1 : 0});
+            ziel.append(s.stellung().zielslot(uint8_t(p), k));
         }
         j[QStringLiteral("figuren")] = figuren;
         j[QStringLiteral("ziel")] = ziel;
@@ -65,7 +65,7 @@ QJsonObject zustand(Anwendung& a) {
     o[QStringLiteral("spieler")] = spieler;
     QJsonArray feld;
     for (int i = 1; i <= 40; ++i)
-        feld.append(QJsonArray{s.feld[size_t(i)].besetzt, s.feld[size_t(i)].figur});
+        feld.append(QJsonArray{s.stellung().besetzt(size_t(i)), s.stellung().figurAuf(size_t(i))});
     o[QStringLiteral("feld")] = feld;
 
     QWidget* modal = QApplication::activeModalWidget();
@@ -96,7 +96,7 @@ QJsonObject zustand(Anwendung& a) {
 
 // Where a piece stands as [ort, pos].
 QJsonArray stand(const Spiel& s, int p, int k) {
-    const TFigur& f = s.spieler[size_t(p)].figur[size_t(k)];
+    const Figur& f = s.stellung().figur(uint8_t(p), uint8_t(k));
     return QJsonArray{f.ort, f.pos};
 }
 
@@ -106,13 +106,13 @@ public:
     explicit Chronik(const Spiel& s) : s_(s) { merke(); }
 
     void vergleiche() {
-        if (s_.wurfzahl < wurfzahl_) {
+        if (s_.wurfzahl() < wurfzahl_) {
             // A new game.
             merke();
             return;
         }
-        if (s_.wurfzahl != wurfzahl_)
-            neu({{"art", "wurf"}, {"p", amzug_}, {"t", s_.augenzahl}, {"n", s_.wurfzahl}});
+        if (s_.wurfzahl() != wurfzahl_)
+            neu({{"art", "wurf"}, {"p", amzug_}, {"t", s_.augenzahl()}, {"n", s_.wurfzahl()}});
         for (int p = 1; p <= 4; ++p)
             for (int k = 1; k <= 4; ++k) {
                 const QJsonArray jetzt = stand(s_, p, k);
@@ -123,11 +123,11 @@ public:
                 else
                     neu({{"art", "zug"}, {"p", p}, {"k", k}, {"von", vorher}, {"nach", jetzt}});
             }
-        if (s_.aktiverspieler != aktiv_ && s_.aktiverspieler != 0 && s_.ende == 0)
-            neu({{"art", "amzug"}, {"p", s_.aktiverspieler}, {"n", s_.wurfzahl}});
+        if (s_.aktiverspieler() != aktiv_ && s_.aktiverspieler() != 0 && s_.ende() == 0)
+            neu({{"art", "amzug"}, {"p", s_.aktiverspieler()}, {"n", s_.wurfzahl()}});
         for (int p = 1; p <= 4; ++p)
-            if (s_.stat[size_t(p)].platz != platz_[size_t(p)])
-                neu({{"art", "platz"}, {"p", p}, {"platz", s_.stat[size_t(p)].platz}});
+            if (s_.stat(size_t(p)).platz != platz_[size_t(p)])
+                neu({{"art", "platz"}, {"p", p}, {"platz", s_.stat(size_t(p)).platz}});
         merke();
     }
 
@@ -141,11 +141,11 @@ public:
 private:
     void neu(QJsonObject e) { offen_.append(e); }
     void merke() {
-        wurfzahl_ = s_.wurfzahl;
-        amzug_ = s_.amzug;
-        aktiv_ = s_.aktiverspieler;
+        wurfzahl_ = s_.wurfzahl();
+        amzug_ = s_.amzug();
+        aktiv_ = s_.aktiverspieler();
         for (int p = 1; p <= 4; ++p) {
-            platz_[size_t(p)] = s_.stat[size_t(p)].platz;
+            platz_[size_t(p)] = s_.stat(size_t(p)).platz;
             for (int k = 1; k <= 4; ++k) plaetze_[size_t(p)][size_t(k)] = stand(s_, p, k);
         }
     }

@@ -7,11 +7,12 @@
 #include <ostream>
 #include <vector>
 
+#include "sitztafel.h"
+
 namespace kegelhatz::sim {
 
 namespace {
 
-constexpr const char* farbe[spielerzahl + 1] = {"", "rot", "gelb", "grün", "blau"};
 constexpr int freiheitsgrade = 5;  // six faces, one total
 
 // German digit grouping: 1.234.567
@@ -143,7 +144,7 @@ void schreibeTabelle(std::ostream& out, const Optionen& opt, const Ergebnis& e) 
     out << '\n';
 
     std::vector<std::pair<std::string, const Zeile*>> sitze, folge;
-    for (int p : spielendeSitze(opt)) sitze.emplace_back(std::to_string(p) + " " + farbe[p], &e.sitz[p]);
+    for (int p : spielendeSitze(opt)) sitze.emplace_back(std::to_string(p) + " " + std::string(sitzfarbe(p).klein), &e.sitz[p]);
     for (int i = 1; i <= n; ++i)
         folge.emplace_back(i == 1 ? std::string("beginnt") : std::to_string(i) + ". am Zug", &e.zugfolge[i]);
     std::array<long long, spielerzahl + 1> begonnen{};
@@ -235,7 +236,7 @@ void schreibeJson(std::ostream& out, const Optionen& opt, const Ergebnis& e) {
 
     j["sitze"] = Json::array();
     for (int p : spielendeSitze(opt)) {
-        Json s = zeile(Json{{"sitz", p}, {"farbe", farbe[p]}}, e.sitz[p]);
+        Json s = zeile(Json{{"sitz", p}, {"farbe", std::string(sitzfarbe(p).klein)}}, e.sitz[p]);
         s["begonnen"] = e.begonnen[p];
         j["sitze"].push_back(s);
     }

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
 
     // Progress only for a person watching, and not between the lines of a
     // trace on the same terminal.
-    const bool fortschritt = KEGELHATZ_ISATTY(2) && !(opt->trace && KEGELHATZ_ISATTY(1));
+    const bool fortschritt = KEGELHATZ_ISATTY(2) && !((opt->trace || opt->stellungenZeigen) && KEGELHATZ_ISATTY(1));
     // errno is cleared before each stretch of output so that a failure's
     // reason is the failed write's own.
     errno = 0;

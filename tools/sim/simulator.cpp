@@ -32,6 +32,10 @@ struct Option {
 constexpr Option optionen[] = {
     {"--seats", "SITZE", "vier Zeichen, C für einen Computer, - für einen leeren Sitz (Vorgabe CCCC)"},
     {"--start", "P", "Spieler P (1 bis 4) beginnt; sonst wird wie im Spiel ausgelost"},
+    {"--stellung", "ZEILE", "jedes Spiel beginnt in dieser Stellung, etwa \"C:12,20,H,H/C:H,H,H,H/-/- 1 1 0\";\n"
+                           "                   sie nennt die Sitze und wer am Zug ist (nicht mit --seats und --start)"},
+    {"--zeige-stellung", "", "die Stellung als eine Zeile \"stellung ZEILE\" vor dem ersten und nach jedem Wurf,\n"
+                             "                   in der Schreibweise von --stellung"},
     {"--dice", "LISTE", "die Würfe der Reihe nach, etwa 6,3,4; nur mit einem Spiel"},
     {"--seed", "N", "Startwert des Zufalls (0 bis 2^64-1): gleicher Startwert, gleiche Spiele"},
     {"--games", "N", "so viele Spiele spielen (1 bis 2^51-1, Vorgabe 1)"},
@@ -65,7 +69,7 @@ bool zahl(const std::string& s, T& wert) {
 void orte(std::ostream& out, const Spiel& s) {
     for (int p = 1; p <= spielerzahl; ++p)
         for (int k = 1; k <= figuren; ++k) {
-            const TFigur& f = s.spieler[p].figur[k];
+            const Figur& f = s.stellung().figur(static_cast<uint8_t>(p), static_cast<uint8_t>(k));
             if (f.ort == imHaus)
                 out << " H";
             else if (f.ort == aufBahn)
@@ -79,12 +83,12 @@ void orte(std::ostream& out, const Spiel& s) {
 // plays on a table of its own.
 struct Tisch {
     explicit Tisch(const Optionen& opt)
-        : opt(opt), zufall(0), spiel(zufall), sitze(*sitzeAus(opt.sitze)) {
+        : opt(opt), zufall(0), spiel(zufall), sitze(*sitzeAus(opt.stellung ? "CCCC" : opt.sitze)) {
         liste.wuerfe(opt.wuerfel);
         if (opt.wuerfelGegeben) spiel.setzeWurfquelle(liste);
         // Every throw comes from the timer, as in a window set to "voll".
-        spiel.modus = voll;
-        spiel.ton = false;
+        spiel.setzeModus(voll);
+        spiel.setzeTon(false);
     }
 
     // Plays game number g and adds it to a; false when the scripted throws
@@ -104,45 +108,51 @@ struct Tisch {
 bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung& a) {
     zufall.saeen(spielSeed(basis, g));
     spiel.init(sitze);
-    if (opt.start != 0) spiel.amzug = static_cast<uint8_t>(opt.start);
-    const int starter = spiel.amzug;
+    // The line was read once when the options were; it holds.
+    if (opt.stellung) spiel.stelleAuf(*opt.stellung);
+    if (opt.start != 0) spiel.beginnt(static_cast<uint8_t>(opt.start));
+    const int starter = spiel.amzug();
+    if (trace && opt.stellungenZeigen) *trace << "stellung " << spiel.stellungszeile() << '\n';
     std::array<long long, spielerzahl + 1> wuerfeVon{};
     bool fertig = true;
     // Read once: the game's stores could otherwise make the compiler read
     // the options again on every throw.
     const bool skript = opt.wuerfelGegeben, pruefen = opt.pruefen;
-    while (spiel.ende == 0) {
+    while (spiel.ende() == 0) {
         if (skript && liste.leer()) {
             fertig = false;
             break;
         }
-        const uint8_t werfer = spiel.amzug;
-        const uint8_t platzVorher = spiel.platzzahl;
+        const uint8_t werfer = spiel.amzug();
+        const uint8_t platzVorher = spiel.platzzahl();
         if (!spiel.naechsterWurf()) break;  // cannot happen with computer seats only
         if (pruefen)
             if (auto f = spiel.pruefe()) {
-                fehler = "Spiel " + std::to_string(g + 1) + ", Wurf " + std::to_string(spiel.wurfzahl) + ": " + *f;
+                fehler = "Spiel " + std::to_string(g + 1) + ", Wurf " + std::to_string(spiel.wurfzahl()) + ": " + *f;
                 fehlerSpiel = g;
                 return false;
             }
         ++wuerfeVon[werfer];
-        ++a.augen[spiel.augenzahl];
+        ++a.augen[spiel.augenzahl()];
         if (trace) {
             std::ostream& out = *trace;
-            out << spiel.wurfzahl << ' ' << int(werfer) << ' ' << spiel.augenzahl << ' '
-                << int(spiel.gesetzt);
-            orte(out, spiel);
-            out << '\n';
-            if (spiel.platzzahl != platzVorher)
-                out << "platz " << int(werfer) << ' ' << spiel.stat[werfer].platz << '\n';
+            if (opt.trace) {
+                out << spiel.wurfzahl() << ' ' << int(werfer) << ' ' << spiel.augenzahl() << ' '
+                    << int(spiel.gesetzt());
+                orte(out, spiel);
+                out << '\n';
+                if (spiel.platzzahl() != platzVorher)
+                    out << "platz " << int(werfer) << ' ' << spiel.stat(werfer).platz << '\n';
+            }
+            if (opt.stellungenZeigen) out << "stellung " << spiel.stellungszeile() << '\n';
         }
     }
-    a.wuerfe += spiel.wurfzahl;
+    a.wuerfe += spiel.wurfzahl();
     if (!fertig) return false;
     std::array<Zeile, spielerzahl + 1> zeilen{};
     for (int p = 1; p <= spielerzahl; ++p) {
         if (opt.sitze[p - 1] != 'C') continue;
-        const TStatistik& st = spiel.stat[p];
+        const TStatistik& st = spiel.stat(p);
         Zeile& z = zeilen[p];
         z.spiele = 1;
         z.platz[st.platz] = 1;
@@ -151,14 +161,14 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
         z.sechser = st.sechser;
         z.wuerfe = wuerfeVon[p];
     }
-    a.spielDazu(zeilen, starter, spiel.wurfzahl);
-    if (trace) {
+    a.spielDazu(zeilen, starter, spiel.wurfzahl());
+    if (trace && opt.trace) {
         std::ostream& out = *trace;
         out << "ende\n";
         for (int p = 1; p <= spielerzahl; ++p)
-            out << "stat " << p << ' ' << spiel.stat[p].platz << ' ' << spiel.stat[p].gegnerraus
-                << ' ' << spiel.stat[p].selbstraus << ' ' << spiel.stat[p].sechser << '\n';
-        out << "wurfzahl " << spiel.wurfzahl << '\n';
+            out << "stat " << p << ' ' << spiel.stat(p).platz << ' ' << spiel.stat(p).gegnerraus
+                << ' ' << spiel.stat(p).selbstraus << ' ' << spiel.stat(p).sechser << '\n';
+        out << "wurfzahl " << spiel.wurfzahl() << '\n';
     }
     return true;
 }
@@ -272,6 +282,8 @@ private:
 
 std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& fehler) {
     Optionen o;
+    bool sitzeGegeben = false;
+    Uhrzufall probezufall(0);
     auto falsch = [&](const std::string& text, const std::string& wert) {
         fehler = text + zeigbar(wert);
         return std::nullopt;
@@ -298,12 +310,24 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
             o.pruefen = true;
             continue;
         }
+        if (a == "--zeige-stellung") {
+            o.stellungenZeigen = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return falsch("", a + " braucht einen Wert (" + std::string(opt->wert) + ")");
         const std::string& v = args[++i];
         if (a == "--seats") {
             if (v.size() != 4 || v.find_first_not_of("C-") != std::string::npos)
                 return falsch("--seats nimmt vier Zeichen C oder -: ", v);
             o.sitze = v;
+            sitzeGegeben = true;
+        } else if (a == "--stellung") {
+            Spiel probe(probezufall);
+            if (auto f = probe.stelleAuf(v)) return falsch("--stellung: " + *f + ": ", v);
+            for (int p = 1; p <= spielerzahl; ++p)
+                if (probe.spieler(p).art == mensch)
+                    return falsch("--stellung: im Simulator spielt nur der Computer (C), nicht M: ", v);
+            o.stellung = v;
         } else if (a == "--start") {
             long long n = 0;
             if (!zahl(v, n) || n < 1 || n > 4) return falsch("--start nimmt einen Spieler 1 bis 4: ", v);
@@ -339,12 +363,21 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
             o.json = v;
         }
     }
+    if (o.stellung) {
+        if (sitzeGegeben || o.start != 0)
+            return falsch("--stellung nennt die Sitze und wer am Zug ist; --seats und --start gehen nicht mit ihr", "");
+        // The seats that take part, for the report: playing or finished.
+        Spiel probe(probezufall);
+        probe.stelleAuf(*o.stellung);
+        for (int p = 1; p <= spielerzahl; ++p)
+            o.sitze[p - 1] = probe.spieler(p).art == computer || probe.stat(p).platz != 0 ? 'C' : '-';
+    }
     if (o.sitze.find('C') == std::string::npos)
         return falsch("--seats braucht mindestens einen spielenden Sitz: ", o.sitze);
     if (o.start != 0 && o.sitze[o.start - 1] != 'C')
         return falsch("--start nennt einen Sitz, der nicht spielt: ", std::to_string(o.start));
     if (o.wuerfelGegeben && o.spiele > 1) return falsch("--dice geht nur mit einem Spiel, nicht mit --games über 1", "");
-    if (o.trace && o.json == "-")
+    if ((o.trace || o.stellungenZeigen) && o.json == "-")
         return falsch("--trace und --json - schreiben beide auf die Standardausgabe; --json braucht hier eine Datei", "");
     return o;
 }
@@ -450,7 +483,7 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
         const int jobs = static_cast<int>(std::min<long long>(opt.jobs, opt.spiele));
         if (jobs <= 1) {
             Tisch tisch(opt);
-            std::ostream* trace = opt.trace ? &out : nullptr;
+            std::ostream* trace = opt.trace || opt.stellungenZeigen ? &out : nullptr;
             for (long long g = 0; g < opt.spiele; ++g) {
                 if (!tisch.spiele(g, basis, trace, e)) {
                     e.fehler = tisch.fehler;
@@ -460,7 +493,8 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
                 if (trace && !out) break;
             }
         } else {
-            Verteiler verteiler(opt.spiele, jobs, opt.trace, out);
+            const bool trace = opt.trace || opt.stellungenZeigen;
+            Verteiler verteiler(opt.spiele, jobs, trace, out);
             std::mutex m;
             long long fehlerSpiel = -1;
             auto arbeite = [&] {
@@ -470,10 +504,10 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
                 for (long long b; (b = verteiler.naechster()) >= 0;) {
                     const auto [von, bis] = verteiler.spiele(b);
                     for (long long g = von; g < bis && tisch.fehler.empty(); ++g)
-                        tisch.spiele(g, basis, opt.trace ? &puffer : nullptr, a);
+                        tisch.spiele(g, basis, trace ? &puffer : nullptr, a);
                     // Counted per block: the threads do not share a cache line per game.
                     gespielt.fetch_add(bis - von, std::memory_order_relaxed);
-                    if (opt.trace) {
+                    if (trace) {
                         verteiler.fertig(b, std::move(puffer).str());
                         puffer.str({});
                     }

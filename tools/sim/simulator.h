@@ -22,7 +22,11 @@ namespace kegelhatz::sim {
 inline constexpr long long hoechstensSpiele = std::numeric_limits<long long>::max() / 4096;
 
 struct Optionen {
-    std::string sitze = "CCCC";
+    std::string sitze = "CCCC";  // with --stellung: C for a seat in the game, - for one that is not
+    // Every game starts from this position (the engine's notation), which
+    // names the seats and whose turn it is.
+    std::optional<std::string> stellung;
+    bool stellungenZeigen = false;  // the position as a line before and after every throw
     int start = 0;  // 0: the game's own draw
     std::vector<int> wuerfel;
     bool wuerfelGegeben = false;

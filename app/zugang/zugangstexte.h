@@ -38,9 +38,17 @@ QString geworfenVon(const Spiel& s);
 // their way round the board (house, track, home); empty unless a human's
 // choice is due.
 std::vector<uint8_t> waehlbar(const Spiel& s);
+// A place (brett.h's numbering) as said: "Feld 12", "Platz 3" for a home
+// slot, "im Haus".
+QString ort(int platz);
+// The one wording of a move, for the choice's options and the announcement
+// of a move made alike: piece k from place `von` to place `nach` (brett.h's
+// numbering), without "Kegel": "2 aus dem Haus auf Feld 40", "2 von Feld 12
+// auf Feld 17", "2 von Feld 38 ins Ziel auf Platz 3", "2 im Ziel von Platz 1
+// auf Platz 3".
+QString zugWorte(uint8_t k, int von, int nach);
 // "Kegel 2 von Feld 12 auf Feld 17, wirft GELB" for a marked piece k of the
-// player to move (also "aus dem Haus auf Feld 40", "von Feld 38 ins Ziel auf
-// Platz 3", "von Zielplatz 1 auf Zielplatz 2"); empty for another piece.
+// player to move (in the words of zugWorte); empty for another piece.
 QString zug(const Spiel& s, uint8_t k);
 // The choice in one line: "Wähle einen Kegel: 2 von Feld 12 auf Feld 17,
 // wirft GELB; 1 von Feld 38 ins Ziel auf Platz 3."; empty unless a choice is

@@ -35,7 +35,7 @@ QString fertig(const Spiel& s, uint8_t p);
 // The statistics for the seats that played: "Spielende. Platz 1: Anna
 // (Rot). Platz 2: Gelb. Anna (Rot): Gegner raus 3, selbst raus 1, Sechser
 // 4. …", then `verlauf`, the window's line on the throws.
-QString ergebnis(const std::array<TStatistik, 5>& stat, const QString& verlauf);
+QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QString& verlauf);
 
 }  // namespace ansagetext
 
@@ -86,7 +86,7 @@ private:
     bool ohneZug_ = false;
     QString zugwechsel_;
     Ansage::Rang zugwechselRang_ = Ansage::Rang::wichtig;
-    std::array<bool, 5> fertigGesagt_{};
+    std::array<bool, spielerzahl + 1> fertigGesagt_{};
 };
 
 }  // namespace kegelhatz

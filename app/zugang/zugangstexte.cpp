@@ -2,9 +2,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 #include "brett.h"
 #include "namen.h"
+#include "sitztafel.h"
 #include "spiel.h"
 
 namespace kegelhatz::zugang {
@@ -19,66 +21,67 @@ QString aufzaehlung(const QStringList& teile) {
 }
 
 bool spieltMit(const Spiel& s, uint8_t p) {
-    if (s.spieler[p].art != keiner) return true;
+    if (s.spieler(p).art != keiner) return true;
     // A finished player leaves the turn order but keeps its pieces home.
     for (uint8_t k = 1; k <= figuren; ++k)
-        if (s.spieler[p].figur[k].ort != imZiel) return false;
+        if (s.stellung().figur(p, k).ort != imZiel) return false;
     return true;
 }
 
 // Steps travelled from the start field, for ordering pieces on the track.
-int schritte(const Spiel& s, uint8_t p, const TFigur& f) {
-    return schritteVon(s.spieler[p].start, f.pos);
+int schritte(uint8_t p, const Figur& f) {
+    return schritteVon(Stellung::start(p), f.pos);
 }
 
 bool istSpieler(uint8_t p) {
     return p >= 1 && p <= spielerzahl;
 }
 
+}  // namespace
+
+QString ort(int platz) {
+    if (platz == hausplatz) return QStringLiteral("im Haus");
+    if (platz <= felder) return QStringLiteral("Feld %1").arg(platz);
+    return QStringLiteral("Platz %1").arg(platz - felder);
+}
+
+QString zugWorte(uint8_t k, int von, int nach) {
+    const QString kegel = QString::number(k);
+    if (von == hausplatz) return QStringLiteral("%1 aus dem Haus auf %2").arg(kegel, ort(nach));
+    if (von > felder) return QStringLiteral("%1 im Ziel von %2 auf %3").arg(kegel, ort(von), ort(nach));
+    if (nach > felder) return QStringLiteral("%1 von %2 ins Ziel auf %3").arg(kegel, ort(von), ort(nach));
+    return QStringLiteral("%1 von %2 auf %3").arg(kegel, ort(von), ort(nach));
+}
+
+namespace {
+
 // Piece k's move without "Kegel": "2 von Feld 5 auf Feld 8, wirft GELB".
 QString zugOhneKegel(const Spiel& s, uint8_t k) {
-    if (k < 1 || k > figuren || !istSpieler(s.amzug)) return QString();
+    if (k < 1 || k > figuren || !istSpieler(s.amzug())) return QString();
     const int nach = s.wohin(k);
     if (nach == hausplatz) return QString();
-    const TFigur& f = s.spieler[s.amzug].figur[k];
-    QString t = QString::number(k);
-    if (f.ort == imHaus)
-        t += QStringLiteral(" aus dem Haus");
-    else if (f.ort == aufBahn)
-        t += QStringLiteral(" von Feld %1").arg(f.pos);
-    else
-        t += QStringLiteral(" von Zielplatz %1").arg(f.pos);
-    if (nach <= felder)
-        t += QStringLiteral(" auf Feld %1").arg(nach);
-    else if (f.ort == imZiel)
-        t += QStringLiteral(" auf Zielplatz %1").arg(nach - felder);
-    else
-        t += QStringLiteral(" ins Ziel auf Platz %1").arg(nach - felder);
+    QString t = zugWorte(k, s.stellung().platz(s.amzug(), k), nach);
     if (s.schlaegtAus(k))
-        t += QStringLiteral(", wirft ") + spieler(s, s.feld[size_t(nach)].besetzt);
+        t += QStringLiteral(", wirft ") + spieler(s, s.stellung().besetzt(size_t(nach)));
     return t;
 }
 
 }  // namespace
 
 QString farbwort(uint8_t p) {
-    switch (p) {
-        case 1:
-            return QStringLiteral("Rot");
-        case 2:
-            return QStringLiteral("Gelb");
-        case 3:
-            return QStringLiteral("Grün");
-        case 4:
-            return QStringLiteral("Blau");
-        default:
-            return QString();
-    }
+    // Made once: every name that is said asks for its colour.
+    static const std::array<QString, spielerzahl> woerter = [] {
+        std::array<QString, spielerzahl> w;
+        for (size_t i = 0; i < w.size(); ++i)
+            w[i] = QString::fromUtf8(sitztafel[i].wort.data(), qsizetype(sitztafel[i].wort.size()));
+        return w;
+    }();
+    return istSpieler(p) ? woerter[size_t(p - 1)] : QString();
 }
 
 QString spieler(const Spiel& s, uint8_t p) {
     if (!istSpieler(p)) return QString();
-    return spieler(s.spieler[p].name, p);
+    return spieler(s.spieler(p).name, p);
 }
 
 QString spieler(const std::string& typed, uint8_t p) {
@@ -91,36 +94,36 @@ QString spieler(const std::string& typed, uint8_t p) {
 }
 
 QString wurf(const Spiel& s) {
-    if (s.wurfzahl <= 0 || s.augenzahl < 1 || s.augenzahl > 6) return QString();
-    return QStringLiteral("Wurf: %1").arg(s.augenzahl);
+    if (s.wurfzahl() <= 0 || s.augenzahl() < 1 || s.augenzahl() > 6) return QString();
+    return QStringLiteral("Wurf: %1").arg(s.augenzahl());
 }
 
 QString wurfVon(const Spiel& s) {
     // `next` names the thrower of the throw the die shows.
     const QString w = wurf(s);
-    if (w.isEmpty() || !istSpieler(s.nextspieler)) return w;
-    return w + QStringLiteral(" von ") + spieler(s, s.nextspieler);
+    if (w.isEmpty() || !istSpieler(s.nextspieler())) return w;
+    return w + QStringLiteral(" von ") + spieler(s, s.nextspieler());
 }
 
 QString amZug(const Spiel& s) {
-    if (s.aktiverspieler == 0) return QString();
-    return QStringLiteral("Am Zug: ") + spieler(s, s.aktiverspieler);
+    if (s.aktiverspieler() == 0) return QString();
+    return QStringLiteral("Am Zug: ") + spieler(s, s.aktiverspieler());
 }
 
 QString geworfenVon(const Spiel& s) {
-    if (s.nextspieler == 0) return QString();
-    return QStringLiteral("Gewürfelt hat ") + spieler(s, s.nextspieler);
+    if (s.nextspieler() == 0) return QString();
+    return QStringLiteral("Gewürfelt hat ") + spieler(s, s.nextspieler());
 }
 
 std::vector<uint8_t> waehlbar(const Spiel& s) {
     std::vector<uint8_t> k;
     if (!s.wahlOffen()) return k;
-    const uint8_t p = s.amzug;
+    const uint8_t p = s.amzug();
     for (uint8_t i = 1; i <= figuren; ++i)
         if (s.beweglich(i)) k.push_back(i);
     auto rang = [&](uint8_t i) {
-        const TFigur& f = s.spieler[p].figur[i];
-        return f.ort == imHaus ? 0 : f.ort == aufBahn ? 1 + schritte(s, p, f) : 1 + felder + f.pos;
+        const Figur& f = s.stellung().figur(p, i);
+        return f.ort == imHaus ? 0 : f.ort == aufBahn ? 1 + schritte(p, f) : 1 + felder + f.pos;
     };
     std::stable_sort(k.begin(), k.end(), [&](uint8_t a, uint8_t b) { return rang(a) < rang(b); });
     return k;
@@ -140,22 +143,20 @@ QString wahl(const Spiel& s) {
 }
 
 QString stellung(const Spiel& s, uint8_t p) {
-    const TSpieler& sp = s.spieler[p];
+    const Stellung& st = s.stellung();
     QStringList haus, bahn, ziel;
-    for (uint8_t k = 1; k <= figuren; ++k) {
-        const TFigur& f = sp.figur[k];
-        if (f.ort == imHaus) haus << QString::number(k);
-    }
+    for (uint8_t k = 1; k <= figuren; ++k)
+        if (st.figur(p, k).ort == imHaus) haus << QString::number(k);
     std::vector<uint8_t> aufDerBahn;
     for (uint8_t k = 1; k <= figuren; ++k)
-        if (sp.figur[k].ort == aufBahn) aufDerBahn.push_back(k);
+        if (st.figur(p, k).ort == aufBahn) aufDerBahn.push_back(k);
     std::stable_sort(aufDerBahn.begin(), aufDerBahn.end(), [&](uint8_t a, uint8_t b) {
-        return schritte(s, p, sp.figur[a]) < schritte(s, p, sp.figur[b]);
+        return schritte(p, st.figur(p, a)) < schritte(p, st.figur(p, b));
     });
     for (uint8_t k : aufDerBahn)
-        bahn << QStringLiteral("Kegel %1 auf Feld %2").arg(k).arg(sp.figur[k].pos);
+        bahn << QStringLiteral("Kegel %1 auf Feld %2").arg(k).arg(st.figur(p, k).pos);
     for (uint8_t q = 1; q <= figuren; ++q)
-        if (sp.ziel[q].belegt != 0) ziel << QString::number(q);
+        if (st.zielslot(p, q) != 0) ziel << QString::number(q);
 
     const QString wer = spieler(s, p) + QStringLiteral(": ");
     if (ziel.size() == figuren) return wer + QStringLiteral("alle Kegel im Ziel.");
@@ -183,7 +184,7 @@ QString kopf(const Spiel& s) {
     // The throw belongs to its thrower: once the turn has passed, the head
     // says whose it was.
     const QString amZugText = amZug(s);
-    const bool eigenerWurf = s.nextspieler == s.aktiverspieler || !istSpieler(s.nextspieler);
+    const bool eigenerWurf = s.nextspieler() == s.aktiverspieler() || !istSpieler(s.nextspieler());
     if (!amZugText.isEmpty() && !wurf(s).isEmpty())
         return eigenerWurf ? amZugText + QStringLiteral(", ") + wurf(s) + QLatin1Char('.')
                            : amZugText + QStringLiteral(". ") + wurfVon(s) + QLatin1Char('.');

@@ -12,8 +12,8 @@
 #include "namen.h"
 #include "radiogroup.h"
 #include "shape.h"
-#include "tempo.h"
 #include "zeichenflaeche.h"
+#include "zugangsfabrik.h"
 #include "zugangstexte.h"
 
 namespace kegelhatz {
@@ -24,8 +24,9 @@ namespace {
 // with its widget.
 struct Rolle {
     enum { fenster, brett, regler } art;
-    Tempo* tempo = nullptr;
     std::function<QString()> text;
+    std::function<int()> wert;
+    std::function<void(int)> setze;
 };
 
 QHash<const QObject*, Rolle>& rollen() {
@@ -81,21 +82,23 @@ private:
 // The speed slider's knob: a slider from 0 to 100 in steps of 5.
 class Regler : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    Regler(QWidget* w, Tempo* tempo) : QAccessibleWidget(w, QAccessible::Slider), tempo_(tempo) {}
+    Regler(QWidget* w, std::function<int()> wert, std::function<void(int)> setze)
+        : QAccessibleWidget(w, QAccessible::Slider), wert_(std::move(wert)), setze_(std::move(setze)) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
-    QVariant currentValue() const override { return tempo_->wert(); }
-    void setCurrentValue(const QVariant& wert) override { tempo_->setze(wert.toInt()); }
+    QVariant currentValue() const override { return wert_(); }
+    void setCurrentValue(const QVariant& wert) override { setze_(wert.toInt()); }
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 5; }
 
 private:
-    Tempo* tempo_;
+    std::function<int()> wert_;
+    std::function<void(int)> setze_;
 };
 
 // A radio group is named by its caption unless it has a name of its own.
@@ -164,7 +167,7 @@ QAccessibleInterface* fabrik(const QString&, QObject* o) {
             case Rolle::brett:
                 return new Brett(w, rolle->text);
             case Rolle::regler:
-                return new Regler(w, rolle->tempo);
+                return new Regler(w, rolle->wert, rolle->setze);
         }
     }
     // The other surfaces show a picture; frames, the rail and the dividing
@@ -182,36 +185,23 @@ QAccessibleInterface* fabrik(const QString&, QObject* o) {
 
 namespace barrierefrei {
 
-void einrichten() {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(fabrik);
-        return true;
-    }();
-    (void)eingerichtet;
-}
+void einrichten() { zugangErgaenzen(fabrik); }
 
 void alsFenster(QWidget* fenster) {
     einrichten();
-    merkeRolle(fenster, {Rolle::fenster, nullptr, {}});
+    merkeRolle(fenster, {Rolle::fenster, {}, {}, {}});
 }
 
 void alsBrett(QWidget* brett, std::function<QString()> text) {
     einrichten();
-    merkeRolle(brett, {Rolle::brett, nullptr, std::move(text)});
+    merkeRolle(brett, {Rolle::brett, std::move(text), {}, {}});
 }
 
-void alsRegler(QWidget* klotz, Tempo* tempo) {
+void alsRegler(QWidget* klotz, std::function<int()> wert, std::function<void(int)> setze) {
     einrichten();
-    merkeRolle(klotz, {Rolle::regler, tempo, {}});
+    merkeRolle(klotz, {Rolle::regler, {}, std::move(wert), std::move(setze)});
 }
 
-void benenne(QWidget* w, const QString& name) {
-    if (w->accessibleName() != name) w->setAccessibleName(name);
-}
-
-void beschreibe(QWidget* w, const QString& text) {
-    if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
-}
 
 }  // namespace barrierefrei
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "brett.h"
+#include "zugangsname.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,7 +20,6 @@ class QWidget;
 namespace kegelhatz {
 
 class RadioGroup;
-class Tempo;
 
 namespace barrierefrei {
 
@@ -33,13 +33,8 @@ void alsFenster(QWidget* fenster);
 // The board: the whole position in words as read-only text (what a screen
 // reader's review reads line by line); `text` gives it.
 void alsBrett(QWidget* brett, std::function<QString()> text);
-// The knob of the speed slider.
-void alsRegler(QWidget* klotz, Tempo* tempo);
-
-// Sets a name or description only when it really changed: Qt announces every
-// setting as a change.
-void benenne(QWidget* w, const QString& name);
-void beschreibe(QWidget* w, const QString& text);
+// The knob of a slider 0..100, read and set through the two functions.
+void alsRegler(QWidget* klotz, std::function<int()> wert, std::function<void(int)> setze);
 
 }  // namespace barrierefrei
 

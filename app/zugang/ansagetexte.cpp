@@ -12,32 +12,18 @@ namespace kegelhatz {
 
 namespace ansagetext {
 
-namespace {
-
-QString ort(int platz) {
-    if (platz == hausplatz) return QStringLiteral("im Haus");
-    if (platz <= felder) return QStringLiteral("Feld %1").arg(platz);
-    return QStringLiteral("Platz %1").arg(platz - felder);
-}
-
-}  // namespace
-
 QString gewuerfelt(const Spiel& s, uint8_t p, int t) {
     return QStringLiteral("%1 würfelt %2.").arg(zugang::spieler(s, p)).arg(t);
 }
 
 QString gezogen(const Zug& z) {
-    const QString kegel = QStringLiteral("Kegel %1").arg(z.k);
-    if (z.von == hausplatz) return QStringLiteral("%1 aus dem Haus auf %2.").arg(kegel, ort(z.nach));
-    if (z.von > felder) return QStringLiteral("%1 im Ziel von %2 auf %3.").arg(kegel, ort(z.von), ort(z.nach));
-    if (z.nach > felder) return QStringLiteral("%1 von %2 ins Ziel auf %3.").arg(kegel, ort(z.von), ort(z.nach));
-    return QStringLiteral("%1 von %2 auf %3.").arg(kegel, ort(z.von), ort(z.nach));
+    return QStringLiteral("Kegel ") + zugang::zugWorte(z.k, z.von, z.nach) + QLatin1Char('.');
 }
 
 QString rausgeworfen(const Spiel& s, const Zug& z) {
     if (z.opfer == 0) return QString();
     return QStringLiteral("%1 wirft %2 auf %3 raus.")
-        .arg(zugang::spieler(s, z.p), zugang::spieler(s, z.opfer), ort(z.nach));
+        .arg(zugang::spieler(s, z.p), zugang::spieler(s, z.opfer), zugang::ort(z.nach));
 }
 
 QString keinZug(int versuche) {
@@ -49,10 +35,10 @@ QString amZug(const Spiel& s, uint8_t p) {
 }
 
 QString fertig(const Spiel& s, uint8_t p) {
-    return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat[p].platz);
+    return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat(p).platz);
 }
 
-QString ergebnis(const std::array<TStatistik, 5>& stat, const QString& verlauf) {
+QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QString& verlauf) {
     std::vector<uint8_t> sitze;
     for (uint8_t p = 1; p <= spielerzahl; ++p)
         if (stat[p].art != keiner) sitze.push_back(p);
@@ -108,7 +94,7 @@ void Ansager::wurfVorbei() {
 
 void Ansager::wurf(int t) {
     wurfVorbei();
-    const uint8_t p = spiel_.amzug;
+    const uint8_t p = spiel_.amzug();
     if (p != werfer_) versuche_ = 0;
     werfer_ = p;
     ++versuche_;
@@ -150,8 +136,8 @@ void Ansager::amZug() {
     // once the throw has been handled, and the turn line waits till then.
     const bool offen = wurfOffen_ && !gezogen_;
     if (offen) ohneZug_ = true;
-    const uint8_t p = spiel_.aktiverspieler;
-    if (p == 0 || spiel_.ende != 0 || p == gemeldet_) return;
+    const uint8_t p = spiel_.aktiverspieler();
+    if (p == 0 || spiel_.ende() != 0 || p == gemeldet_) return;
     gemeldet_ = p;
     // A human who throws by hand is waiting for this line; the timer's
     // next throw makes it old news at once.
@@ -165,8 +151,8 @@ void Ansager::amZug() {
 }
 
 void Ansager::vorMeldung() {
-    for (uint8_t p = 1; p <= 4; ++p) {
-        if (spiel_.stat[p].platz == 0 || fertigGesagt_[p]) continue;
+    for (uint8_t p = 1; p <= spielerzahl; ++p) {
+        if (spiel_.stat(p).platz == 0 || fertigGesagt_[p]) continue;
         fertigGesagt_[p] = true;
         ansage_.merke(ansagetext::fertig(spiel_, p));
     }
