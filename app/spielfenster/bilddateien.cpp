@@ -11,18 +11,27 @@
 namespace kegelhatz {
 
 namespace {
+// Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about a literal
+// joined to a std::string with +.
+std::string zusammen(std::string_view vorn, std::string_view mitte, std::string_view hinten) {
+    std::string s;
+    s.reserve(vorn.size() + mitte.size() + hinten.size());
+    s.append(vorn).append(mitte).append(hinten);
+    return s;
+}
+
 // Every id's file: the free field and the die's faces by their own names,
 // each seat's pictures from the stem of its colour.
 struct Dateinamen {
     std::array<std::string, bild::anzahl + 1> name;
     Dateinamen() {
         name[bild::leer] = "f_ohne.bmp";
-        for (int n = 1; n <= bild::wuerfelseiten; ++n) name[bild::wuerfel(n)] = "w" + std::to_string(n) + ".bmp";
+        for (int n = 1; n <= bild::wuerfelseiten; ++n) name[bild::wuerfel(n)] = zusammen("w", std::to_string(n), ".bmp");
         for (int p = 1; p <= spielerzahl; ++p) {
-            const std::string stamm(sitzfarbe(p).stamm);
-            name[bild::figur(p)] = "f_" + stamm + ".bmp";
-            name[bild::ziel(p)] = "f_ziel" + stamm + ".bmp";
-            name[bild::spur(p)] = "f_" + stamm + "hell.bmp";
+            const std::string_view stamm = sitzfarbe(p).stamm;
+            name[bild::figur(p)] = zusammen("f_", stamm, ".bmp");
+            name[bild::ziel(p)] = zusammen("f_ziel", stamm, ".bmp");
+            name[bild::spur(p)] = zusammen("f_", stamm, "hell.bmp");
         }
     }
 };

@@ -47,7 +47,7 @@ std::string zeileVon(const Aufstellung& st, const char* arten, int wuerfe) {
     for (auto& s : ort) s.fill("H");
     for (const Platz& pl : st)
         ort[pl.p][pl.k] = pl.ort == aufBahn  ? std::to_string(pl.pos)
-                          : pl.ort == imZiel ? "Z" + std::to_string(pl.pos)
+                          : pl.ort == imZiel ? std::string("Z").append(std::to_string(pl.pos))
                                              : std::string("H");
     std::string z;
     for (int p = 1; p <= 4; ++p) {
@@ -56,9 +56,12 @@ std::string zeileVon(const Aufstellung& st, const char* arten, int wuerfe) {
             z += '-';
             continue;
         }
-        z += std::string(1, arten[p - 1]) + ':' + ort[p][1] + ',' + ort[p][2] + ',' + ort[p][3] + ',' + ort[p][4];
+        z += arten[p - 1];
+        z += ':';
+        for (int k = 1; k <= 4; ++k) z.append(k > 1 ? "," : "").append(ort[p][k]);
     }
-    return z + " 1 " + std::to_string(wuerfe) + " 0";
+    // Appended, not joined with +: g++ 12 warns falsely (-Wrestrict) about that.
+    return z.append(" 1 ").append(std::to_string(wuerfe)).append(" 0");
 }
 
 // Everything a move can change, for comparing two ways of making it.
