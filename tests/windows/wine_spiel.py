@@ -57,8 +57,8 @@ def wine_umgebung(ordner):
     env = {k: v for k, v in os.environ.items()
            if not k.startswith(("XDG_", "QT_", "WAYLAND_")) and k != "DBUS_SESSION_BUS_ADDRESS"}
     env.pop("PULSE_SERVER", None)
-    # Wine 10 opens OpenGL through Mesa, whose shader cache would land in
-    # HOME/.cache: the host's driver, not the game, so it is switched off.
+    # Wine 10 draws through the host's Mesa, whose shader cache would land in
+    # HOME/.cache: the host driver's files, not the game's, so it is off.
     env.update(HOME=home, WINEPREFIX=os.path.join(ordner, "prefix"), WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
                MESA_SHADER_CACHE_DISABLE="true")
