@@ -134,8 +134,8 @@ def windows_rahmen(env, probe, titel):
     (x, y, w, h). Wine puts the Windows client area on the X screen and lets
     the window manager frame it; where Windows' title bar is taller than
     openbox's (Wine 10: 29 pixels to 18), that X frame stands lower than the
-    frame the program placed. Qt 6.8 puts the frame a resize border (4
-    pixels) further left than asked, as Windows 10 and later draw that border
+    frame the program placed. Qt (6.4 and 6.8) puts the frame a resize
+    border (4 pixels) further left than asked, as Windows 10 and later draw that border
     invisibly; Wine draws none, so it shows as a shift within the tolerance."""
     r = subprocess.run(["wine", probe, titel], env=env, capture_output=True, text=True, timeout=60)
     if r.returncode != 0:
