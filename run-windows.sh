@@ -30,6 +30,7 @@ echo "== ein Spiel unter Wine"
 python3 tests/e2e/umgebung.py --x --wm -- \
   python3 tests/windows/wine_spiel.py --zip "$zip" --linux "$linux/kegelhatz" \
   --tonprobe build-windows-spiel/kegelhatz-tonprobe.exe \
+  --fensterprobe build-windows-spiel/kegelhatz-fensterprobe.exe \
   --ordner build-windows-spiel/wine-test --bilder build-windows-spiel/screenshots
 
 echo "$zip"

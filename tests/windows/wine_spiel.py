@@ -57,8 +57,11 @@ def wine_umgebung(ordner):
     env = {k: v for k, v in os.environ.items()
            if not k.startswith(("XDG_", "QT_", "WAYLAND_")) and k != "DBUS_SESSION_BUS_ADDRESS"}
     env.pop("PULSE_SERVER", None)
+    # Wine 10 draws through the host's Mesa, whose shader cache would land in
+    # HOME/.cache: the host driver's files, not the game's, so it is off.
     env.update(HOME=home, WINEPREFIX=os.path.join(ordner, "prefix"), WINEDEBUG="-all",
-               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+               MESA_SHADER_CACHE_DISABLE="true")
     return env, home
 
 
@@ -126,12 +129,28 @@ def gedeckt(a, b):
     return nah / max(1, len(a))
 
 
-def vergleiche_start(linux, windows, ordner):
+def windows_rahmen(env, probe, titel):
+    """Where Windows itself has the window with that title, frame included, as
+    (x, y, w, h). Wine puts the Windows client area on the X screen and lets
+    the window manager frame it; where Windows' title bar is taller than
+    openbox's (Wine 10: 29 pixels to 18), that X frame stands lower than the
+    frame the program placed. Qt (6.4 and 6.8) puts the frame a resize
+    border (4 pixels) further left than asked, as Windows 10 and later draw that border
+    invisibly; Wine draws none, so it shows as a shift within the tolerance."""
+    r = subprocess.run(["wine", probe, titel], env=env, capture_output=True, text=True, timeout=60)
+    if r.returncode != 0:
+        raise Fehler("die Fensterprobe ergab %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1500:]))
+    return tuple(int(z) for z in r.stdout.split())
+
+
+def vergleiche_start(linux, windows, ordner, rahmen=None):
     """The two start windows laid out alike: the same client size, the frame
-    at the same place, and the same text, frames and lines where they stand
-    (within a pixel: the two platforms smooth text differently). The colours
-    are left out: each platform paints the window in its own."""
+    at the same place (`rahmen`: where Windows has it, else the X frame), and
+    the same text, frames and lines where they stand (within a pixel: the two
+    platforms smooth text differently). The colours are left out: each
+    platform paints the window in its own."""
     (li, lr, lb), (wi, wr, wb) = linux, windows
+    wr = rahmen or wr
     if li[2:] != wi[2:]:
         raise Fehler("das Startfenster ist unter Windows %dx%d groß, unter Linux %dx%d"
                      % (wi[2], wi[3], li[2], li[3]))
@@ -186,13 +205,14 @@ def taste(s, fenster, name):
     s.xdo("key", name)
 
 
-def spiele(s, bilder, ausgabe, linux):
+def spiele(s, bilder, ausgabe, linux, fensterprobe=None):
     rot, spur = bilder["f_rot.bmp"], bilder["f_rothell.bmp"]
 
     start = s.warte_fenster(START_TITLE, WINE_FRIST)
     windows = startfenster_bild(s, start, ausgabe, "start_windows.png")
     if linux:
-        vergleiche_start(linux, windows, ausgabe)
+        rahmen = windows_rahmen(s.env, fensterprobe, START_TITLE) if fensterprobe else None
+        vergleiche_start(linux, windows, ausgabe, rahmen)
     # F1: the rules, compiled into the program, closed by Escape.
     taste(s, start, "F1")
     regeln = s.warte_fenster("Spielregeln")
@@ -280,6 +300,7 @@ def main():
     ap.add_argument("--bilder", required=True, help="Ordner für die Bildschirmfotos")
     ap.add_argument("--linux", help="das Linux-Programm, dessen Startfenster zum Vergleich dient")
     ap.add_argument("--tonprobe", help="kegelhatz-tonprobe.exe, die den Ton des Zips abspielt")
+    ap.add_argument("--fensterprobe", help="kegelhatz-fensterprobe.exe, die zeigt, wo Windows das Startfenster hat")
     a = ap.parse_args()
     if not os.environ.get("DISPLAY"):
         print("FEHLER: kein DISPLAY; über tests/e2e/umgebung.py --x --wm starten")
@@ -315,7 +336,7 @@ def main():
         vorher = dateien(spiel)
 
         s = WineSitzung(os.path.join(spiel, "kegelhatz.exe"), env, ordner)
-        spiele(s, bilder, a.bilder, linux)
+        spiele(s, bilder, a.bilder, linux, a.fensterprobe and os.path.abspath(a.fensterprobe))
         subprocess.run(["wineserver", "-w"], env=env, timeout=60)
         nachher = dateien(spiel)
         if nachher != vorher:
