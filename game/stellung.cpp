@@ -75,25 +75,23 @@ void Stellung::setzeOhnePruefung(uint8_t p, uint8_t k, int platz) {
     }
 }
 
-namespace {
-std::string text(const char* was, int a = -1, int b = -1) {
+std::string befund(const char* was, int a, int b) {
     std::string t = was;
-    if (a >= 0) t += " [" + std::to_string(a) + "]";
-    if (b >= 0) t += " [" + std::to_string(b) + "]";
+    if (a >= 0) t.append(" [").append(std::to_string(a)).append("]");
+    if (b >= 0) t.append(" [").append(std::to_string(b)).append("]");
     return t;
 }
-}  // namespace
 
 std::optional<std::string> Stellung::pruefe() const {
     // The board: each field empty or holding one piece that says it is there.
     for (int i = 1; i <= felder; ++i) {
         const Feld& f = feld_[i];
-        if (f.besetzt > spielerzahl || f.figur > figuren) return text("Feld hält keine gültige Figur", i);
-        if ((f.besetzt == 0) != (f.figur == 0)) return text("Feld halb besetzt", i);
+        if (f.besetzt > spielerzahl || f.figur > figuren) return befund("Feld hält keine gültige Figur", i);
+        if ((f.besetzt == 0) != (f.figur == 0)) return befund("Feld halb besetzt", i);
         if (f.besetzt != 0) {
             const Figur& fig = figur_[f.besetzt][f.figur];
             if (fig.ort != aufBahn || fig.pos != i)
-                return text("Feld nennt eine Figur, die anderswo steht", i, f.besetzt);
+                return befund("Feld nennt eine Figur, die anderswo steht", i, f.besetzt);
         }
     }
 
@@ -105,48 +103,48 @@ std::optional<std::string> Stellung::pruefe() const {
         unsigned hausBits = 0;
         for (int k = 1; k <= figuren; ++k) {
             const Figur& f = figur_[p][k];
-            if (f.weg >= felder) return text("Figur ist mehr als eine Runde gelaufen", p, k);
+            if (f.weg >= felder) return befund("Figur ist mehr als eine Runde gelaufen", p, k);
             const int platz = platzAus(f.ort, f.pos);
-            if (platz_[p][k] != platz) return text("Platz der Figur weicht von ihrem Ort ab", p, k);
+            if (platz_[p][k] != platz) return befund("Platz der Figur weicht von ihrem Ort ab", p, k);
             plaetze |= platzBit(platz);
             summe += platzwert(start(p), platz);
             switch (f.ort) {
                 case imHaus:
                     hausBits |= 1u << k;
-                    if (f.pos != 0) return text("Figur im Haus hat eine Position", p, k);
+                    if (f.pos != 0) return befund("Figur im Haus hat eine Position", p, k);
                     break;
                 case aufBahn:
-                    if (f.pos < 1 || f.pos > felder) return text("Figur neben der Bahn", p, k);
+                    if (f.pos < 1 || f.pos > felder) return befund("Figur neben der Bahn", p, k);
                     if (feld_[f.pos].besetzt != p || feld_[f.pos].figur != k)
-                        return text("Feld der Figur hält etwas anderes", p, k);
+                        return befund("Feld der Figur hält etwas anderes", p, k);
                     if (f.weg != schritteVon(start(p), f.pos))
-                        return text("Weg der Figur passt nicht zu ihrem Feld", p, k);
+                        return befund("Weg der Figur passt nicht zu ihrem Feld", p, k);
                     break;
                 case imZiel:
-                    if (f.pos < 1 || f.pos > figuren) return text("Figur jenseits des Ziels", p, k);
-                    if (ziel_[p][f.pos] != k) return text("Zielplatz hält etwas anderes", p, k);
-                    if (f.weg != 0) return text("Figur im Ziel hat einen Weg", p, k);
+                    if (f.pos < 1 || f.pos > figuren) return befund("Figur jenseits des Ziels", p, k);
+                    if (ziel_[p][f.pos] != k) return befund("Zielplatz hält etwas anderes", p, k);
+                    if (f.weg != 0) return befund("Figur im Ziel hat einen Weg", p, k);
                     break;
                 default:
-                    return text("Figur hat keinen gültigen Ort", p, k);
+                    return befund("Figur hat keinen gültigen Ort", p, k);
             }
         }
         for (int q = 1; q <= figuren; ++q) {
             const uint8_t k = ziel_[p][q];
-            if (k > figuren) return text("Zielplatz hält keine gültige Figur", p, q);
+            if (k > figuren) return befund("Zielplatz hält keine gültige Figur", p, q);
             if (k != 0 && (figur_[p][k].ort != imZiel || figur_[p][k].pos != q))
-                return text("Zielplatz nennt eine Figur, die anderswo steht", p, q);
+                return befund("Zielplatz nennt eine Figur, die anderswo steht", p, q);
         }
 
         // What is kept for speed must be what the places give.
-        if (imHaus_[p] != hausBits) return text("Hausplatz passt nicht zu seiner Figur", p);
-        if (plaetze_[p] != plaetze) return text("Platzmaske weicht von Brett und Zielplätzen ab", p);
+        if (imHaus_[p] != hausBits) return befund("Hausplatz passt nicht zu seiner Figur", p);
+        if (plaetze_[p] != plaetze) return befund("Platzmaske weicht von Brett und Zielplätzen ab", p);
         bahn |= plaetze & bahnBits;
-        if (summe_[p] != summe) return text("Gehaltener Positionswert weicht von den Plätzen ab", p);
+        if (summe_[p] != summe) return befund("Gehaltener Positionswert weicht von den Plätzen ab", p);
         if (nurSechs_[p] != (allout(static_cast<uint8_t>(p)) && lueckenlos(static_cast<uint8_t>(p))))
-            return text("Gehaltenes \"nur eine Sechs hilft\" weicht von den Plätzen ab", p);
+            return befund("Gehaltenes \"nur eine Sechs hilft\" weicht von den Plätzen ab", p);
     }
-    if (bahn_ != bahn) return text("Maske der besetzten Felder weicht vom Brett ab");
+    if (bahn_ != bahn) return befund("Maske der besetzten Felder weicht vom Brett ab");
     return std::nullopt;
 }
 

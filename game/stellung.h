@@ -126,4 +126,8 @@ private:
     std::array<bool, spielerzahl + 1> nurSechs_{};
 };
 
+// A broken invariant in words, with the indices it concerns (-1: none), as
+// the self-checks of the position and of the game name it.
+std::string befund(const char* was, int a = -1, int b = -1);
+
 }  // namespace kegelhatz
