@@ -12,6 +12,7 @@
 #include "anzeige.h"
 #include "brett.h"
 #include "stellung.h"
+#include "wurfbericht.h"
 
 namespace kegelhatz {
 
@@ -146,6 +147,9 @@ public:
     bool bewegt() const { return bewegt_; }
     // The piece moved by the last throw (0: none). Read by the simulator.
     uint8_t gesetzt() const { return gesetzt_; }
+    // What the last handled throw or choice brought. Kept for a game shown
+    // by a window only; without one it stays empty.
+    const Wurfbericht& bericht() const { return bericht_; }
 
     // --- what the window's controls hold and the rules read ---
     int modus() const { return modus_; }  // `auto`
@@ -256,7 +260,7 @@ private:
     // legal moves
     void setmoveable();
     // the move of a marked piece of the mover, in the order ausfuehren runs it
-    void setzen(uint8_t k);
+    bool setzen(uint8_t k);
     void ausfuehren(uint8_t k);
     struct Opfer {
         uint8_t p = 0;
@@ -338,6 +342,9 @@ private:
     int32_t augenzahl_ = 0;
     bool bewegt_ = false;
     uint8_t gesetzt_ = 0;
+    Wurfbericht bericht_;
+    // The throws of the mover since its turn began or its last move.
+    uint8_t versuch_ = 0;
 
     int modus_ = aus;
     bool ton_ = true;
