@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "spiel.h"
+#include "wurfbericht.h"
 
 using namespace kegelhatz;
 
@@ -15,6 +16,7 @@ public:
     void brettZeichnen() override { ++aufrufe, ++brett; }
     void pfadZeichnen(const Pfad&) override { ++aufrufe; }
     void gezogen(const Zug&) override { ++aufrufe; }
+    void berichtet(const Wurfbericht& b) override { ++aufrufe, gezogen_ = b.gezogen; }
     void amzugZeigen() override { ++aufrufe; }
     void wuerfelZeigen(int) override { ++aufrufe; }
     void infoSetzen(std::string_view) override { ++aufrufe; }
@@ -28,6 +30,7 @@ public:
 
     long long aufrufe = 0;
     long long brett = 0;
+    bool gezogen_ = false;
 };
 
 void BM_AngezeigterWurf(benchmark::State& state) {
@@ -50,7 +53,7 @@ void BM_AngezeigterWurf(benchmark::State& state) {
         if (s.wurfzahl() == wurf) continue;  // the timer's tick that only re-enabled the button
         const long long n = anzeige.aufrufe - vorher;
         brett += anzeige.brett - brettVorher;
-        if (s.bericht().gezogen)
+        if (anzeige.gezogen_)
             ++wuerfeMit, aufrufeMit += n;
         else
             ++wuerfeOhne, aufrufeOhne += n;

@@ -147,9 +147,6 @@ public:
     bool bewegt() const { return bewegt_; }
     // The piece moved by the last throw (0: none). Read by the simulator.
     uint8_t gesetzt() const { return gesetzt_; }
-    // What the last handled throw or choice brought. Kept for a game shown
-    // by a window only; without one it stays empty.
-    const Wurfbericht& bericht() const { return bericht_; }
 
     // --- what the window's controls hold and the rules read ---
     int modus() const { return modus_; }  // `auto`
@@ -318,6 +315,11 @@ private:
         timerEnabled_ = an;
         if (anzeige_) anzeige_->timerGeaendert(an);
     }
+    // Sends the report of the throw or choice just handled.
+    void berichten() {
+        bericht_.amzug = amzug_;
+        anzeige_->berichtet(bericht_);
+    }
     // Stops the program with the broken invariant when a check build finds one.
     void selbstpruefung() const;
 
@@ -342,6 +344,7 @@ private:
     int32_t augenzahl_ = 0;
     bool bewegt_ = false;
     uint8_t gesetzt_ = 0;
+    // The report of the throw or choice being handled (with a window only).
     Wurfbericht bericht_;
     // The throws of the mover since its turn began or its last move.
     uint8_t versuch_ = 0;

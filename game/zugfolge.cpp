@@ -74,7 +74,7 @@ uint8_t Spiel::choosepiece() {
         // One piece moves by itself; of several the computer chooses.
         ausfuehren(mehrere ? choosepiece() : static_cast<uint8_t>(std::countr_zero(marken)));
     }
-    if (anzeige_) bericht_.amzug = amzug_;
+    if (anzeige_) berichten();
     selbstpruefung();
 }
 
@@ -104,7 +104,7 @@ void Spiel::DrawGrid1MouseUp(int32_t x, int32_t y) {
 
 void Spiel::waehle(uint8_t k) {
     if (ende_ != 0 || k == 0 || !beweglich(k)) return;
-    if (setzen(k) && anzeige_) bericht_.amzug = amzug_;
+    if (setzen(k) && anzeige_) berichten();
     selbstpruefung();
 }
 

@@ -1,5 +1,6 @@
 // The report of a handled throw or choice: the facts a display needs about
-// what just happened, checked against positions whose outcome is known.
+// what just happened, once per throw or choice, checked against positions
+// whose outcome is known.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,10 +55,12 @@ TEST_P(Berichte, SayWhatHappened) {
         wuerfel = {t};
         spiel.wuerfelnClick();
     }
-    EXPECT_EQ(zeile(spiel.bericht()), f.wurfbericht);
+    ASSERT_EQ(anzeige.berichte.size(), f.wuerfe.size()) << "one report per throw";
+    EXPECT_EQ(zeile(anzeige.berichte.back()), f.wurfbericht);
     if (f.wahl != 0) {
         spiel.waehle(f.wahl);
-        EXPECT_EQ(zeile(spiel.bericht()), f.wahlbericht);
+        ASSERT_EQ(anzeige.berichte.size(), f.wuerfe.size() + 1) << "one report for the choice";
+        EXPECT_EQ(zeile(anzeige.berichte.back()), f.wahlbericht);
     }
     EXPECT_TRUE(stimmig(spiel));
 }
@@ -93,10 +96,12 @@ TEST_F(Berichtsfolge, TriesCountAgainAfterAMove) {
         wuerfel = {t};
         spiel.wuerfelnClick();
     }
-    EXPECT_EQ(zeile(spiel.bericht()), "wurf 1:6 v3 zug 1.1 0>40 | amzug 1");
+    ASSERT_EQ(anzeige.berichte.size(), 3u);
+    EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:6 v3 zug 1.1 0>40 | amzug 1");
     wuerfel = {3};
     spiel.wuerfelnClick();
-    EXPECT_EQ(zeile(spiel.bericht()), "wurf 1:3 v1 zug 1.1 40>3 | weiter amzug 2");
+    ASSERT_EQ(anzeige.berichte.size(), 4u);
+    EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:3 v1 zug 1.1 40>3 | weiter amzug 2");
 }
 
 TEST_F(Berichtsfolge, AClickThatMovesNothingLeavesTheReport) {
@@ -104,7 +109,8 @@ TEST_F(Berichtsfolge, AClickThatMovesNothingLeavesTheReport) {
     wuerfel = {6};
     spiel.wuerfelnClick();
     spiel.waehle(2);  // in the home, not marked
-    EXPECT_EQ(zeile(spiel.bericht()), "wurf 1:6 v1 wahl 1 3 | amzug 1");
+    ASSERT_EQ(anzeige.berichte.size(), 1u) << "a click that moves nothing reports nothing";
+    EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:6 v1 wahl 1 3 | amzug 1");
 }
 
 }  // namespace
