@@ -5,9 +5,11 @@
 // no caption, picture or pixel in it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "anzeige.h"
+#include "brett.h"
 
 namespace kegelhatz {
 
@@ -26,9 +28,16 @@ struct Wurfbericht {
     // The mover's place when that move brought its last piece home (0: not
     // finished).
     uint8_t platz = 0;
-    // A human must choose among these pieces (bit k = piece k) now.
+    // A human must choose among these pieces (bit k = piece k) now; what
+    // each would do: the place it goes to (numbered as in brett.h) and
+    // whether it knocks out another player's piece.
     bool wahlFaellig = false;
     unsigned optionen = 0;
+    struct Folge {
+        int nach = 0;
+        bool schlaegt = false;
+    };
+    std::array<Folge, figuren + 1> folgen{};
     // No piece could move; `verfallen` when it was a six that ended the
     // turn because no piece waited in the house.
     bool nichts = false;

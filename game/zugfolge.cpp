@@ -69,6 +69,8 @@ uint8_t Spiel::choosepiece() {
         if (anzeige_) {
             bericht_.wahlFaellig = true;
             bericht_.optionen = marken;
+            for (uint8_t k = 1; k <= figuren; ++k)
+                if (beweglich(k)) bericht_.folgen[k] = {zielVon(k), (schlaegt_ >> k & 1) != 0};
         }
     } else {
         // One piece moves by itself; of several the computer chooses.

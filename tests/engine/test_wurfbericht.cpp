@@ -25,7 +25,10 @@ std::string zeile(const Wurfbericht& b) {
     if (b.wahlFaellig) {
         s += " wahl";
         for (int k = 1; k <= figuren; ++k)
-            if (b.optionen >> k & 1) s += ' ' + std::to_string(k);
+            if (b.optionen >> k & 1) {
+                s += ' ' + std::to_string(k) + '>' + std::to_string(b.folgen[size_t(k)].nach);
+                if (b.folgen[size_t(k)].schlaegt) s += 'x';
+            }
     }
     if (b.nichts) s += " nichts";
     if (b.verfallen) s += " verfallen";
@@ -81,8 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         Berichtsfall{"LastPlayerFinishingEndsTheGame", "-/C:Z4,Z3,Z2,8/-/- 2 1 0", {2}, 0,
                      "wurf 2:2 v1 zug 2.4 8>41 platz 1 | vorbei amzug 2", ""},
         Berichtsfall{"HumanChoosesAmongSeveralAndTheChoiceIsReportedApart",
-                     "M:30,Z4,H,H/C:36,H,H,H/C:40,H,H,H/C:H,H,H,H 1 1 0", {6}, 3, "wurf 1:6 v1 wahl 1 3 | amzug 1",
+                     "M:30,Z4,H,H/C:36,H,H,H/C:40,H,H,H/C:H,H,H,H 1 1 0", {6}, 3, "wurf 1:6 v1 wahl 1>36x 3>40x | amzug 1",
                      "wahl 1:6 v1 zug 1.3 0>40 x3.1 | amzug 1"},
+        // 38 + 3 passes the start field (40 is home slot 1) by one: slot 2.
+        Berichtsfall{"ChoiceIntoTheHomeOrAlongTheTrack", "M:38,12,H,H/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", {3},
+                     2, "wurf 1:3 v1 wahl 1>42 2>15 | amzug 1", "wahl 1:3 v1 zug 1.2 12>15 | weiter amzug 2"},
         Berichtsfall{"OneMovablePieceMovesByItselfAndTheTurnGoesOn",
                      "M:30,Z4,H,H/C:36,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", {2}, 0,
                      "wurf 1:2 v1 zug 1.1 30>32 | weiter amzug 2", ""}),
@@ -110,7 +116,7 @@ TEST_F(Berichtsfolge, AClickThatMovesNothingLeavesTheReport) {
     spiel.wuerfelnClick();
     spiel.waehle(2);  // in the home, not marked
     ASSERT_EQ(anzeige.berichte.size(), 1u) << "a click that moves nothing reports nothing";
-    EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:6 v1 wahl 1 3 | amzug 1");
+    EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:6 v1 wahl 1>36x 3>40x | amzug 1");
 }
 
 }  // namespace
