@@ -12,6 +12,7 @@
 namespace kegelhatz {
 
 struct Pfad;
+struct Wurfbericht;
 
 // A move as it happened: player p's piece k went from place `von` to place
 // `nach` (places numbered as in brett.h: 0 the house, 1..40 a track field,
@@ -40,6 +41,9 @@ public:
     // Comes once per move, after the board and the trail are drawn and
     // before a finished player's box.
     virtual void gezogen(const Zug&) = 0;
+    // What a handled throw or choice brought (wurfbericht.h): comes once, as
+    // the last call of it.
+    virtual void berichtet(const Wurfbericht&) = 0;
     // showamzug: `aktiverspieler` and the piece on `DrawGrid2`.
     virtual void amzugZeigen() = 0;
     // The face of throw t on `DrawGrid3`.

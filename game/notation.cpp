@@ -166,6 +166,8 @@ std::optional<std::string> Spiel::stelleAuf(std::string_view zeile) {
     ende_ = 0;
     gesetzt_ = 0;
     bewegt_ = false;
+    versuch_ = 0;
+    bericht_ = {};
     for (int p = 1; p <= spielerzahl; ++p) bewegt_ |= neu.countreserve(static_cast<uint8_t>(p)) != figuren;
     marken_ = schlaegt_ = 0;
     zuege_.fill(0);

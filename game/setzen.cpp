@@ -29,6 +29,7 @@ uint8_t Spiel::naechsterSpieler(uint8_t p) const {
 void Spiel::weiterreichen() {
     amzug_ = naechsterSpieler(amzug_);
     wuerfe_ = static_cast<uint8_t>(1 + 2 * stellung_.nurSechsHilft(amzug_));
+    versuch_ = 0;
 }
 
 // Moves piece k of the mover to the destination the evaluation found; a
@@ -75,12 +76,21 @@ bool Spiel::fertig(uint8_t p) {
     return n == 0 || (anzeige_ && !anzeige_->frage("Weiterspielen?"));
 }
 
-void Spiel::setzen(uint8_t k) {
-    if (wuerfelnEnabled_) return;
+bool Spiel::setzen(uint8_t k) {
+    if (wuerfelnEnabled_) return false;
     // Only a piece this throw's evaluation marked, and only once per throw:
     // a board click between a move and the next throw must do nothing.
-    if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return;
+    if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return false;
+    if (anzeige_) {
+        // The choice is reported on its own; the throw's report said it was due.
+        bericht_ = {};
+        bericht_.anlass = Wurfbericht::wahl;
+        bericht_.spieler = amzug_;
+        bericht_.augen = static_cast<uint8_t>(augenzahl_);
+        bericht_.versuch = versuch_;
+    }
     ausfuehren(k);
+    return true;
 }
 
 void Spiel::ausfuehren(uint8_t k) {
@@ -96,16 +106,25 @@ void Spiel::ausfuehren(uint8_t k) {
     bewegt_ = true;
     gesetzt_ = k;
 
+    versuch_ = 0;
+
     showfeld();
     if (anzeige_) {
         showpfad(k, vorher.ort, vorher.pos);
         // The move as it happened, put together only for a window.
-        anzeige_->gezogen({p, k, platzAus(vorher.ort, vorher.pos), stellung_.platz(p, k), opfer.p, opfer.k});
+        bericht_.gezogen = true;
+        bericht_.zug = {p, k, platzAus(vorher.ort, vorher.pos), stellung_.platz(p, k), opfer.p, opfer.k};
+        anzeige_->gezogen(bericht_.zug);
     }
 
     const bool vorbei = fertig(p);
     // At the end of the game the turn is not handed on.
     if (vorbei) wuerfe_ = 1;
+    if (anzeige_) {
+        bericht_.platz = spieler_[p].art == keiner ? platzzahl_ : 0;
+        bericht_.weitergereicht = wuerfe_ == 0;
+        bericht_.vorbei = vorbei;
+    }
     if (wuerfe_ == 0) weiterreichen();
     showamzug();
     tipp("gesetzt");

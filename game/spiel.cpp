@@ -124,6 +124,8 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     KEGELHATZ_VORAUSSETZUNG(spielbar(sitze));
     zufall_->neuSaeen();
     wuerfe_ = 3;
+    versuch_ = 0;
+    bericht_ = {};
     ende_ = 0;
     platzzahl_ = 0;
     wurfzahl_ = 0;

@@ -12,6 +12,7 @@
 #include "anzeige.h"
 #include "brett.h"
 #include "stellung.h"
+#include "wurfbericht.h"
 
 namespace kegelhatz {
 
@@ -256,7 +257,7 @@ private:
     // legal moves
     void setmoveable();
     // the move of a marked piece of the mover, in the order ausfuehren runs it
-    void setzen(uint8_t k);
+    bool setzen(uint8_t k);
     void ausfuehren(uint8_t k);
     struct Opfer {
         uint8_t p = 0;
@@ -314,6 +315,11 @@ private:
         timerEnabled_ = an;
         if (anzeige_) anzeige_->timerGeaendert(an);
     }
+    // Sends the report of the throw or choice just handled.
+    void berichten() {
+        bericht_.amzug = amzug_;
+        anzeige_->berichtet(bericht_);
+    }
     // Stops the program with the broken invariant when a check build finds one.
     void selbstpruefung() const;
 
@@ -338,6 +344,10 @@ private:
     int32_t augenzahl_ = 0;
     bool bewegt_ = false;
     uint8_t gesetzt_ = 0;
+    // The report of the throw or choice being handled (with a window only).
+    Wurfbericht bericht_;
+    // The throws of the mover since its turn began or its last move.
+    uint8_t versuch_ = 0;
 
     int modus_ = aus;
     bool ton_ = true;

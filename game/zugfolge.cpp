@@ -26,7 +26,14 @@ uint8_t Spiel::choosepiece() {
     ++wurfzahl_;
     augenzahl_ = t;
     gesetzt_ = 0;
-    if (anzeige_) anzeige_->wuerfelZeigen(t);
+    if (anzeige_) {
+        bericht_ = {};
+        bericht_.anlass = Wurfbericht::wurf;
+        bericht_.spieler = p;
+        bericht_.augen = static_cast<uint8_t>(t);
+        bericht_.versuch = ++versuch_;
+        anzeige_->wuerfelZeigen(t);
+    }
     meldeInfo("");
     tipp("");
     setmoveable();
@@ -46,6 +53,11 @@ uint8_t Spiel::choosepiece() {
         if (sechs && wuerfe_ == 1 && stellung_.hausfiguren(p) == 0) {
             tipp("Nicht setzbar!");
             wuerfe_ = 0;
+            if (anzeige_) bericht_.verfallen = true;
+        }
+        if (anzeige_) {
+            bericht_.nichts = true;
+            bericht_.weitergereicht = wuerfe_ == 0;
         }
         if (wuerfe_ == 0) {
             weiterreichen();
@@ -54,10 +66,17 @@ uint8_t Spiel::choosepiece() {
         wuerfelnmoegl();
     } else if (mehrere && spieler_[p].art == mensch) {
         tipp("SETZEN");
+        if (anzeige_) {
+            bericht_.wahlFaellig = true;
+            bericht_.optionen = marken;
+            for (uint8_t k = 1; k <= figuren; ++k)
+                if (beweglich(k)) bericht_.folgen[k] = {zielVon(k), (schlaegt_ >> k & 1) != 0};
+        }
     } else {
         // One piece moves by itself; of several the computer chooses.
         ausfuehren(mehrere ? choosepiece() : static_cast<uint8_t>(std::countr_zero(marken)));
     }
+    if (anzeige_) berichten();
     selbstpruefung();
 }
 
@@ -87,7 +106,7 @@ void Spiel::DrawGrid1MouseUp(int32_t x, int32_t y) {
 
 void Spiel::waehle(uint8_t k) {
     if (ende_ != 0 || k == 0 || !beweglich(k)) return;
-    setzen(k);
+    if (setzen(k) && anzeige_) berichten();
     selbstpruefung();
 }
 

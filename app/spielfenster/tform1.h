@@ -65,6 +65,7 @@ public:
     void brettZeichnen() override;
     void pfadZeichnen(const Pfad& pfad) override;
     void gezogen(const Zug& zug) override;
+    void berichtet(const Wurfbericht& bericht) override;
     void amzugZeigen() override;
     void wuerfelZeigen(int t) override;
     void infoSetzen(std::string_view text) override;

@@ -142,6 +142,10 @@ void TForm1::gezogen(const Zug& zug) {
     ansager_->zug(zug);
 }
 
+void TForm1::berichtet(const Wurfbericht& bericht) {
+    ansager_->bericht(bericht);
+}
+
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler());
     drawGrid2_->zeichne(2, 2, bildsatzVon(spiel_.spieler(spiel_.amzug()).figurbild));

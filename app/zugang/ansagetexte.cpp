@@ -1,7 +1,6 @@
 #include "ansagetexte.h"
 
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -69,10 +68,8 @@ QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QStr
 }  // namespace ansagetext
 
 void Ansager::neu() {
-    gemeldet_ = werfer_ = 0;
-    versuche_ = 0;
-    wurfOffen_ = gezogen_ = nichtSetzbar_ = ohneZug_ = false;
-    zugwechsel_.clear();
+    gemeldet_ = 0;
+    wurfOffen_ = gezogen_ = false;
     fertigGesagt_.fill(false);
 }
 
@@ -80,31 +77,22 @@ Ansage::Rang Ansager::rang() const {
     return automatisch_ ? Ansage::Rang::laufend : Ansage::Rang::wichtig;
 }
 
-void Ansager::wurfVorbei() {
-    if (!wurfOffen_) return;
-    wurfOffen_ = false;
-    if (ohneZug_ && !gezogen_) {
-        if (!nichtSetzbar_) ansage_.merke(ansagetext::keinZug(versuche_), rang());
-        versuche_ = 0;
-    }
-    ohneZug_ = false;
-    if (!zugwechsel_.isEmpty()) ansage_.merke(zugwechsel_, zugwechselRang_);
-    zugwechsel_.clear();
-}
-
 void Ansager::wurf(int t) {
-    wurfVorbei();
     const uint8_t p = spiel_.amzug();
-    if (p != werfer_) versuche_ = 0;
-    werfer_ = p;
-    ++versuche_;
     automatisch_ = spiel_.wirftSelbst();
     wurfOffen_ = true;
-    gezogen_ = nichtSetzbar_ = ohneZug_ = false;
+    gezogen_ = false;
     ansage_.merke(ansagetext::gewuerfelt(spiel_, p, t), rang());
-    // A throw is handled within one turn of the event loop; the turn
-    // display drawn before the next throw belongs to none.
-    QTimer::singleShot(0, &ansage_, [this] { wurfVorbei(); });
+}
+
+void Ansager::bericht(const Wurfbericht& b) {
+    // A choice's move has been said as it happened.
+    if (b.anlass != Wurfbericht::wurf) return;
+    wurfOffen_ = false;
+    if (b.gezogen || !b.weitergereicht) return;
+    // A six that moved nothing has said "Nicht setzbar!" as its hint.
+    if (!b.verfallen) ansage_.merke(ansagetext::keinZug(b.versuch), rang());
+    amZugSagen();
 }
 
 void Ansager::hinweis(std::string_view text) {
@@ -118,13 +106,11 @@ void Ansager::hinweis(std::string_view text) {
     if (text.empty() || gezogen_) return;
     // What remains is a throw that moves nothing ("Nicht setzbar!"); the
     // turn passes with it: no second line for that.
-    nichtSetzbar_ = true;
     ansage_.merke(QString::fromUtf8(text.data(), qsizetype(text.size())), rang());
 }
 
 void Ansager::zug(const Zug& z) {
     gezogen_ = true;
-    versuche_ = 0;
     // A move outside a throw is a player's choice.
     ansage_.merke(ansagetext::gezogen(z), wurfOffen_ ? rang() : Ansage::Rang::wichtig);
     ansage_.merke(ansagetext::rausgeworfen(spiel_, z), Ansage::Rang::wichtig);
@@ -132,22 +118,19 @@ void Ansager::zug(const Zug& z) {
 
 void Ansager::amZug() {
     // During a throw the turn is shown before the move it may bring, and
-    // again when the turn passes: whether it passed without a move is known
-    // once the throw has been handled, and the turn line waits till then.
-    const bool offen = wurfOffen_ && !gezogen_;
-    if (offen) ohneZug_ = true;
+    // again when the turn passes: a turn that passes without a move is said
+    // with the throw's report, after the words for that.
+    if (wurfOffen_ && !gezogen_) return;
+    amZugSagen();
+}
+
+void Ansager::amZugSagen() {
     const uint8_t p = spiel_.aktiverspieler();
     if (p == 0 || spiel_.ende() != 0 || p == gemeldet_) return;
     gemeldet_ = p;
     // A human who throws by hand is waiting for this line; the timer's
     // next throw makes it old news at once.
-    const auto r = spiel_.wirftSelbst() ? Ansage::Rang::laufend : Ansage::Rang::wichtig;
-    if (offen) {
-        zugwechsel_ = ansagetext::amZug(spiel_, p);
-        zugwechselRang_ = r;
-    } else {
-        ansage_.merke(ansagetext::amZug(spiel_, p), r);
-    }
+    ansage_.merke(ansagetext::amZug(spiel_, p), spiel_.wirftSelbst() ? Ansage::Rang::laufend : Ansage::Rang::wichtig);
 }
 
 void Ansager::vorMeldung() {

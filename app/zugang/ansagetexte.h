@@ -59,6 +59,9 @@ public:
     void hinweis(std::string_view text);
     void zug(const Zug& z);
     void amZug();
+    // The throw or choice has been handled: a turn that passed without a
+    // move is said, and then whose turn it is.
+    void bericht(const Wurfbericht& b);
     // A message box is about to open: what is due is said before it, and a
     // player who has just finished is named.
     void vorMeldung();
@@ -66,26 +69,17 @@ public:
 private:
     // Lines of a throw the timer made are running play.
     Ansage::Rang rang() const;
-    void wurfVorbei();
+    // Whose turn it is (the turn display's player), unless already said.
+    void amZugSagen();
 
     const Spiel& spiel_;
     Ansage& ansage_;
-    // The player whose turn was last said, and the thrower's tries since
-    // the turn began or the last move.
+    // The player whose turn was last said.
     uint8_t gemeldet_ = 0;
-    uint8_t werfer_ = 0;
-    int versuche_ = 0;
-    // The throw being handled: made by the timer, moved a piece, was "Nicht
-    // setzbar!".
+    // The throw being handled: made by the timer, moved a piece.
     bool wurfOffen_ = false;
     bool automatisch_ = false;
     bool gezogen_ = false;
-    bool nichtSetzbar_ = false;
-    // The turn display came during the throw before any move: if no move
-    // follows, the turn passed without one, said before the turn line.
-    bool ohneZug_ = false;
-    QString zugwechsel_;
-    Ansage::Rang zugwechselRang_ = Ansage::Rang::wichtig;
     std::array<bool, spielerzahl + 1> fertigGesagt_{};
 };
 

@@ -20,6 +20,7 @@ public:
     void brettZeichnen() override { ++brett; }
     void pfadZeichnen(const Pfad& p) override { pfade.push_back(p); }
     void gezogen(const Zug& z) override { zuege.push_back(z); }
+    void berichtet(const Wurfbericht& b) override { berichte.push_back(b); }
     void amzugZeigen() override { ++amzug; }
     void wuerfelZeigen(int t) override { gezeigt.push_back(t); }
     void infoSetzen(std::string_view s) override { info = s; }
@@ -45,6 +46,7 @@ public:
     int amzugVorMeldung = -1;
     std::vector<Pfad> pfade;
     std::vector<Zug> zuege;
+    std::vector<Wurfbericht> berichte;
     std::vector<int> gezeigt;
     std::string info, tipp;
     std::vector<std::string> meldungen, fragen;

@@ -1,0 +1,53 @@
+// What one handled throw or choice brought, as facts: who threw what on
+// which try, the move and its capture, who finished in which place, whether
+// a choice is due and among which pieces, whether the throw brought nothing,
+// and whose turn it is now. A display words and draws it; the engine keeps
+// no caption, picture or pixel in it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "anzeige.h"
+#include "brett.h"
+
+namespace kegelhatz {
+
+struct Wurfbericht {
+    enum Anlass : uint8_t { keiner = 0, wurf = 1, wahl = 2 };
+    // A throw, or a piece chosen among several after one.
+    Anlass anlass = keiner;
+    // Who threw (and, after a choice, who chose).
+    uint8_t spieler = 0;
+    // The throw (1..6) and which of the turn's throws it was (1..3).
+    uint8_t augen = 0;
+    uint8_t versuch = 0;
+    // The move it brought, with its capture (zug.opfer 0: none).
+    bool gezogen = false;
+    Zug zug{};
+    // The mover's place when that move brought its last piece home (0: not
+    // finished).
+    uint8_t platz = 0;
+    // A human must choose among these pieces (bit k = piece k) now; what
+    // each would do: the place it goes to (numbered as in brett.h) and
+    // whether it knocks out another player's piece.
+    bool wahlFaellig = false;
+    unsigned optionen = 0;
+    struct Folge {
+        int nach = 0;
+        bool schlaegt = false;
+    };
+    std::array<Folge, figuren + 1> folgen{};
+    // No piece could move; `verfallen` when it was a six that ended the
+    // turn because no piece waited in the house.
+    bool nichts = false;
+    bool verfallen = false;
+    // The turn went on to another seat (or the same one, when no other
+    // plays), and whose turn it is now.
+    bool weitergereicht = false;
+    uint8_t amzug = 0;
+    // The game is over.
+    bool vorbei = false;
+};
+
+}  // namespace kegelhatz
