@@ -22,6 +22,10 @@ echo "== Auswertung eines Wurfs"
 "$BUILD/bench/bench_wurf"
 
 echo
+echo "== Was ein Wurf das Fenster kostet: Aufrufe und Brettbilder je Wurf"
+"$BUILD/bench/bench_anzeige"
+
+echo
 echo "== Feindliche Tondateien lesen: der frühere Leser neben dem jetzigen"
 "$BUILD/bench/bench_leser"
 
