@@ -57,15 +57,6 @@ public:
     }
 };
 
-// The margins of the frame the window manager draws around a window's
-// client area; none without a window manager.
-QMargins rahmen(const QWidget& w) {
-    const QRect f = w.frameGeometry();
-    const QRect g = w.geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-            f.bottom() - g.bottom()};
-}
-
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
@@ -143,8 +134,8 @@ void TForm3::platziere() {
     // gives it the start window's, a window of the same kind.
     const bool gemerkt = !form2_->isVisible() && startRahmen_.isValid();
     const QRect start = gemerkt ? startRahmen_ : form2_->frameGeometry();
-    const QMargins startRand = gemerkt ? startRand_ : rahmen(*form2_);
-    QMargins rand = rahmen(*this);
+    const QMargins startRand = gemerkt ? startRand_ : rahmenVon(*form2_);
+    QMargins rand = rahmenVon(*this);
     if (rand.isNull()) rand = startRand;
     const QSize eigen = size().grownBy(rand);
     int top = start.top() + start.height() / 2 - eigen.height() / 2;
@@ -207,7 +198,7 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
     // still the one the player saw.
     if (o == form2_ && e->type() == QEvent::Hide) {
         startRahmen_ = form2_->frameGeometry();
-        startRand_ = rahmen(*form2_);
+        startRand_ = rahmenVon(*form2_);
     }
     if (o == button1_ && e->type() == QEvent::FocusOut && !verlassen_ && isVisible()) {
         // Only the player moving the focus inside this window counts: Tab or

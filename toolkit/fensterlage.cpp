@@ -19,11 +19,6 @@ QMargins& letzterRand() {
     return rand;
 }
 
-QMargins randVon(const QWidget& w) {
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-
 class Schirmhalter : public QObject {
 public:
     explicit Schirmhalter(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
@@ -45,7 +40,7 @@ protected:
                 if (!gerahmt_) {
                     gerahmt_ = true;
                     QTimer::singleShot(0, this, [this] {
-                        if (fenster_->isVisible() && !randVon(*fenster_).isNull()) ruecke();
+                        if (fenster_->isVisible() && !rahmenVon(*fenster_).isNull()) ruecke();
                     });
                 }
                 break;
@@ -57,7 +52,7 @@ protected:
 
 private:
     void ruecke() {
-        QMargins rand = randVon(*fenster_);
+        QMargins rand = rahmenVon(*fenster_);
         if (rand.isNull())
             rand = letzterRand();
         else
@@ -82,6 +77,11 @@ private:
 };
 
 }  // namespace
+
+QMargins rahmenVon(const QWidget& fenster) {
+    const QRect f = fenster.frameGeometry(), g = fenster.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
 
 QPoint imBereich(const QRect& rahmen, const QRect& flaeche) {
     const auto achse = [](int anfang, int laenge, int von, int bis) {

@@ -3,11 +3,16 @@
 // off the screen, out of the player's reach.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
 
 namespace kegelhatz {
+
+// The margins of the frame the window manager draws around a window's
+// client area; none without a window manager, or before it has framed it.
+QMargins rahmenVon(const QWidget& fenster);
 
 // Where a window's frame `rahmen` goes inside the area `flaeche`: where it
 // is when it fits, else moved in just far enough; a frame larger than the
