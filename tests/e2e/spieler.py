@@ -258,6 +258,20 @@ def zentriert(stat, start):
     return abs(stat[0] - soll[0]) <= 1 and abs(stat[1] - soll[1]) <= 1
 
 
+def brett_bereit(sitzung, spiel_fenster, rot):
+    """Waits for a new game's board and checks red's full house; gives the
+    game window's place and the settled screen."""
+    spiel = sitzung.ort(spiel_fenster)
+    # The window is mapped before it is painted: wait for the board.
+    mitte_brett = auf_schirm(zelle(spiel, 5, 5), (18, 18))
+    sitzung.warte(lambda: sitzung.schirm().pixel(*mitte_brett) == SAND, "Sand im Mittelfeld")
+    s = sitzung.ruhiger_schirm()
+    for c, r in RED_HOUSE:
+        if not s.zeigt(zelle(spiel, c, r), rot):
+            raise Fehler("Rots Haus (%d,%d) zeigt keine Figur" % (c, r))
+    return spiel, s
+
+
 def spiele(sitzung, bilder, ausgabe):
     rot, spur, leer_rot = bilder["f_rot.bmp"], bilder["f_rothell.bmp"], bilder["f_zielrot.bmp"]
 
@@ -312,15 +326,7 @@ def spiele(sitzung, bilder, ausgabe):
     sitzung.xdo("windowfocus", "--sync", box)
     sitzung.xdo("key", "Return")
     sitzung.warte(lambda: box not in sitzung.fenster(), "das Ende der Ansage")
-    spiel = sitzung.ort(spiel_fenster)
-
-    # The window is mapped before it is painted: wait for the board.
-    mitte_brett = auf_schirm(zelle(spiel, 5, 5), (18, 18))
-    sitzung.warte(lambda: sitzung.schirm().pixel(*mitte_brett) == SAND, "Sand im Mittelfeld")
-    s = sitzung.ruhiger_schirm()
-    for c, r in RED_HOUSE:
-        if not s.zeigt(zelle(spiel, c, r), rot):
-            raise Fehler("Rots Haus (%d,%d) zeigt keine Figur" % (c, r))
+    spiel, s = brett_bereit(sitzung, spiel_fenster, rot)
     # The others do not play: their houses show empty slots.
     for c, r, datei in ((9, 10, "f_zielgelb.bmp"), (0, 10, "f_zielgruen.bmp"), (0, 0, "f_zielblau.bmp")):
         if not s.zeigt(zelle(spiel, c, r), bilder[datei]):

@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.join(HIER, "..", "e2e"))
 sys.path.insert(0, os.path.join(HIER, "..", "..", "tools"))
 import spieler  # noqa: E402
 import xanzeige  # noqa: E402
-from spieler import (DIE, ENDE, GAME_TITLE, OK, RED_HOUSE, SAND, SPIELENDE, START_TITLE,  # noqa: E402
+from spieler import (DIE, ENDE, GAME_TITLE, OK, SPIELENDE, START_TITLE,  # noqa: E402
                      STAT_TITLE, WEITER, Fehler, auf_schirm, knopf_aktiv, mitte, rote_figuren, zelle)
 
 # Wine starts slowly the first time in a new prefix.
@@ -232,13 +232,7 @@ def spiele(s, bilder, ausgabe, linux, fensterprobe=None):
     s.speichere(ausgabe, "wine_ansage.png")
     taste(s, box, "Return")
     s.warte(lambda: box not in s.fenster(), "das Ende der Ansage")
-    spiel = s.ort(spiel_fenster)
-    mitte_brett = auf_schirm(zelle(spiel, 5, 5), (18, 18))
-    s.warte(lambda: s.schirm().pixel(*mitte_brett) == SAND, "Sand im Mittelfeld")
-    bild = s.ruhiger_schirm()
-    for c, r in RED_HOUSE:
-        if not bild.zeigt(zelle(spiel, c, r), rot):
-            raise Fehler("Rots Haus (%d,%d) zeigt keine Figur" % (c, r))
+    spiel, bild = spieler.brett_bereit(s, spiel_fenster, rot)
 
     # Space on "würfeln", which has the focus at the start of a game and
     # gets it back after every move.
