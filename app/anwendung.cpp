@@ -11,6 +11,7 @@
 #include "spielregeln.h"
 #include "startmenu.h"
 #include "statistik.h"
+#include "beschriftung.h"
 #include "tform1.h"
 #include "uebersetzung.h"
 
@@ -74,7 +75,7 @@ void Anwendung::erzeugeSpielfenster() {
     form3_->setzeStartfenster(form2_.get());
     connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
         if (statistik) {
-            form3_->setzeErgebnis(form1_->spiel().statistik(), form1_->spiel().wurfzahl());
+            form3_->setzeErgebnis(beschriftung::tabelle(form1_->spiel()), form1_->spiel().wurfzahl());
             form3_->show();
         } else {
             form2_->show();

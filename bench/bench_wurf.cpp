@@ -36,7 +36,7 @@ void BM_Auswertung(benchmark::State& state) {
     for (auto _ : state) {
         Spiel& s = v[i];
         s.wurfAuswerten(t);
-        if (s.anzbeweglich() >= 2) benchmark::DoNotOptimize(s.choosepiece());
+        if (s.anzbeweglich() >= 2) benchmark::DoNotOptimize(s.computerFigur());
         benchmark::DoNotOptimize(s.anzbeweglich());
         if (++i == v.size()) i = 0;
         t = t == 6 ? 1 : t + 1;
@@ -58,7 +58,7 @@ void BM_Wahl(benchmark::State& state) {
         }
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mehrere[i]->choosepiece());
+        benchmark::DoNotOptimize(mehrere[i]->computerFigur());
         if (++i == mehrere.size()) i = 0;
     }
 }

@@ -24,8 +24,8 @@ namespace {
 struct SFeld {
     uint8_t besetzt = 0;
     uint8_t figur = 0;
-    int bild = bild::kein;
-    int grundbild = bild::kein;
+    int bild = 0;
+    int grundbild = 0;
     int32_t x = 0;
     int32_t y = 0;
 };
@@ -47,9 +47,9 @@ struct SFigur {
 struct SSpieler {
     std::string name;
     uint32_t farbe = 0;
-    int zielbild = bild::kein;
-    int figurbild = bild::kein;
-    int spurbild = bild::kein;
+    int zielbild = 0;
+    int figurbild = 0;
+    int spurbild = 0;
     uint8_t art = keiner;
     int32_t wert = 0;
     std::array<SPlatz, figuren + 1> haus{};

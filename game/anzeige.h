@@ -7,11 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace kegelhatz {
 
-struct Pfad;
 struct Wurfbericht;
 
 // A move as it happened: player p's piece k went from place `von` to place
@@ -31,35 +29,15 @@ class Anzeige {
 public:
     virtual ~Anzeige() = default;
 
-    // showfeld: the board, the houses, the homes and the label `next` are to
-    // be drawn anew from the game state (the engine has already chosen every
-    // field's `bild`). The turn display follows through amzugZeigen.
-    virtual void brettZeichnen() = 0;
-    // showpfad: paint the given cells with the mover's `spurbild`.
-    virtual void pfadZeichnen(const Pfad&) = 0;
-    // A piece has moved (chosen by a player, by the computer or by itself).
-    // Comes once per move, after the board and the trail are drawn and
-    // before a finished player's box.
-    virtual void gezogen(const Zug&) = 0;
-    // What a handled throw or choice brought (wurfbericht.h): comes once, as
-    // the last call of it.
+    // What a handled throw or choice brought, the game's beginning, or a
+    // position set up (wurfbericht.h): everything a display needs about it,
+    // once. A display draws and words it from the report and the game's
+    // const queries.
     virtual void berichtet(const Wurfbericht&) = 0;
-    // showamzug: `aktiverspieler` and the piece on `DrawGrid2`.
-    virtual void amzugZeigen() = 0;
-    // The face of throw t on `DrawGrid3`.
-    virtual void wuerfelZeigen(int t) = 0;
-    // Captions of the labels `info` and `tipsetzen`.
-    virtual void infoSetzen(std::string_view) = 0;
-    virtual void tippSetzen(std::string_view) = 0;
-    // Modal information box with OK.
-    virtual void meldung(std::string_view) = 0;
-    // Modal confirmation with Yes and No; true unless the answer is No.
-    virtual bool frage(std::string_view) = 0;
-    // Capture sound "raus" + t + ".wav", played without waiting.
-    virtual void tonSpielen(int t) = 0;
-    // The throw button `wuerfeln` and the one-shot timer `timer` changed.
-    virtual void wuerfelnGeaendert(bool enabled) = 0;
-    virtual void timerGeaendert(bool enabled) = 0;
+    // A player has just brought the last piece home (the report so far, with
+    // `platz` set; its final report follows). True to play on; asked only
+    // while other seats still play.
+    virtual bool weiterspielen(const Wurfbericht&) = 0;
     // The game has been stopped: release the game's images, hide the game
     // window and show the statistics window (statistik) or the start window.
     virtual void spielBeendet(bool statistik) = 0;

@@ -14,7 +14,6 @@ namespace kegelhatz {
 inline constexpr int felder = 40;       // track fields
 inline constexpr int figuren = 4;       // pieces per player, slots per house and home
 inline constexpr int spielerzahl = 4;   // seats
-inline constexpr int zellgroesse = 36;  // a board cell's side in pixels
 
 // Pieces as bits 1..figuren of a small mask (bit k = piece k, bit 0 unused):
 // the marks of a throw, the pieces in a house, the home slots filled.

@@ -134,12 +134,12 @@ std::optional<std::string> Spiel::stelleAuf(std::string_view zeile) {
             if (pl == hausplatz && s.weg[k] != 0) neu.setzeHausweg(sitz, static_cast<uint8_t>(k), s.weg[k]);
         }
         if (s.platz != 0) {
-            if (!neu.allsave(sitz)) return sitzText(p) + "fertig, aber nicht alle Kegel im Ziel";
+            if (!neu.alleImZiel(sitz)) return sitzText(p) + "fertig, aber nicht alle Kegel im Ziel";
             if (platzVergeben[s.platz]) return sitzText(p) + "Platz " + std::to_string(s.platz) + " ist doppelt vergeben";
             platzVergeben[s.platz] = true;
             ++fertige;
         } else if (s.art != keiner) {
-            if (neu.allsave(sitz)) return sitzText(p) + "alle Kegel im Ziel, aber nicht fertig (F1 bis F4)";
+            if (neu.alleImZiel(sitz)) return sitzText(p) + "alle Kegel im Ziel, aber nicht fertig (F1 bis F4)";
             ++spielende;
         }
     }
@@ -168,26 +168,24 @@ std::optional<std::string> Spiel::stelleAuf(std::string_view zeile) {
     bewegt_ = false;
     versuch_ = 0;
     bericht_ = {};
-    for (int p = 1; p <= spielerzahl; ++p) bewegt_ |= neu.countreserve(static_cast<uint8_t>(p)) != figuren;
+    for (int p = 1; p <= spielerzahl; ++p) bewegt_ |= neu.hauszahl(static_cast<uint8_t>(p)) != figuren;
     marken_ = schlaegt_ = 0;
     zuege_.fill(0);
     neu_.fill(0);
     bewertung_.fill(0);
     zugOffen_ = false;
-    meldeInfo("");
-    tipp("");
-    // Nobody has thrown in this position yet; the board and the turn are
-    // shown anew.
-    nextspieler_ = 0;
-    if (anzeige_) {
-        brettMalen();
-        showamzug();
-    }
-    // The next throw is allowed as after a move: only what changes is told,
-    // so a focused throw button keeps its focus.
+    // Nobody has thrown in this position yet. The next throw is allowed as
+    // after a move.
+    werfer_ = 0;
+    eingerichtet_ = true;
     const bool selbst = wirftSelbst();
-    setTimer(selbst);
-    setWuerfeln(!selbst);
+    timerEnabled_ = selbst;
+    wuerfelnEnabled_ = !selbst;
+    if (anzeige_) {
+        bericht_.anlass = Wurfbericht::aufgestellt;
+        berichten();
+        bericht_ = {};
+    }
     return std::nullopt;
 }
 

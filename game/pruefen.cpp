@@ -18,7 +18,7 @@ std::optional<std::string> Spiel::pruefe() const {
     for (int p = 1; p <= spielerzahl; ++p) {
         const TSpieler& sp = spieler_[p];
         const auto sitz = static_cast<uint8_t>(p);
-        const int haus = st.countreserve(sitz), ziel = st.countsave(sitz);
+        const int haus = st.hauszahl(sitz), ziel = st.zielzahl(sitz);
         // Between every piece in the house and every piece home.
         constexpr int wertMin = figuren * platzwert(felder, hausplatz);
         constexpr int wertMax = figuren * platzwert(felder, zielplatz(1));

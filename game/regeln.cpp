@@ -109,10 +109,10 @@ int Spiel::zielVon(uint8_t k) const { return Schritt(zuege_[k]).platz(); }
 void Spiel::wurfAuswerten(int t) {
     KEGELHATZ_VORAUSSETZUNG(t >= 1 && t <= 6);
     augenzahl_ = t;
-    setmoveable();
+    markiereBeweglich();
 }
 
-void Spiel::setmoveable() {
+void Spiel::markiereBeweglich() {
     const uint8_t p = amzug_;
     const Stellung& st = stellung_;
     const int s = Stellung::start(p);
@@ -177,7 +177,7 @@ void Spiel::setmoveable() {
     schlaegt_ = trifft;
     zugOffen_ = marken != 0;
     // (A throw has turned the button off already; a test's direct call may not.)
-    if (wuerfelnEnabled_ && zugOffen_) setWuerfeln(false);
+    if (zugOffen_) wuerfelnEnabled_ = false;
 }
 
 }  // namespace kegelhatz

@@ -8,11 +8,11 @@ namespace kegelhatz {
 
 bool Spiel::wirftSelbst() const { return modus_ == voll || (modus_ == halb && spieler_[amzug_].art == computer); }
 
-void Spiel::wuerfelnmoegl() {
+void Spiel::naechstenWurfFreigeben() {
     if (wirftSelbst())
-        setTimer(true);
+        timerEnabled_ = true;
     else
-        setWuerfeln(true);
+        wuerfelnEnabled_ = true;
 }
 
 uint8_t Spiel::naechsterSpieler(uint8_t p) const {
@@ -51,32 +51,33 @@ Spiel::Opfer Spiel::ziehen(uint8_t k) {
     return opfer;
 }
 
-// What a knock-out brings besides the piece's way home: the message, the
-// counts of both sides and the capture sound.
+// What a knock-out counts besides the piece's way home: both sides'
+// statistics.
 void Spiel::schlagen(uint8_t opfer) {
-    if (anzeige_) meldeInfo(spieler_[opfer].name + "\n\rgeworfen.");
     ++stat_[opfer].selbstraus;
     ++stat_[amzug_].gegnerraus;
-    if (ton_ && anzeige_) anzeige_->tonSpielen(augenzahl_);
 }
 
 // Whether p has just brought its last piece home; then it gets its place and
 // plays no more. Returns true when the game is over with that.
 bool Spiel::fertig(uint8_t p) {
-    if (!stellung_.allsave(p)) return false;
+    if (!stellung_.alleImZiel(p)) return false;
     TSpieler& sp = spieler_[p];
     ++platzzahl_;
-    // The place is recorded before the message shows, so the records agree
-    // while the box is open.
+    // The place is recorded before the window is asked, so the records agree
+    // while it tells the finisher.
     stat_[p].platz = platzzahl_;
     sp.art = keiner;
-    if (anzeige_) anzeige_->meldung(sp.name + " ist " + std::to_string(platzzahl_) + ".er");
     int n = 0;
     for (int i = 1; i <= spielerzahl; ++i) n += spieler_[i].art != keiner;
-    return n == 0 || (anzeige_ && !anzeige_->frage("Weiterspielen?"));
+    if (!anzeige_) return n == 0;
+    bericht_.platz = platzzahl_;
+    bericht_.amzug = amzug_;
+    const bool weiter = anzeige_->weiterspielen(bericht_);
+    return n == 0 || !weiter;
 }
 
-bool Spiel::setzen(uint8_t k) {
+bool Spiel::gewaehltZiehen(uint8_t k) {
     if (wuerfelnEnabled_) return false;
     // Only a piece this throw's evaluation marked, and only once per throw:
     // a board click between a move and the next throw must do nothing.
@@ -108,13 +109,10 @@ void Spiel::ausfuehren(uint8_t k) {
 
     versuch_ = 0;
 
-    showfeld();
     if (anzeige_) {
-        showpfad(k, vorher.ort, vorher.pos);
         // The move as it happened, put together only for a window.
         bericht_.gezogen = true;
         bericht_.zug = {p, k, platzAus(vorher.ort, vorher.pos), stellung_.platz(p, k), opfer.p, opfer.k};
-        anzeige_->gezogen(bericht_.zug);
     }
 
     const bool vorbei = fertig(p);
@@ -126,9 +124,7 @@ void Spiel::ausfuehren(uint8_t k) {
         bericht_.vorbei = vorbei;
     }
     if (wuerfe_ == 0) weiterreichen();
-    showamzug();
-    tipp("gesetzt");
-    wuerfelnmoegl();
+    naechstenWurfFreigeben();
     if (vorbei) stop();
 }
 

@@ -81,45 +81,6 @@ bool Spiel::spielbar(const std::array<Sitz, spielerzahl>& sitze) {
     return false;
 }
 
-void Spiel::setpos(int i, int col, int row) {
-    feld_[i].x = zellgroesse * col;
-    feld_[i].y = zellgroesse * row;
-}
-
-void Spiel::initfeld() {
-    // The cells below draw the board's cross of 40 fields on 11 x 11 cells.
-    static_assert(felder == 40, "the board's picture has cells for 40 track fields");
-    // The fields are free already: init has put every piece in its house.
-    for (int i = 1; i <= felder; ++i) feld_[i].grundbild = leerbild_;
-    for (int p = 1; p <= spielerzahl; ++p) feld_[Stellung::start(p)].grundbild = spieler_[p].zielbild;
-    for (int i = 1; i <= felder; ++i) {
-        if (i <= 4)
-            setpos(i, 6, i);
-        else if (i <= 8)
-            setpos(i, i + 2, 4);
-        else if (i == 9)
-            setpos(i, 10, 5);
-        else if (i <= 13)
-            setpos(i, 20 - i, 6);
-        else if (i <= 18)
-            setpos(i, 6, i - 8);
-        else if (i == 19)
-            setpos(i, 5, 10);
-        else if (i <= 24)
-            setpos(i, 4, 30 - i);
-        else if (i <= 28)
-            setpos(i, 28 - i, 6);
-        else if (i == 29)
-            setpos(i, 0, 5);
-        else if (i <= 34)
-            setpos(i, i - 30, 4);
-        else if (i <= 38)
-            setpos(i, 4, 38 - i);
-        else
-            setpos(i, i - 34, 0);
-    }
-}
-
 void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     KEGELHATZ_VORAUSSETZUNG(spielbar(sitze));
     zufall_->neuSaeen();
@@ -131,52 +92,39 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     wurfzahl_ = 0;
     bewegt_ = false;
     gesetzt_ = 0;
+    werfer_ = 0;
     zugOffen_ = false;
     marken_ = schlaegt_ = 0;
     augenzahl_ = 0;
-    // Neither the timer nor the button is live during the set-up: the
-    // display is told both states outright, and the button comes on at the
-    // end, once the announcement of who begins has been read.
+    // Neither the timer nor the button is live during the set-up; the
+    // button comes on at the end, once who begins has been told.
     timerEnabled_ = false;
     wuerfelnEnabled_ = false;
-    if (anzeige_) {
-        anzeige_->timerGeaendert(false);
-        anzeige_->wuerfelnGeaendert(false);
-    }
     spielerEintragen(sitze);
     figurenInsHaus();
-    plaetzeSetzen();
     statistikVorbereiten();
-    aktiverspieler_ = 0;
-    nextspieler_ = 0;
-    // The last game's capture message and hint go, on the window too.
-    meldeInfo("");
-    tipp("");
     const uint32_t gewuerfelt = beginnerAuslosen();
-    initfeld();
-    showfeld();
-    // Announced over the new game's board, already drawn with the beginner's
-    // turn.
-    if (anzeige_ && gewuerfelt)
-        anzeige_->meldung(spieler_[amzug_].name + " würfelt eine " + std::to_string(gewuerfelt) +
-                          " und beginnt.");
-    // A throw under that box would start the game inside its own set-up.
-    // (A game ended while the box was open stays ended.)
-    if (ende_ == 0) setWuerfeln(true);
+    eingerichtet_ = true;
+    if (anzeige_) {
+        bericht_.anlass = Wurfbericht::beginn;
+        bericht_.spieler = amzug_;
+        bericht_.augen = static_cast<uint8_t>(gewuerfelt);
+        bericht_.amzug = amzug_;
+        bericht_.weiter = Wurfbericht::Weiter::knopf;
+        anzeige_->berichtet(bericht_);
+    }
+    // A throw while that is told would start the game inside its own
+    // set-up. (A game ended meanwhile stays ended.)
+    if (ende_ == 0) wuerfelnEnabled_ = true;
 }
 
-// Names, kinds, colours and images of the four seats (their start fields
-// are fixed when the game is made).
+// Names and kinds of the four seats (their start fields are fixed when the
+// game is made).
 void Spiel::spielerEintragen(const std::array<Sitz, spielerzahl>& sitze) {
-    for (int n = 1; n <= 6; ++n) wuerfelbild_[n] = bild::wuerfel(n);
-    leerbild_ = bild::leer;
     for (int i = 1; i <= spielerzahl; ++i) {
         TSpieler& s = spieler_[i];
         s.name = sitze[i - 1].name;
         s.art = std::min<uint8_t>(sitze[i - 1].art, keiner);
-        s.figurbild = bild::figur(i);
-        s.zielbild = bild::ziel(i);
-        s.spurbild = bild::spur(i);
         s.wert = 0;
     }
 }
@@ -189,33 +137,10 @@ void Spiel::figurenInsHaus() {
     bewertung_.fill(0);
 }
 
-// Pixel positions of the home and house slots.
-void Spiel::plaetzeSetzen() {
-    // Four homes of four slots along the cross's arms, four houses of 2 x 2
-    // in the corners.
-    static_assert(spielerzahl == 4 && figuren == 4, "the board's picture has four houses and homes of four slots");
-    auto setze = [](TPlatz& pl, int c, int r) { pl.x = zellgroesse * c, pl.y = zellgroesse * r; };
-    for (int k = 1; k <= figuren; ++k) {
-        setze(spieler_[1].ziel[k], 5, k);
-        setze(spieler_[2].ziel[k], 10 - k, 5);
-        setze(spieler_[3].ziel[k], 5, 10 - k);
-        setze(spieler_[4].ziel[k], k, 5);
-    }
-    for (int j = 1; j <= 2; ++j) {
-        setze(spieler_[1].haus[j], 8 + j, 0), setze(spieler_[1].haus[j + 2], 8 + j, 1);
-        setze(spieler_[2].haus[j], 8 + j, 10), setze(spieler_[2].haus[j + 2], 8 + j, 9);
-        setze(spieler_[3].haus[j], j - 1, 10), setze(spieler_[3].haus[j + 2], j - 1, 9);
-        setze(spieler_[4].haus[j], j - 1, 0), setze(spieler_[4].haus[j + 2], j - 1, 1);
-    }
-}
-
 void Spiel::statistikVorbereiten() {
     for (int k = 1; k <= spielerzahl; ++k) {
         TStatistik& st = stat_[k];
         const TSpieler& s = spieler_[k];
-        st.name = s.art == mensch     ? s.name + "  -Men."
-                  : s.art == computer ? s.name + "  -Com."
-                                      : std::string("  kein Mitspieler");
         st.spielername = s.name;
         st.art = s.art;
         st.platz = st.selbstraus = st.gegnerraus = st.sechser = 0;

@@ -41,7 +41,7 @@ void Stellung::setzeOhnePruefung(uint8_t p, uint8_t k, int platz) {
     bahn_ ^= wechsel & bahnBits;
     const int8_t* wert = wertetafel.w[p];
     summe_[p] += wert[platz] - wert[alt];
-    nurSechs_[p] = allout(p) && lueckenlos(p);  // rarely allout after a move
+    nurSechs_[p] = keinerAufBahn(p) && lueckenlos(p);  // rarely keinerAufBahn after a move
 
     // Off the old place ...
     const unsigned bit = 1u << k;
@@ -141,7 +141,7 @@ std::optional<std::string> Stellung::pruefe() const {
         if (plaetze_[p] != plaetze) return befund("Platzmaske weicht von Brett und Zielplätzen ab", p);
         bahn |= plaetze & bahnBits;
         if (summe_[p] != summe) return befund("Gehaltener Positionswert weicht von den Plätzen ab", p);
-        if (nurSechs_[p] != (allout(static_cast<uint8_t>(p)) && lueckenlos(static_cast<uint8_t>(p))))
+        if (nurSechs_[p] != (keinerAufBahn(static_cast<uint8_t>(p)) && lueckenlos(static_cast<uint8_t>(p))))
             return befund("Gehaltenes \"nur eine Sechs hilft\" weicht von den Plätzen ab", p);
     }
     if (bahn_ != bahn) return befund("Maske der besetzten Felder weicht vom Brett ab");

@@ -85,10 +85,10 @@ public:
     // without gaps.
     bool nurSechsHilft(uint8_t p) const { return nurSechs_[p]; }
 
-    uint8_t countreserve(uint8_t p) const { return static_cast<uint8_t>(anzahl(imHaus_[p])); }
-    uint8_t countsave(uint8_t p) const { return static_cast<uint8_t>(anzahl(zielslots(p))); }
-    bool allout(uint8_t p) const { return (plaetze_[p] & bahnBits) == 0; }
-    bool allsave(uint8_t p) const { return zielslots(p) == alleFiguren; }
+    uint8_t hauszahl(uint8_t p) const { return static_cast<uint8_t>(anzahl(imHaus_[p])); }
+    uint8_t zielzahl(uint8_t p) const { return static_cast<uint8_t>(anzahl(zielslots(p))); }
+    bool keinerAufBahn(uint8_t p) const { return (plaetze_[p] & bahnBits) == 0; }
+    bool alleImZiel(uint8_t p) const { return zielslots(p) == alleFiguren; }
     bool lueckenlos(uint8_t p) const {
         // The filled slots must be the innermost ones, q..4: one run of bits
         // up to bit 4, which adding its lowest bit carries over into bit 5.
@@ -96,7 +96,7 @@ public:
         return (zm == 0) | (zm + (zm & (0u - zm)) == 1u << (figuren + 1));
     }
     // Steps of piece k of seat p from its start field, as its field gives them.
-    uint8_t countsteps(uint8_t p, uint8_t k) const {
+    uint8_t schritte(uint8_t p, uint8_t k) const {
         return static_cast<uint8_t>(schritteVon(start(p), figur_[p][k].pos));
     }
 

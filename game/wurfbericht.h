@@ -14,8 +14,11 @@
 namespace kegelhatz {
 
 struct Wurfbericht {
-    enum Anlass : uint8_t { keiner = 0, wurf = 1, wahl = 2 };
-    // A throw, or a piece chosen among several after one.
+    enum Anlass : uint8_t { keiner = 0, wurf = 1, wahl = 2, beginn = 3, aufgestellt = 4 };
+    // A throw, a piece chosen among several after one, the game's beginning
+    // (`spieler` begins, `augen` the number the lots drew), or a position
+    // set up from a line of the notation; none when the timer's tick only
+    // handed the next throw to the button.
     Anlass anlass = keiner;
     // Who threw (and, after a choice, who chose).
     uint8_t spieler = 0;
@@ -46,6 +49,10 @@ struct Wurfbericht {
     // plays), and whose turn it is now.
     bool weitergereicht = false;
     uint8_t amzug = 0;
+    // How the next throw comes: by the throw button, by the timer, after a
+    // human's choice, or not at all (the game is over).
+    enum class Weiter : uint8_t { keiner = 0, knopf = 1, uhr = 2, wahl = 3 };
+    Weiter weiter = Weiter::keiner;
     // The game is over.
     bool vorbei = false;
 };

@@ -6,7 +6,7 @@
 
 #include "bildsummen.h"
 #include "sitztafel.h"
-#include "spiel.h"
+#include "brettbild.h"
 
 namespace kegelhatz {
 

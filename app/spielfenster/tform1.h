@@ -10,7 +10,9 @@
 
 #include "anzeige.h"
 #include "bildladen.h"
+#include "brettbild.h"
 #include "spiel.h"
+#include "wurfbericht.h"
 
 class QLabel;
 class QPushButton;
@@ -61,20 +63,14 @@ public:
     // The speed of automatic play with its slider.
     Tempo& tempo() { return *tempo_; }
 
-    // --- what the game asks of its window ---
-    void brettZeichnen() override;
-    void pfadZeichnen(const Pfad& pfad) override;
-    void gezogen(const Zug& zug) override;
+    // Whether a knock-out sounds (`kommentar` "an").
+    bool ton() const { return ton_; }
+    // The full board paints since the window was made.
+    long long brettMalungen() const { return brettMalungen_; }
+
+    // --- what the game tells its window ---
     void berichtet(const Wurfbericht& bericht) override;
-    void amzugZeigen() override;
-    void wuerfelZeigen(int t) override;
-    void infoSetzen(std::string_view text) override;
-    void tippSetzen(std::string_view text) override;
-    void meldung(std::string_view text) override;
-    bool frage(std::string_view text) override;
-    void tonSpielen(int t) override;
-    void wuerfelnGeaendert(bool enabled) override;
-    void timerGeaendert(bool enabled) override;
+    bool weiterspielen(const Wurfbericht& bericht) override;
     void spielBeendet(bool statistik) override;
 
     // --- handlers of the controls ---
@@ -100,6 +96,16 @@ private:
     bool ladeBilder();
     void gibBilderFrei();
     void setzeSpielername(QLabel* label, uint8_t p);
+    // The board from the position, with the trail of the report's move.
+    void maleBrett(const Wurfbericht* mitSpur);
+    // The turn display: whose turn it is and who threw last (0: nobody).
+    void zeigeAmZug(uint8_t p, uint8_t werfer);
+    // The hint and the message a report leaves.
+    void beschrifteNach(const Wurfbericht& b);
+    // The throw button and the timer as the next throw comes.
+    void schalteWurf(Wurfbericht::Weiter weiter);
+    void zeigeBox(const QString& text);
+    void spieleTon(int t);
     // Parent for message boxes: this window while it is shown, else the
     // window a game is being begun from, else none.
     QWidget* dialogEltern();
@@ -109,6 +115,9 @@ private:
     Uhrzufall uhrzufall_;
     Spiel spiel_;
     std::array<Bildsatz, bild::anzahl + 1> bilder_;
+    bool ton_ = true;
+    bool tonVorab_ = false;
+    long long brettMalungen_ = 0;
 
     Shape* shape5_ = nullptr;
     Zeichenflaeche* drawGrid1_ = nullptr;

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "ansagetexte.h"
 #include "bauteile.h"
+#include "beschriftung.h"
+#include "brettbild.h"
 #include "bilddateien.h"
 #include "bildladen.h"
 #include "dialoge.h"
@@ -114,98 +117,116 @@ void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
     }
 }
 
-void TForm1::brettZeichnen() {
+void TForm1::maleBrett(const Wurfbericht* mitSpur) {
+    const Stellung& st = spiel_.stellung();
     for (int i = 1; i <= felder; ++i) {
-        const TFeld& f = spiel_.feld(size_t(i));
-        drawGrid1_->zeichne(f.x, f.y, bildsatzVon(f.bild));
+        const Zelle z = brettbild::feldzelle(i);
+        drawGrid1_->zeichne(z.x, z.y, bildsatzVon(brettbild::feldbild(st, i)));
     }
-    for (uint8_t p = 1; p <= spielerzahl; ++p) {
-        const TSpieler& s = spiel_.spieler(p);
+    for (uint8_t p = 1; p <= spielerzahl; ++p)
         for (uint8_t k = 1; k <= figuren; ++k) {
-            drawGrid1_->zeichne(s.ziel[k].x, s.ziel[k].y, bildsatzVon(spiel_.zielplatzbild(p, k)));
-            drawGrid1_->zeichne(s.haus[k].x, s.haus[k].y, bildsatzVon(spiel_.hausplatzbild(p, k)));
+            const Zelle z = brettbild::zielzelle(p, k), h = brettbild::hauszelle(p, k);
+            drawGrid1_->zeichne(z.x, z.y, bildsatzVon(brettbild::zielplatzbild(st, p, k)));
+            drawGrid1_->zeichne(h.x, h.y, bildsatzVon(brettbild::hausplatzbild(spiel_, p, k)));
         }
+    // The trail of the move just made, until the next throw paints anew.
+    if (mitSpur && mitSpur->gezogen) {
+        const Spur spur = brettbild::spur(st, mitSpur->zug);
+        const Bildsatz& marke = bildsatzVon(bild::spur(mitSpur->zug.p));
+        for (int i = 0; i < spur.anzahl; ++i) drawGrid1_->zeichne(spur.zelle[size_t(i)].x, spur.zelle[size_t(i)].y, marke);
     }
-    setzeSpielername(next_, spiel_.nextspieler());
-    zugang_->aktualisiere();
+    ++brettMalungen_;
 }
 
-void TForm1::pfadZeichnen(const Pfad& pfad) {
-    const Bildsatz& marke = bildsatzVon(spiel_.spieler(spiel_.amzug()).spurbild);
-    for (int i = 0; i < pfad.anzahl && i < int(pfad.zelle.size()); ++i)
-        drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
+void TForm1::zeigeAmZug(uint8_t p, uint8_t werfer) {
+    setzeSpielername(next_, werfer);
+    setzeSpielername(aktiverspieler_, p);
+    if (p >= 1 && p <= spielerzahl) drawGrid2_->zeichne(2, 2, bildsatzVon(bild::figur(p)));
 }
 
-void TForm1::gezogen(const Zug& zug) {
-    // The board, the trail and the labels already show the move; a screen
-    // reader is told it.
-    ansager_->zug(zug);
+void TForm1::beschrifteNach(const Wurfbericht& b) {
+    if (const auto h = beschriftung::hinweis(b)) beschrifte(tipsetzen_, alsText(*h));
+    if (const auto i = beschriftung::info(spiel_, b)) beschrifte(info_, alsText(*i));
 }
 
-void TForm1::berichtet(const Wurfbericht& bericht) {
-    ansager_->bericht(bericht);
+void TForm1::schalteWurf(Wurfbericht::Weiter weiter) {
+    if (weiter == Wurfbericht::Weiter::uhr)
+        timer_->start();
+    else
+        timer_->stop();
+    const bool knopf = weiter == Wurfbericht::Weiter::knopf;
+    // The focus moves with the button's state; the keyboard helper keeps
+    // track of where it went.
+    if (knopf != wuerfeln_->isEnabled()) zugang_->wuerfelnSchalten(knopf);
 }
 
-void TForm1::amzugZeigen() {
-    setzeSpielername(aktiverspieler_, spiel_.aktiverspieler());
-    drawGrid2_->zeichne(2, 2, bildsatzVon(spiel_.spieler(spiel_.amzug()).figurbild));
-    ansager_->amZug();
-    zugang_->aktualisiere();
-}
-
-void TForm1::wuerfelZeigen(int t) {
-    if (t >= 1 && t <= 6) {
-        drawGrid3_->zeichne(0, 0, bildsatzVon(spiel_.wuerfelbild(size_t(t))));
-        ansager_->wurf(t);
-    }
-    zugang_->aktualisiere();
-}
-
-void TForm1::infoSetzen(std::string_view text) {
-    // The capture message breaks its line with a line feed followed by a
-    // carriage return; one line break is meant.
-    QString t = alsText(text);
-    t.remove(QLatin1Char('\r'));
-    beschrifte(info_, t);
-}
-
-void TForm1::tippSetzen(std::string_view text) {
-    beschrifte(tipsetzen_, alsText(text));
-    ansager_->hinweis(text);
-    zugang_->aktualisiere();
-}
-
-void TForm1::meldung(std::string_view text) {
+void TForm1::zeigeBox(const QString& text) {
     // A game's boxes open over its window; the first one (who begins) comes
     // while the game is being set up, once the board is drawn.
     if (!isVisible() && vorgaenger_) uebernehmen();
     ansager_->vorMeldung();
-    dialoge().meldung(dialogEltern(), alsText(text));
+    dialoge().meldung(dialogEltern(), text);
 }
 
-bool TForm1::frage(std::string_view text) {
+void TForm1::berichtet(const Wurfbericht& b) {
+    ansager_->bericht(b);
+    // A finisher's capture sounded before its box already.
+    const bool tonGespielt = std::exchange(tonVorab_, false);
+    switch (b.anlass) {
+        case Wurfbericht::beginn:
+            // Neither the timer nor the button is live while who begins is
+            // told over the new board.
+            timer_->stop();
+            zugang_->wuerfelnSchalten(false);
+            beschrifte(tipsetzen_, QString());
+            beschrifte(info_, QString());
+            maleBrett(nullptr);
+            zeigeAmZug(b.amzug, 0);
+            zugang_->aktualisiere();
+            zeigeBox(alsText(beschriftung::beginnt(spiel_, b)));
+            // (A game ended while the box was open stays ended.)
+            if (spiel_.ende() == 0) schalteWurf(b.weiter);
+            return;
+        case Wurfbericht::keiner:
+            // The timer's tick handed the throw to the button.
+            break;
+        case Wurfbericht::wurf:
+            drawGrid3_->zeichne(0, 0, bildsatzVon(bild::wuerfel(b.augen)));
+            [[fallthrough]];
+        default:
+            beschrifteNach(b);
+            maleBrett(&b);
+            zeigeAmZug(b.amzug, spiel_.nextspieler());
+            if (b.gezogen && b.zug.opfer != 0 && ton_ && !tonGespielt) spieleTon(b.augen);
+            break;
+    }
+    schalteWurf(b.weiter);
+    zugang_->aktualisiere();
+}
+
+bool TForm1::weiterspielen(const Wurfbericht& b) {
+    ansager_->bericht(b);
+    // The box opens over the finishing move, the turn not yet handed on and
+    // the hint still as the throw left it; the final report shows the rest.
+    if (const auto i = beschriftung::info(spiel_, b)) beschrifte(info_, alsText(*i));
+    beschrifte(tipsetzen_, b.anlass == Wurfbericht::wahl ? QStringLiteral("SETZEN") : QString());
+    maleBrett(&b);
+    zeigeAmZug(b.amzug, spiel_.nextspieler());
+    if (b.zug.opfer != 0 && ton_) spieleTon(b.augen);
+    tonVorab_ = true;
+    zeigeBox(alsText(beschriftung::platz(spiel_, b)));
+    bool weitere = false;
+    for (int p = 1; p <= spielerzahl; ++p) weitere |= spiel_.spieler(p).art != keiner;
+    if (!weitere) return true;
     if (!isVisible() && vorgaenger_) uebernehmen();
     ansager_->vorMeldung();
-    return dialoge().frage(dialogEltern(), alsText(text));
+    return dialoge().frage(dialogEltern(), alsText(beschriftung::weiterspielen));
 }
 
-void TForm1::tonSpielen(int t) {
+void TForm1::spieleTon(int t) {
     // Opening closes the sound before; a failure leaves the move unaffected.
     mediaPlayer1_->setDateiname(QStringLiteral("raus%1.wav").arg(t));
     if (mediaPlayer1_->oeffnen()) mediaPlayer1_->abspielen();
-}
-
-void TForm1::wuerfelnGeaendert(bool enabled) {
-    // The focus moves with the button's state; the keyboard helper keeps
-    // track of where it went.
-    zugang_->wuerfelnSchalten(enabled);
-}
-
-void TForm1::timerGeaendert(bool enabled) {
-    if (enabled)
-        timer_->start();
-    else
-        timer_->stop();
 }
 
 void TForm1::spielBeendet(bool statistik) {

@@ -7,17 +7,18 @@
 
 #include "radiogroup.h"
 #include "shape.h"
+#include "brettbild.h"
 #include "tempo.h"
 #include "tform1.h"
 
 namespace kegelhatz {
 
 void TForm1::wuerfelnClick() {
-    spiel_.wuerfelnClick();
+    spiel_.wirf();
 }
 
 void TForm1::timerTimer() {
-    spiel_.timerTimer();
+    spiel_.tick();
 }
 
 void TForm1::stopbuttonClick() {
@@ -26,7 +27,7 @@ void TForm1::stopbuttonClick() {
 
 // Any button chooses; which one was released does not matter.
 void TForm1::DrawGrid1MouseUp(Qt::MouseButton, int x, int y) {
-    spiel_.DrawGrid1MouseUp(x, y);
+    spiel_.waehle(brettbild::figurBei(spiel_.stellung(), spiel_.amzug(), x, y));
 }
 
 void TForm1::autoClick(int index) {
@@ -35,7 +36,7 @@ void TForm1::autoClick(int index) {
     if (automatisch) {
         // No capture sounds during automatic play.
         kommentar_->setItemIndex(1);
-        spiel_.setzeTon(false);
+        ton_ = false;
     }
     // Back to "aus" the sound switch is free again but keeps its setting.
     kommentar_->setEnabled(!automatisch);
@@ -46,7 +47,7 @@ void TForm1::autoClick(int index) {
 }
 
 void TForm1::kommentarClick(int index) {
-    spiel_.setzeTon(index == 0);
+    ton_ = index == 0;
 }
 
 void TForm1::klotzMouseMove(Qt::MouseButtons knoepfe, int x, int) {

@@ -12,6 +12,7 @@
 #include "ansage.h"
 #include "barrierefreiheit.h"
 #include "brett.h"
+#include "brettbild.h"
 #include "namen.h"
 #include "radiogroup.h"
 #include "shape.h"
@@ -124,7 +125,7 @@ void Zugang::zeigeCursor() {
         rahmen_->hide();
         return;
     }
-    const auto [x, y] = spiel_.zelleVon(spiel_.amzug(), cursor_);
+    const auto [x, y] = brettbild::zelleVon(spiel_.stellung(), spiel_.amzug(), cursor_);
     rahmen_->move(teile_.brett->pos() + QPoint(x, y) - QPoint(rand, rand));
     rahmen_->show();
     rahmen_->raise();

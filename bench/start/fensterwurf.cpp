@@ -10,7 +10,8 @@
 // big image operations to the thread pool and waiting for them is what makes
 // the slow repaints.
 // Prints the median and the 99th percentile in microseconds, once for the
-// click alone and once including the repaint of the window that follows.
+// click alone and once including the repaint of the window that follows,
+// and how often a throw painted the whole board.
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,6 +102,7 @@ int main(int argc, char* argv[]) {
     klick.reserve(wuerfe);
     gemalt.reserve(wuerfe);
     int spiele = 0;
+    long long malungen = 0;
     while (static_cast<int>(klick.size()) < wuerfe) {
         if (fenster.spiel().ende() != 0) {
             if (!fenster.init(sitze)) return 2;
@@ -112,18 +114,21 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "bench_fensterwurf: \"würfeln\" gesperrt mitten im Spiel\n");
             return 2;
         }
+        const long long vorher = fenster.brettMalungen();
         const auto t0 = Uhr::now();
         knopf->click();
         const auto t1 = Uhr::now();
         // The widgets repaint what the throw changed from the event loop.
         QCoreApplication::processEvents();
         const auto t2 = Uhr::now();
+        malungen += fenster.brettMalungen() - vorher;
         klick.push_back(us(t1 - t0));
         gemalt.push_back(us(t2 - t0));
     }
     std::printf("%d Würfe in %d Spielen, Ton %s\n", wuerfe, spiele, ton ? "an" : "aus");
     bericht("Klick bis zurück", klick);
     bericht("Klick bis Fenster neu gemalt", gemalt);
+    std::printf("Brett ganz gemalt je Wurf       %.3f\n", static_cast<double>(malungen) / wuerfe);
     kegelhatz::setzeDialoge(nullptr);
     return 0;
 }

@@ -20,7 +20,7 @@ TEST_P(Bewertung, RatesAndChooses) {
     const Fall& f = GetParam();
     stelle(f.stellung);
     wirf(f.wurf);
-    EXPECT_EQ(spiel.choosepiece(), f.wahl);
+    EXPECT_EQ(spiel.computerFigur(), f.wahl);
     for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.bewertung(k), f.bewertung[k - 1]) << "piece " << k;
 }
 
@@ -73,7 +73,7 @@ TEST_P(Startfeldstrafe, PenaltyTable) {
     const std::string rot = "C:" + std::to_string(10 - s.wurf) + ",21,Z4,Z3/";
     stelle(rot + (s.gegnerHatReserveUndBahn ? "C:39,H,H,H" : "C:39,Z2,Z3,Z4") + "/C:H,H,H,H/C:H,H,H,H 1 1 0");
     wirf(s.wurf);
-    spiel.choosepiece();
+    spiel.computerFigur();
     EXPECT_EQ(spiel.bewertung(1), s.erwartet);
 }
 
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Startfeldstrafe,
 TEST_F(Brett, NoMovablePieceGivesZero) {
     aufstellen();
     wirf(3);
-    EXPECT_EQ(spiel.choosepiece(), 0);
+    EXPECT_EQ(spiel.computerFigur(), 0);
     for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.bewertung(k), -100);
 }
 

@@ -43,7 +43,7 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
             for (int p = 1; p <= spielerzahl; ++p) {
                 const TStatistik& st = spiel.stat(p);
                 if (b[p - 1] == 'C') {
-                    ASSERT_TRUE(spiel.stellung().allsave(static_cast<uint8_t>(p))) << "player " << p << " did not finish";
+                    ASSERT_TRUE(spiel.stellung().alleImZiel(static_cast<uint8_t>(p))) << "player " << p << " did not finish";
                     ASSERT_GE(st.platz, 1);
                     ASSERT_LE(st.platz, n);
                     ++platz[st.platz];

@@ -33,7 +33,8 @@ TEST_F(Notation, ALineSetsUpWhatItSays) {
     EXPECT_EQ(spiel.wuerfe(), 1);
     EXPECT_EQ(spiel.augenzahl(), 5);
     EXPECT_EQ(spiel.wurfzahl(), 0);
-    EXPECT_EQ(spiel.stat(1).name, "ROT  -Men.") << "the seats keep their names";
+    EXPECT_EQ(spiel.spieler(1).name, "ROT") << "the seats keep their names";
+    EXPECT_EQ(spiel.stat(1).spielername, "ROT");
     EXPECT_TRUE(spiel.wuerfelnEnabled()) << "the next throw is allowed";
     EXPECT_TRUE(spiel.bewegt());
     EXPECT_EQ(spiel.stellungszeile(), "M:12,H7,Z4,40/C:H,H,H,H=3/F1:Z1,Z2,Z3,Z4/- 2 1 5");

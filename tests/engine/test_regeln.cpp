@@ -102,7 +102,7 @@ struct Zaehl {
     const char* name;
     const char* stellung;
     bool lueckenlos;
-    bool allout;
+    bool keinerAufBahn;
 };
 
 class Zaehltests : public Brett, public ::testing::WithParamInterface<Zaehl> {};
@@ -110,7 +110,7 @@ class Zaehltests : public Brett, public ::testing::WithParamInterface<Zaehl> {};
 TEST_P(Zaehltests, LueckenlosAndAllout) {
     stelle(GetParam().stellung);
     EXPECT_EQ(spiel.stellung().lueckenlos(1), GetParam().lueckenlos);
-    EXPECT_EQ(spiel.stellung().allout(1), GetParam().allout);
+    EXPECT_EQ(spiel.stellung().keinerAufBahn(1), GetParam().keinerAufBahn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Brett, CountsOfHouseAndHome) {
     stelle("C:H,H,H,H/C:12,Z4,Z3,H/C:H,H,H,H/C:H,H,H,H 1 1 0");
-    EXPECT_EQ(spiel.stellung().countreserve(2), 1);
-    EXPECT_EQ(spiel.stellung().countsave(2), 2);
-    EXPECT_EQ(spiel.stellung().countreserve(3), 4);
-    EXPECT_EQ(spiel.stellung().countsave(3), 0);
+    EXPECT_EQ(spiel.stellung().hauszahl(2), 1);
+    EXPECT_EQ(spiel.stellung().zielzahl(2), 2);
+    EXPECT_EQ(spiel.stellung().hauszahl(3), 4);
+    EXPECT_EQ(spiel.stellung().zielzahl(3), 0);
 }
 
 }  // namespace

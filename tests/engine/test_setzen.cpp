@@ -12,7 +12,7 @@ TEST_F(Setzen, ChoosingBeforeAnyThrowDoesNothing) {
     for (uint8_t k = 1; k <= figuren; ++k) spiel.waehle(k);
     EXPECT_EQ(spiel.stellung().figur(1, 1).ort, imHaus);
     EXPECT_EQ(spiel.stellung().besetzt(40), 0);
-    EXPECT_EQ(anzeige.tipp, "");
+    EXPECT_EQ(anzeige.letzter().anlass, Wurfbericht::beginn) << "a refused choice reports nothing";
     EXPECT_EQ(spiel.spieler(1).wert, 0);
     EXPECT_FALSE(spiel.bewegt());
 }
@@ -51,22 +51,22 @@ TEST_F(Setzen, ComingOutOntoAnOpponentKnocksItOut) {
     EXPECT_TRUE(spiel.stellung().imHausplatz(3, 2));
     EXPECT_EQ(spiel.stellung().besetzt(40), 1);
     EXPECT_EQ(spiel.stellung().figurAuf(40), 1);
-    EXPECT_EQ(anzeige.info, "GRÜN\n\rgeworfen.");
+    EXPECT_EQ(anzeige.letzter().zug.opfer, 3);
+    EXPECT_EQ(anzeige.letzter().zug.opferFigur, 2);
+    EXPECT_EQ(anzeige.letzter().augen, 6);
     EXPECT_EQ(spiel.stat(3).selbstraus, 1);
     EXPECT_EQ(spiel.stat(1).gegnerraus, 1);
-    EXPECT_EQ(anzeige.toene, std::vector<int>{6});
     EXPECT_EQ(spiel.spieler(1).wert, -15);
     EXPECT_EQ(spiel.stellungszeile(), "C:40,H,H,H/C:H,H,H,H/C:H,H20,H,H=5/C:H,H,H,H 1 1 6")
         << "green's value stays what it was when green last moved";
     EXPECT_TRUE(stimmig(spiel));
 }
 
-TEST_F(Setzen, SoundOffCaptureIsSilentButCounted) {
+TEST_F(Setzen, CaptureOnTheTrackIsReportedAndCounted) {
     stelle("C:H,H,H,H/C:H,H,15,H/C:H,H,H,H/C:12,H,H,H 4 1 0");
-    spiel.setzeTon(false);
     zug(3, 1);
-    EXPECT_TRUE(anzeige.toene.empty());
-    EXPECT_EQ(anzeige.info, "GELB\n\rgeworfen.");
+    EXPECT_EQ(anzeige.letzter().zug.opfer, 2);
+    EXPECT_EQ(anzeige.letzter().zug.opferFigur, 3);
     EXPECT_EQ(spiel.stat(2).selbstraus, 1);
     EXPECT_EQ(spiel.stat(4).gegnerraus, 1);
     EXPECT_EQ(spiel.stat(2).gegnerraus, 0);
@@ -74,13 +74,12 @@ TEST_F(Setzen, SoundOffCaptureIsSilentButCounted) {
 }
 
 // The mover's piece 1 moves with the throw; another player's piece 4
-// stands on field 39, inside some of the trails, and keeps its picture.
+// stands on field 39, on some of the ways.
 struct Bewegung {
     const char* name;
     const char* stellung;
     int wurf;
     uint8_t nachOrt, nachPos, weg;
-    std::vector<std::pair<int32_t, int32_t>> spur;  // trail cells in board cells
 };
 
 class Bewegungen : public Brett, public ::testing::WithParamInterface<Bewegung> {};
@@ -98,12 +97,11 @@ TEST_P(Bewegungen, PlaceWegAndTrail) {
     if (von != hausplatz && von <= felder) {
         EXPECT_EQ(spiel.stellung().besetzt(von), 0);
     }
-    std::vector<std::pair<int32_t, int32_t>> zellen;
-    if (!anzeige.pfade.empty()) {
-        const Pfad& pf = anzeige.pfade.back();
-        for (int i = 0; i < pf.anzahl; ++i) zellen.push_back({pf.zelle[i][0] / zellgroesse, pf.zelle[i][1] / zellgroesse});
-    }
-    EXPECT_EQ(zellen, b.spur);
+    // The move as reported, from where to where.
+    const Zug z = anzeige.zuege().back();
+    EXPECT_EQ(z.k, 1);
+    EXPECT_EQ(z.von, von);
+    EXPECT_EQ(z.nach, spiel.stellung().platz(p, 1));
     EXPECT_TRUE(stimmig(spiel));
 }
 
@@ -111,18 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Bewegungen,
     ::testing::Values(
         // field 39 holds the other player's piece and is left out of the trail
-        Bewegung{"YellowFrom38By4", "C:H,H,H,39/C:38,H,H,H/C:H,H,H,H/C:H,H,H,H 2 1 0", 4, 1, 2, 32,
-                 {{4, 0}, {6, 0}, {6, 1}}},
-        Bewegung{"GreenFrom37By5Wraps", "C:H,H,H,39/C:H,H,H,H/C:37,H,H,H/C:H,H,H,H 3 1 0", 5, 1, 2, 22,
-                 {{4, 1}, {4, 0}, {6, 0}, {6, 1}}},
-        Bewegung{"RedFrom37By5IntoSlot3", "C:37,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 5, 2, 3, 0,
-                 {{4, 1}, {4, 0}, {5, 1}, {5, 2}}},
-        Bewegung{"RedFrom38By2IntoSlot1", "C:38,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 2, 2, 1, 0, {{4, 0}}},
-        Bewegung{"YellowFrom8By3IntoSlot2", "C:H,H,H,39/C:8,H,H,H/C:H,H,H,H/C:H,H,H,H 2 1 0", 3, 2, 2, 0,
-                 {{10, 4}, {10, 5}, {9, 5}}},
-        Bewegung{"RedInsideHomeFrom1By2", "C:Z1,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 2, 2, 3, 0,
-                 {{5, 1}, {5, 2}}},
-        Bewegung{"LeavingTheHouseLeavesNoTrail", "C:H,H,H,39/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 3 1 0", 6, 1, 20, 0, {}}),
+        Bewegung{"YellowFrom38By4", "C:H,H,H,39/C:38,H,H,H/C:H,H,H,H/C:H,H,H,H 2 1 0", 4, 1, 2, 32},
+        Bewegung{"GreenFrom37By5Wraps", "C:H,H,H,39/C:H,H,H,H/C:37,H,H,H/C:H,H,H,H 3 1 0", 5, 1, 2, 22},
+        Bewegung{"RedFrom37By5IntoSlot3", "C:37,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 5, 2, 3, 0},
+        Bewegung{"RedFrom38By2IntoSlot1", "C:38,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 2, 2, 1, 0},
+        Bewegung{"YellowFrom8By3IntoSlot2", "C:H,H,H,39/C:8,H,H,H/C:H,H,H,H/C:H,H,H,H 2 1 0", 3, 2, 2, 0},
+        Bewegung{"RedInsideHomeFrom1By2", "C:Z1,H,H,H/C:H,H,H,39/C:H,H,H,H/C:H,H,H,H 1 1 0", 2, 2, 3, 0},
+        Bewegung{"LeavingTheHouseLeavesNoTrail", "C:H,H,H,39/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 3 1 0", 6, 1, 20, 0}),
     NachName());
 
 TEST_F(Setzen, PositionValues) {
@@ -148,8 +141,7 @@ struct Abschluss {
     uint8_t ohne;  // a seat taken out of play before the move (0: none)
     bool antwort;  // to "Weiterspielen?"
     // what follows
-    const char* meldung;
-    bool gefragt;
+    bool gefragt;  // whether other seats still play, so the window asks
     bool ende;
     uint8_t amzug;
     uint8_t wuerfe;
@@ -174,17 +166,23 @@ TEST_P(Abschluesse, PlaceTurnAndEnd) {
 
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).ort, imZiel);
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).pos, 1);
-    ASSERT_FALSE(anzeige.meldungen.empty());
-    EXPECT_EQ(anzeige.meldungen.back(), a.meldung);
+    // The window was asked once, with the finisher's place, before the
+    // throw's final report.
+    ASSERT_EQ(anzeige.gefragt.size(), 1u);
+    EXPECT_EQ(anzeige.gefragt[0].spieler, a.spieler);
+    EXPECT_EQ(anzeige.gefragt[0].platz, 1);
+    EXPECT_EQ(anzeige.letzter().platz, 1);
+    bool weitere = false;
+    for (int p = 1; p <= spielerzahl; ++p) weitere |= spiel.spieler(p).art != keiner;
+    EXPECT_EQ(weitere, a.gefragt);
     EXPECT_EQ(spiel.stat(a.spieler).platz, 1);
     EXPECT_EQ(spiel.platzzahl(), 1);
     EXPECT_EQ(spiel.spieler(a.spieler).art, keiner);
-    EXPECT_EQ(anzeige.fragen, a.gefragt ? std::vector<std::string>{"Weiterspielen?"} : std::vector<std::string>{});
     EXPECT_EQ(spiel.ende(), a.ende ? 1 : 0);
     EXPECT_EQ(anzeige.beendet, a.ende ? std::vector<bool>{true} : std::vector<bool>{});
     EXPECT_EQ(spiel.amzug(), a.amzug) << a.warum;
     EXPECT_EQ(spiel.wuerfe(), a.wuerfe) << a.warum;
-    EXPECT_EQ(anzeige.tipp, "gesetzt");
+    EXPECT_TRUE(anzeige.letzter().gezogen);
     if (!a.ende) {
         EXPECT_TRUE(spiel.wuerfelnEnabled());
     }
@@ -193,13 +191,13 @@ TEST_P(Abschluesse, PlaceTurnAndEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Abschluesse,
     ::testing::Values(
-        Abschluss{"HandsTheTurnToTheNextPlayer", "CCCC", 2, 7, 3, 1, 3, true, "GELB ist 1.er", true, false, 4, 3,
+        Abschluss{"HandsTheTurnToTheNextPlayer", "CCCC", 2, 7, 3, 1, 3, true, true, false, 4, 3,
                   "the turn skips the seat that does not play; blue has everything in the house"},
-        Abschluss{"WithASixKeepsTheTurnForOneEmptyThrow", "CCCC", 1, 34, 6, 1, 0, true, "ROT ist 1.er", true, false,
+        Abschluss{"WithASixKeepsTheTurnForOneEmptyThrow", "CCCC", 1, 34, 6, 1, 0, true, true, false,
                   1, 1, "34 + 6 reaches the start field; a six leaves one more throw"},
-        Abschluss{"LastPlayerEndsTheGameWithoutAQuestion", "-C--", 2, 8, 2, 1, 0, true, "GELB ist 1.er", false, true,
+        Abschluss{"LastPlayerEndsTheGameWithoutAQuestion", "-C--", 2, 8, 2, 1, 0, true, false, true,
                   2, 1, "at the end the turn is not handed on"},
-        Abschluss{"AnswerNoEndsTheGameAtOnce", "CCCC", 1, 39, 1, 1, 0, false, "ROT ist 1.er", true, true, 1, 1,
+        Abschluss{"AnswerNoEndsTheGameAtOnce", "CCCC", 1, 39, 1, 1, 0, false, true, true, 1, 1,
                   "at the end the turn is not handed on"}),
     NachName());
 

@@ -56,7 +56,7 @@ TEST_P(Berichte, SayWhatHappened) {
     stelle(f.stellung);
     for (int t : f.wuerfe) {
         wuerfel = {t};
-        spiel.wuerfelnClick();
+        spiel.wirf();
     }
     ASSERT_EQ(anzeige.berichte.size(), f.wuerfe.size()) << "one report per throw";
     EXPECT_EQ(zeile(anzeige.berichte.back()), f.wurfbericht);
@@ -100,12 +100,12 @@ TEST_F(Berichtsfolge, TriesCountAgainAfterAMove) {
     stelle("C:H,H,H,H/C:H,H,H,H/-/- 1 3 0");
     for (int t : {1, 2, 6}) {
         wuerfel = {t};
-        spiel.wuerfelnClick();
+        spiel.wirf();
     }
     ASSERT_EQ(anzeige.berichte.size(), 3u);
     EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:6 v3 zug 1.1 0>40 | amzug 1");
     wuerfel = {3};
-    spiel.wuerfelnClick();
+    spiel.wirf();
     ASSERT_EQ(anzeige.berichte.size(), 4u);
     EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:3 v1 zug 1.1 40>3 | weiter amzug 2");
 }
@@ -113,7 +113,7 @@ TEST_F(Berichtsfolge, TriesCountAgainAfterAMove) {
 TEST_F(Berichtsfolge, AClickThatMovesNothingLeavesTheReport) {
     stelle("M:30,Z4,H,H/C:36,H,H,H/C:40,H,H,H/C:H,H,H,H 1 1 0");
     wuerfel = {6};
-    spiel.wuerfelnClick();
+    spiel.wirf();
     spiel.waehle(2);  // in the home, not marked
     ASSERT_EQ(anzeige.berichte.size(), 1u) << "a click that moves nothing reports nothing";
     EXPECT_EQ(zeile(anzeige.berichte.back()), "wurf 1:6 v1 wahl 1>36x 3>40x | amzug 1");

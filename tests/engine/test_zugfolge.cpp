@@ -1,5 +1,5 @@
 // The turn flow: throws, throws left, handing on the turn, button or timer,
-// and the board click.
+// and a player's choice.
 #include "testspiel.h"
 
 namespace kegelhatz::test {
@@ -10,16 +10,12 @@ protected:
     // One step as the window would make it: a tick when the timer runs, else
     // a click on the throw button.
     void weiter() { ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw"; }
-    // Board click at the centre of a cell.
-    void klick(int col, int row) {
-        spiel.DrawGrid1MouseUp(zellgroesse * col + zellgroesse / 2, zellgroesse * row + zellgroesse / 2);
-    }
     // Red to move with pieces on fields 12 and 20 throws a 3: both may move.
     void zweiBeweglich(std::string_view arten, int modus = aus) {
         stelle(std::string(1, arten[0]) + ":12,20,H,H/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");
         spiel.setzeModus(modus);
         wuerfel = {3};
-        spiel.wuerfelnClick();
+        spiel.wirf();
     }
 };
 
@@ -28,46 +24,48 @@ TEST_F(Zugfolge, ThreeThrowsForASixThenTheTurnPasses) {
     wuerfel = {1, 2, 3};
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(spiel.amzug(), 1);
-        spiel.wuerfelnClick();
+        spiel.wirf();
     }
     EXPECT_EQ(spiel.amzug(), 2);
     EXPECT_EQ(spiel.wuerfe(), 3);
     EXPECT_EQ(spiel.wurfzahl(), 3);
-    EXPECT_EQ(anzeige.tipp, "") << "no hint when a throw below six moves nothing";
+    EXPECT_FALSE(anzeige.letzter().gezogen || anzeige.letzter().wahlFaellig || anzeige.letzter().verfallen) << "no hint when a throw below six moves nothing";
     EXPECT_EQ(spiel.nextspieler(), 1) << "`next` names the thrower";
     EXPECT_EQ(spiel.aktiverspieler(), 2);
-    EXPECT_EQ(anzeige.gezeigt, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(anzeige.augen(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(spiel.wuerfelnEnabled());
 }
 
 TEST_F(Zugfolge, SixBringsAPieceOutAndGivesAnotherThrow) {
     aufstellen("CCCC", 1);
     wuerfel = {2, 6, 4};
-    spiel.wuerfelnClick();
-    spiel.wuerfelnClick();
+    spiel.wirf();
+    spiel.wirf();
     EXPECT_EQ(spiel.stellung().besetzt(40), 1);
     EXPECT_EQ(spiel.stellung().figurAuf(40), 1);
     EXPECT_EQ(spiel.amzug(), 1);
     EXPECT_EQ(spiel.wuerfe(), 1);
     EXPECT_EQ(spiel.stat(1).sechser, 1);
-    EXPECT_EQ(anzeige.tipp, "gesetzt");
-    spiel.wuerfelnClick();  // the piece on the start field must make room
+    EXPECT_TRUE(anzeige.letzter().gezogen);
+    spiel.wirf();  // the piece on the start field must make room
     EXPECT_EQ(spiel.stellung().figur(1, 1).pos, 4);
     EXPECT_EQ(spiel.amzug(), 2);
     EXPECT_TRUE(stimmig(spiel));
 }
 
-TEST_F(Zugfolge, HumanWithTwoMovablePiecesChoosesByClick) {
+TEST_F(Zugfolge, HumanWithTwoMovablePiecesChooses) {
     zweiBeweglich("MCCC");
-    EXPECT_EQ(anzeige.tipp, "SETZEN");
+    EXPECT_TRUE(anzeige.letzter().wahlFaellig);
+    EXPECT_EQ(anzeige.letzter().weiter, Wurfbericht::Weiter::wahl);
     EXPECT_FALSE(spiel.wuerfelnEnabled());
     EXPECT_FALSE(spiel.timerEnabled());
     EXPECT_EQ(spiel.stellung().figur(1, 1).pos, 12);
-    klick(5, 5);    // the centre: nothing there
-    klick(9, 1);    // house slot 3 shows piece 3, which is not marked
-    klick(10, 5);   // field 9: empty
-    EXPECT_EQ(anzeige.tipp, "SETZEN");
-    klick(4, 10);   // field 20 holds piece 2
+    const size_t berichtet = anzeige.berichte.size();
+    spiel.waehle(0);  // nothing pointed at
+    spiel.waehle(3);  // in the house, not marked
+    EXPECT_EQ(anzeige.berichte.size(), berichtet) << "a refused choice reports nothing";
+    EXPECT_TRUE(spiel.wahlOffen());
+    spiel.waehle(2);
     EXPECT_EQ(spiel.stellung().figur(1, 2).pos, 23);
     EXPECT_EQ(spiel.amzug(), 2);
     EXPECT_TRUE(spiel.wuerfelnEnabled());
@@ -85,8 +83,8 @@ TEST_F(Zugfolge, SixThatMovesNothingWithEmptyHouseEndsTheTurn) {
     // plays no more, and keeps the turn for this one throw.
     stelle("F1:Z1,Z2,Z3,Z4/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");
     wuerfel = {6};
-    spiel.wuerfelnClick();
-    EXPECT_EQ(anzeige.tipp, "Nicht setzbar!");
+    spiel.wirf();
+    EXPECT_TRUE(anzeige.letzter().verfallen);
     EXPECT_EQ(spiel.amzug(), 2);
     EXPECT_EQ(spiel.stat(1).sechser, 1);
 }
@@ -94,7 +92,7 @@ TEST_F(Zugfolge, SixThatMovesNothingWithEmptyHouseEndsTheTurn) {
 TEST_F(Zugfolge, SixWithOwnStartBlockedMovesAnotherPiece) {
     stelle("C:40,6,H,H/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");  // 40 + 6 is blocked by our own piece, 6 + 6 is free
     wuerfel = {6};
-    spiel.wuerfelnClick();
+    spiel.wirf();
     // Piece 2 may move (12): the start piece cannot, so piece 2 goes.
     EXPECT_EQ(spiel.stellung().figur(1, 2).pos, 12);
     EXPECT_EQ(spiel.amzug(), 1);
@@ -104,23 +102,23 @@ TEST_F(Zugfolge, ModesChooseButtonOrTimer) {
     aufstellen("MCCC", 1);
     spiel.setzeModus(halb);
     wuerfel = {1, 1, 1};
-    spiel.wuerfelnClick();
+    spiel.wirf();
     EXPECT_TRUE(spiel.wuerfelnEnabled()) << "halb: a human throws by button";
-    spiel.wuerfelnClick();
-    spiel.wuerfelnClick();
+    spiel.wirf();
+    spiel.wirf();
     EXPECT_EQ(spiel.amzug(), 2);
     EXPECT_TRUE(spiel.timerEnabled()) << "halb: a computer throws by timer";
     EXPECT_FALSE(spiel.wuerfelnEnabled());
     spiel.setzeModus(voll);
     wuerfel = {2};
-    spiel.timerTimer();
+    spiel.tick();
     EXPECT_EQ(spiel.wurfzahl(), 4);
     EXPECT_TRUE(spiel.timerEnabled());
 }
 
 TEST_F(Zugfolge, VollStillWaitsForAHumanChoice) {
     zweiBeweglich("MCCC", voll);
-    EXPECT_EQ(anzeige.tipp, "SETZEN");
+    EXPECT_TRUE(anzeige.letzter().wahlFaellig);
     EXPECT_FALSE(spiel.timerEnabled());
     EXPECT_FALSE(spiel.wuerfelnEnabled());
 }
@@ -129,10 +127,10 @@ TEST_F(Zugfolge, SwitchingToAusWhileATickIsPendingEnablesTheButton) {
     aufstellen("CCCC", 1);
     spiel.setzeModus(voll);
     wuerfel = {1};
-    spiel.wuerfelnClick();
+    spiel.wirf();
     ASSERT_TRUE(spiel.timerEnabled());
     spiel.setzeModus(aus);
-    spiel.timerTimer();
+    spiel.tick();
     EXPECT_FALSE(spiel.timerEnabled());
     EXPECT_TRUE(spiel.wuerfelnEnabled());
     EXPECT_EQ(spiel.wurfzahl(), 1);
@@ -142,27 +140,27 @@ TEST_F(Zugfolge, TickAfterStopOnlyStopsTheTimer) {
     aufstellen("CCCC", 1);
     spiel.setzeModus(voll);
     wuerfel = {1};
-    spiel.wuerfelnClick();
+    spiel.wirf();
     spiel.stop();
-    spiel.timerTimer();
+    spiel.tick();
     EXPECT_FALSE(spiel.timerEnabled());
     EXPECT_FALSE(spiel.wuerfelnEnabled());
     EXPECT_EQ(spiel.wurfzahl(), 1);
 }
 
-TEST_F(Zugfolge, BoardClickWhileAnAutomaticThrowIsPendingDoesNothing) {
+TEST_F(Zugfolge, ChoiceWhileAnAutomaticThrowIsPendingDoesNothing) {
     // Red plays alone: the turn comes back to it after the move.
     stelle("M:Z1,12,H,H/-/-/- 1 1 0");
     spiel.setzeModus(voll);
     wuerfel = {1};
-    spiel.wuerfelnClick();
-    ASSERT_EQ(anzeige.tipp, "SETZEN");
-    klick(5, 1);  // home slot 1: piece 1 moves to slot 2
+    spiel.wirf();
+    ASSERT_TRUE(anzeige.letzter().wahlFaellig);
+    spiel.waehle(1);  // piece 1 moves from slot 1 to slot 2
     ASSERT_EQ(spiel.stellung().figur(1, 1).pos, 2);
     ASSERT_TRUE(spiel.timerEnabled());
     ASSERT_EQ(spiel.amzug(), 1);
-    klick(5, 2);   // the same piece again, its old mark still set
-    klick(8, 6);   // piece 2 on field 12 was marked too
+    spiel.waehle(1);  // the same piece again, its old mark still set
+    spiel.waehle(2);  // piece 2 on field 12 was marked too
     EXPECT_EQ(spiel.stellung().figur(1, 1).pos, 2);
     EXPECT_EQ(spiel.stellung().figur(1, 2).pos, 12);
     EXPECT_TRUE(stimmig(spiel));
@@ -171,15 +169,15 @@ TEST_F(Zugfolge, BoardClickWhileAnAutomaticThrowIsPendingDoesNothing) {
 TEST_F(Zugfolge, HumanPicksHouseOrTrackWhenBothMayMove) {
     // Red: piece 1 on 30 captures on 36 with a six; the house piece comes
     // out onto the opponent on red's start field: both capture, so both are
-    // marked. Pieces 3 and 4 wait in the house; a click on house slot 4
-    // (which shows piece 4) moves piece 3, and house slot 3 empties.
+    // marked. Pieces 3 and 4 wait in the house; choosing the house moves
+    // piece 3, and house slot 3 empties.
     stelle("M:30,Z4,H,H/C:36,H,H,H/C:40,H,H,H/C:H,H,H,H 1 1 0");
     wuerfel = {6};
-    spiel.wuerfelnClick();
-    ASSERT_EQ(anzeige.tipp, "SETZEN");
+    spiel.wirf();
+    ASSERT_TRUE(anzeige.letzter().wahlFaellig);
     ASSERT_EQ(markiert(), "1 3");
-    klick(2, 2);   // an empty cell
-    klick(10, 1);  // house slot 4 of red
+    spiel.waehle(0);  // nothing
+    spiel.waehle(3);
     EXPECT_EQ(spiel.stellung().figur(1, 3).ort, aufBahn);
     EXPECT_EQ(spiel.stellung().figur(1, 3).pos, 40);
     EXPECT_EQ(spiel.stellung().figur(1, 4).ort, imHaus);
@@ -203,9 +201,9 @@ TEST_P(Zugbericht, EveryMoveIsReportedAsItHappened) {
     const Bericht& b = GetParam();
     stelle(b.stellung);
     wuerfel = {b.wurf};
-    spiel.wuerfelnClick();
-    ASSERT_EQ(anzeige.zuege.size(), 1u);
-    const Zug& z = anzeige.zuege[0];
+    spiel.wirf();
+    ASSERT_EQ(anzeige.zuege().size(), 1u);
+    const Zug z = anzeige.zuege()[0];
     EXPECT_EQ(z.p, b.zug.p);
     EXPECT_EQ(z.k, b.zug.k);
     EXPECT_EQ(z.von, b.zug.von);
@@ -229,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Zugfolge, FinishedPlayerIsSkipped) {
     stelle("-/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 4 3 0");
     wuerfel = {1, 1, 1};
-    for (int i = 0; i < 3; ++i) spiel.wuerfelnClick();
+    for (int i = 0; i < 3; ++i) spiel.wirf();
     EXPECT_EQ(spiel.amzug(), 2);
 }
 

@@ -23,11 +23,14 @@ void Brett::stelle(std::string_view zeile) {
     aufstellen();
     const auto fehler = spiel.stelleAuf(zeile);
     ASSERT_FALSE(fehler) << *fehler << ": " << zeile;
+    ASSERT_EQ(anzeige.letzter().anlass, Wurfbericht::aufgestellt);
+    // The reports from here on are the throws'.
+    anzeige.berichte.clear();
 }
 
 void Brett::zug(int t, uint8_t k) {
     wuerfel = {t};
-    spiel.wuerfelnClick();
+    spiel.wirf();
     if (spiel.wahlOffen()) spiel.waehle(k);
     ASSERT_EQ(spiel.gesetzt(), k) << "throw " << t;
 }

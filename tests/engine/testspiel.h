@@ -12,46 +12,38 @@
 
 #include "skriptzufall.h"
 #include "spiel.h"
+#include "wurfbericht.h"
 
 namespace kegelhatz::test {
 
 class Rekorder : public Anzeige {
 public:
-    void brettZeichnen() override { ++brett; }
-    void pfadZeichnen(const Pfad& p) override { pfade.push_back(p); }
-    void gezogen(const Zug& z) override { zuege.push_back(z); }
     void berichtet(const Wurfbericht& b) override { berichte.push_back(b); }
-    void amzugZeigen() override { ++amzug; }
-    void wuerfelZeigen(int t) override { gezeigt.push_back(t); }
-    void infoSetzen(std::string_view s) override { info = s; }
-    void tippSetzen(std::string_view s) override { tipp = s; }
-    void meldung(std::string_view s) override {
-        meldungen.emplace_back(s);
-        brettVorMeldung = brett;
-        amzugVorMeldung = amzug;
-    }
-    bool frage(std::string_view s) override {
-        fragen.emplace_back(s);
+    bool weiterspielen(const Wurfbericht& b) override {
+        gefragt.push_back(b);
         return antwort;
     }
-    void tonSpielen(int t) override { toene.push_back(t); }
-    void wuerfelnGeaendert(bool) override {}
-    void timerGeaendert(bool) override {}
     void spielBeendet(bool statistik) override { beendet.push_back(statistik); }
 
-    int brett = 0;
-    int amzug = 0;
-    // How often board and turn had been drawn when the last box opened.
-    int brettVorMeldung = -1;
-    int amzugVorMeldung = -1;
-    std::vector<Pfad> pfade;
-    std::vector<Zug> zuege;
+    const Wurfbericht& letzter() const { return berichte.back(); }
+    // The throws and the moves reported, in order.
+    std::vector<int> augen() const {
+        std::vector<int> a;
+        for (const Wurfbericht& b : berichte)
+            if (b.anlass == Wurfbericht::wurf) a.push_back(b.augen);
+        return a;
+    }
+    std::vector<Zug> zuege() const {
+        std::vector<Zug> z;
+        for (const Wurfbericht& b : berichte)
+            if (b.gezogen) z.push_back(b.zug);
+        return z;
+    }
+
     std::vector<Wurfbericht> berichte;
-    std::vector<int> gezeigt;
-    std::string info, tipp;
-    std::vector<std::string> meldungen, fragen;
+    // The finishers' reports the window was asked with, and its answer.
+    std::vector<Wurfbericht> gefragt;
     bool antwort = true;
-    std::vector<int> toene;
     std::vector<bool> beendet;
 };
 
@@ -92,7 +84,7 @@ protected:
 
     void aufstellen(const char* arten = "CCCC", uint8_t beginner = 1);
     // The game set up (red drawn to begin), then put in the position of the
-    // line, which must be one.
+    // line, which must be one; the recorder keeps the reports from then on.
     void stelle(std::string_view zeile);
     // Evaluates throw t for the player to move.
     void wirf(int t) { spiel.wurfAuswerten(t); }

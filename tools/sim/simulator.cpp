@@ -88,7 +88,6 @@ struct Tisch {
         if (opt.wuerfelGegeben) spiel.setzeWurfquelle(liste);
         // Every throw comes from the timer, as in a window set to "voll".
         spiel.setzeModus(voll);
-        spiel.setzeTon(false);
     }
 
     // Plays game number g and adds it to a; false when the scripted throws
