@@ -65,6 +65,9 @@ public:
 
     // Whether a knock-out sounds (`kommentar` "an").
     bool ton() const { return ton_; }
+    // Draws the whole board anew from the position (after a change of the
+    // screen's resolution, say).
+    void maleBrett() { maleBrett(nullptr); }
     // The full board paints since the window was made.
     long long brettMalungen() const { return brettMalungen_; }
 

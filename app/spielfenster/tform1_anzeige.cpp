@@ -214,6 +214,7 @@ bool TForm1::weiterspielen(const Wurfbericht& b) {
     zeigeAmZug(b.amzug, spiel_.nextspieler());
     if (b.zug.opfer != 0 && ton_) spieleTon(b.augen);
     tonVorab_ = true;
+    zugang_->aktualisiere();
     zeigeBox(alsText(beschriftung::platz(spiel_, b)));
     bool weitere = false;
     for (int p = 1; p <= spielerzahl; ++p) weitere |= spiel_.spieler(p).art != keiner;

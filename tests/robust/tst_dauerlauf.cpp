@@ -163,7 +163,7 @@ class TstDauerlauf : public QObject {
         if (modus != spiel().modus()) fehler(QStringLiteral("auto shows another mode than played"));
         if (in<RadioGroup>(f1, QStringLiteral("kommentar"))->isEnabled() == automatisch)
             fehler(QStringLiteral("kommentar enabled during automatic play, or disabled without"));
-        if (automatisch && spiel().ton()) fehler(QStringLiteral("sound on during automatic play"));
+        if (automatisch && f1.ton()) fehler(QStringLiteral("sound on during automatic play"));
         Shape* klotz = in<Shape>(f1, QStringLiteral("klotz"));
         if (klotz->isVisibleTo(&f1) != automatisch) fehler(QStringLiteral("slider shown wrongly"));
         if (klotz->x() < 416 || klotz->x() > 509) fehler(QStringLiteral("knob off its rail"));
@@ -174,7 +174,7 @@ class TstDauerlauf : public QObject {
 
     // --- events at the game window ---
     QPoint zelleVon(uint8_t k) {
-        const auto [x, y] = spiel().zelleVon(spiel().amzug(), k);
+        const auto [x, y] = brettbild::zelleVon(spiel().stellung(), spiel().amzug(), k);
         return {x, y};
     }
     Qt::MouseButton knopf() {

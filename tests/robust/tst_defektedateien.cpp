@@ -79,14 +79,12 @@ class TstDefekteDateien : public QObject, public Fenstertest {
     }
     // Whether anything is drawn into the board cell with its corner at (x, y).
     bool belegteZelle(int x, int y) {
-        const Spiel& s = app_->form1().spiel();
+        const Zelle z{x, y};
         for (int i = 1; i <= 40; ++i)
-            if (s.feld(size_t(i)).x == x && s.feld(size_t(i)).y == y) return true;
-        for (size_t p = 1; p <= 4; ++p)
-            for (size_t k = 1; k <= 4; ++k)
-                if ((s.spieler(p).haus[k].x == x && s.spieler(p).haus[k].y == y) ||
-                    (s.spieler(p).ziel[k].x == x && s.spieler(p).ziel[k].y == y))
-                    return true;
+            if (brettbild::feldzelle(i) == z) return true;
+        for (int p = 1; p <= 4; ++p)
+            for (int k = 1; k <= 4; ++k)
+                if (brettbild::hauszelle(p, k) == z || brettbild::zielzelle(p, k) == z) return true;
         return false;
     }
 
@@ -222,13 +220,13 @@ private slots:
         const Spiel& s = app_->form1().spiel();
         // A cell that shows the picture: a free field, or green's first
         // home slot.
-        QPoint zelle(s.spieler(3).ziel[1].x, s.spieler(3).ziel[1].y);
+        QPoint zelle(brettbild::zielzelle(3, 1).x, brettbild::zielzelle(3, 1).y);
         if (datei == QStringLiteral("f_ohne.bmp")) {
             // One whose right-hand neighbour is drawn by nothing else.
             bool gefunden = false;
             for (int i = 1; i <= 40 && !gefunden; ++i) {
-                const TFeld& f = s.feld(size_t(i));
-                if (f.bild == bild::leer && !belegteZelle(f.x + 36, f.y)) {
+                const Zelle f = brettbild::feldzelle(i);
+                if (brettbild::feldbild(s.stellung(), i) == bild::leer && !belegteZelle(f.x + 36, f.y)) {
                     zelle = QPoint(f.x, f.y);
                     gefunden = true;
                 }

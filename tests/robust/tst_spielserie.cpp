@@ -56,7 +56,7 @@ class TstSpielserie : public QObject {
             const TSpieler& sp = s.spieler(s.amzug());
             for (uint8_t k = 1; k <= 4 && sp.art == mensch; ++k) {
                 if (!s.beweglich(k)) continue;
-                const auto [x, y] = s.zelleVon(s.amzug(), k);
+                const auto [x, y] = brettbild::zelleVon(s.stellung(), s.amzug(), k);
                 app.form1().DrawGrid1MouseUp(Qt::LeftButton, x + 5, y + 5);
                 break;
             }

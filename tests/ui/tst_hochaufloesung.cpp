@@ -158,7 +158,7 @@ private slots:
         QVERIFY(fenster.init(sitze("M---")));
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        fenster.brettZeichnen();
+        fenster.maleBrett();
         // Finer pictures that cannot be used are left out without a word.
         QCOMPARE(dialoge.texte(QStringLiteral("fehler")), QStringList());
 

@@ -51,7 +51,7 @@ private slots:
         // No capture sounds during automatic play; the slider appears.
         QCOMPARE(gruppe("kommentar")->itemIndex(), 1);
         QVERIFY(!gruppe("kommentar")->isEnabled());
-        QVERIFY(!form_->spiel().ton());
+        QVERIFY(!form_->ton());
         QVERIFY(spur()->isVisible());
         QVERIFY(klotz()->isVisible());
         // Back to "aus": the switch is free again but stays on "aus".
@@ -59,11 +59,11 @@ private slots:
         QCOMPARE(form_->spiel().modus(), int(aus));
         QVERIFY(gruppe("kommentar")->isEnabled());
         QCOMPARE(gruppe("kommentar")->itemIndex(), 1);
-        QVERIFY(!form_->spiel().ton());
+        QVERIFY(!form_->ton());
         QVERIFY(!spur()->isVisible());
         QVERIFY(!klotz()->isVisible());
         klicke("kommentar", 0);
-        QVERIFY(form_->spiel().ton());
+        QVERIFY(form_->ton());
     }
 
     // Changing the mode does not start or stop the timer.

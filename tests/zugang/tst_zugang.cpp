@@ -65,12 +65,13 @@ std::string zeileVon(const Aufstellung& st, const char* arten, int wuerfe) {
 }
 
 // Everything a move can change, for comparing two ways of making it.
-QString abbild(const Spiel& s) {
+QString abbild(const TForm1& f) {
+    const Spiel& s = f.spiel();
     // The position in the engine's notation: pieces, turn, throws left.
     return QStringLiteral("%1 tipp %2 info %3 gesetzt %4")
         .arg(QString::fromStdString(s.stellungszeile()),
-             QString::fromUtf8(s.tipsetzen().data(), qsizetype(s.tipsetzen().size())),
-             QString::fromStdString(s.info()))
+             f.findChild<QLabel*>(QStringLiteral("tipsetzen"))->text(),
+             f.findChild<QLabel*>(QStringLiteral("info"))->text())
         .arg(s.gesetzt());
 }
 
@@ -164,7 +165,7 @@ class TstZugang : public QObject {
 
     // The board cell that shows piece k of red.
     static QPoint zelleVon(const Spiel& s, uint8_t k) {
-        const auto [x, y] = s.zelleVon(1, k);
+        const auto [x, y] = brettbild::zelleVon(s.stellung(), 1, k);
         return QPoint(x, y);
     }
 
@@ -231,8 +232,8 @@ private slots:
         Partie klick, taste;
         stelleUndWirf(klick, stellung, wurf);
         stelleUndWirf(taste, stellung, wurf);
-        QCOMPARE(taste.spiel().tipsetzen(), std::string_view("SETZEN"));
-        const QString vorher = abbild(taste.spiel());
+        QCOMPARE(taste.in<QLabel>("tipsetzen")->text(), QStringLiteral("SETZEN"));
+        const QString vorher = abbild(taste.form);
 
         const QPoint z = zelleVon(klick.spiel(), uint8_t(figur)) + QPoint(18, 18);
         if (zieht) {
@@ -244,8 +245,8 @@ private slots:
         }
         QTest::keyClick(taste.in<QPushButton>("wuerfeln"), Qt::Key_0 + figur);
 
-        QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
-        QCOMPARE(abbild(taste.spiel()) != vorher, zieht);
+        QCOMPARE(abbild(taste.form), abbild(klick.form));
+        QCOMPARE(abbild(taste.form) != vorher, zieht);
         if (zieht) QCOMPARE(taste.spiel().gesetzt(), figur);
         QCOMPARE(taste.brett()->bild(), klick.brett()->bild());
     }
@@ -257,9 +258,9 @@ private slots:
         stelleUndWirf(a, ausDemHaus(), 6);
         QVERIFY(a.spiel().beweglich(2));
         QVERIFY(!a.spiel().beweglich(3));
-        const QString vorher = abbild(a.spiel());
+        const QString vorher = abbild(a.form);
         QTest::keyClick(&a.form, Qt::Key_3);
-        QCOMPARE(abbild(a.spiel()), vorher);
+        QCOMPARE(abbild(a.form), vorher);
         QTest::keyClick(&a.form, Qt::Key_2);
         QCOMPARE(a.spiel().gesetzt(), 2);
         QCOMPARE(a.spiel().stellung().figur(1, 2).pos, 40);
@@ -299,7 +300,7 @@ private slots:
         QTest::mouseClick(klick.brett(), Qt::LeftButton, {},
                           zelleVon(klick.spiel(), 2) + QPoint(18, 18));
         QTest::keyClick(taste.brett(), Qt::Key_Space);
-        QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
+        QCOMPARE(abbild(taste.form), abbild(klick.form));
         QCOMPARE(taste.spiel().gesetzt(), 2);
         // Nothing left to choose: no cursor, and the focus is back on the
         // throw button.
@@ -518,9 +519,9 @@ private slots:
         QCOMPARE(ohr.mal(zeile), 1);
         QCOMPARE(ohr.mit(QStringLiteral("Wähle")).size(), 1);
 
-        const QString vorher = abbild(a.spiel());
+        const QString vorher = abbild(a.form);
         QTest::keyClick(a.brett(), Qt::Key_0 + gesperrt);
-        QCOMPARE(abbild(a.spiel()), vorher);
+        QCOMPARE(abbild(a.form), vorher);
         QCOMPARE(ohr.zeilen.last(), QStringLiteral("Kegel %1 kann nicht ziehen.").arg(gesperrt));
 
         const uint8_t k = zugang::waehlbar(a.spiel()).front();

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -41,9 +42,8 @@ QJsonObject zustand(Anwendung& a) {
     o[QStringLiteral("aktiverspieler")] = s.aktiverspieler();
     o[QStringLiteral("nextspieler")] = s.nextspieler();
     o[QStringLiteral("wuerfeln")] = s.wuerfelnEnabled();
-    o[QStringLiteral("tipsetzen")] =
-        QString::fromUtf8(s.tipsetzen().data(), qsizetype(s.tipsetzen().size()));
-    o[QStringLiteral("info")] = QString::fromStdString(s.info());
+    o[QStringLiteral("tipsetzen")] = f.findChild<QLabel*>(QStringLiteral("tipsetzen"))->text();
+    o[QStringLiteral("info")] = f.findChild<QLabel*>(QStringLiteral("info"))->text();
     o[QStringLiteral("gesetzt")] = s.gesetzt();
     QJsonArray spieler;
     for (int p = 1; p <= 4; ++p) {
