@@ -34,9 +34,12 @@ public:
     // once. A display draws and words it from the report and the game's
     // const queries.
     virtual void berichtet(const Wurfbericht&) = 0;
-    // A player has just brought the last piece home (the report so far, with
-    // `platz` set; its final report follows). True to play on; asked only
-    // while other seats still play.
+    // A player has just brought its last piece home (the report so far:
+    // the throw, the move and `platz`; `vorbei`, `weitergereicht` and
+    // `amzug` are not final yet). Comes once per finisher, before the
+    // throw's or choice's final report with the same `lauf`. When
+    // `andereSpielen`, the answer decides whether the game goes on; else
+    // the game ends either way.
     virtual bool weiterspielen(const Wurfbericht&) = 0;
     // The game has been stopped: release the game's images, hide the game
     // window and show the statistics window (statistik) or the start window.

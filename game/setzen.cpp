@@ -71,7 +71,10 @@ bool Spiel::fertig(uint8_t p) {
     int n = 0;
     for (int i = 1; i <= spielerzahl; ++i) n += spieler_[i].art != keiner;
     if (!anzeige_) return n == 0;
+    // Asked with the move done and the place recorded; the turn is handed
+    // on after the answer.
     bericht_.platz = platzzahl_;
+    bericht_.andereSpielen = n > 0;
     bericht_.amzug = amzug_;
     const bool weiter = anzeige_->weiterspielen(bericht_);
     return n == 0 || !weiter;
@@ -84,9 +87,7 @@ bool Spiel::gewaehltZiehen(uint8_t k) {
     if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return false;
     if (anzeige_) {
         // The choice is reported on its own; the throw's report said it was due.
-        bericht_ = {};
-        bericht_.anlass = Wurfbericht::wahl;
-        bericht_.spieler = amzug_;
+        neuerBericht(Wurfbericht::wahl);
         bericht_.augen = static_cast<uint8_t>(augenzahl_);
         bericht_.versuch = versuch_;
     }

@@ -87,6 +87,7 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     wuerfe_ = 3;
     versuch_ = 0;
     bericht_ = {};
+    berichtzahl_ = 0;
     ende_ = 0;
     platzzahl_ = 0;
     wurfzahl_ = 0;
@@ -106,10 +107,10 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     const uint32_t gewuerfelt = beginnerAuslosen();
     eingerichtet_ = true;
     if (anzeige_) {
-        bericht_.anlass = Wurfbericht::beginn;
-        bericht_.spieler = amzug_;
+        neuerBericht(Wurfbericht::beginn);
         bericht_.augen = static_cast<uint8_t>(gewuerfelt);
         bericht_.amzug = amzug_;
+        // The button comes on once this has been told.
         bericht_.weiter = Wurfbericht::Weiter::knopf;
         anzeige_->berichtet(bericht_);
     }

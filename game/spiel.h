@@ -211,6 +211,13 @@ private:
         if (wuerfelnEnabled_) return Wurfbericht::Weiter::knopf;
         return zugOffen_ ? Wurfbericht::Weiter::wahl : Wurfbericht::Weiter::keiner;
     }
+    // Starts the report of what is being handled now (with a window only).
+    void neuerBericht(Wurfbericht::Anlass anlass) {
+        bericht_ = {};
+        bericht_.anlass = anlass;
+        bericht_.lauf = ++berichtzahl_;
+        bericht_.spieler = amzug_;
+    }
     // Sends the report of the throw or choice just handled.
     void berichten() {
         bericht_.amzug = amzug_;
@@ -242,6 +249,7 @@ private:
     uint8_t werfer_ = 0;
     // The report of the throw or choice being handled (with a window only).
     Wurfbericht bericht_;
+    uint32_t berichtzahl_ = 0;
     // The throws of the mover since its turn began or its last move.
     uint8_t versuch_ = 0;
 

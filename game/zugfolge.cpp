@@ -28,9 +28,9 @@ uint8_t Spiel::computerFigur() {
     gesetzt_ = 0;
     ++versuch_;
     if (anzeige_) {
-        bericht_ = {};
-        bericht_.anlass = Wurfbericht::wurf;
-        bericht_.spieler = p;
+        const bool selbst = wirftSelbst();
+        neuerBericht(Wurfbericht::wurf);
+        bericht_.selbst = selbst;
         bericht_.augen = static_cast<uint8_t>(t);
         bericht_.versuch = versuch_;
     }
@@ -83,7 +83,7 @@ void Spiel::tick() {
     // `auto` was set back while the timer ran: the button makes the throw.
     wuerfelnEnabled_ = true;
     if (anzeige_) {
-        bericht_ = {};
+        neuerBericht(Wurfbericht::keiner);
         berichten();
     }
 }

@@ -216,9 +216,8 @@ bool TForm1::weiterspielen(const Wurfbericht& b) {
     tonVorab_ = true;
     zugang_->aktualisiere();
     zeigeBox(alsText(beschriftung::platz(spiel_, b)));
-    bool weitere = false;
-    for (int p = 1; p <= spielerzahl; ++p) weitere |= spiel_.spieler(p).art != keiner;
-    if (!weitere) return true;
+    // Without another seat in play the game ends either way.
+    if (!b.andereSpielen) return true;
     if (!isVisible() && vorgaenger_) uebernehmen();
     ansager_->vorMeldung();
     return dialoge().frage(dialogEltern(), alsText(beschriftung::weiterspielen));

@@ -60,7 +60,7 @@ struct Los {
     uint32_t r;
     uint32_t d;
     uint8_t amzug;
-    uint8_t augen;
+    uint8_t augen;  // the number announced with it
 };
 
 class Auslosung : public Brett, public ::testing::WithParamInterface<Los> {};
@@ -79,6 +79,7 @@ TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
     EXPECT_EQ(anzeige.letzter().spieler, l.amzug);
     EXPECT_EQ(anzeige.letzter().amzug, l.amzug);
     EXPECT_EQ(anzeige.letzter().augen, l.augen);
+    EXPECT_EQ(anzeige.letzter().lauf, 1u);
     EXPECT_EQ(anzeige.letzter().weiter, Wurfbericht::Weiter::knopf);
     EXPECT_TRUE(spiel.wuerfelnEnabled());
     EXPECT_EQ(spiel.aktiverspieler(), l.amzug);

@@ -141,7 +141,7 @@ struct Abschluss {
     uint8_t ohne;  // a seat taken out of play before the move (0: none)
     bool antwort;  // to "Weiterspielen?"
     // what follows
-    bool gefragt;  // whether other seats still play, so the window asks
+    bool gefragt;  // whether the answer counts: other seats still play
     bool ende;
     uint8_t amzug;
     uint8_t wuerfe;
@@ -166,15 +166,17 @@ TEST_P(Abschluesse, PlaceTurnAndEnd) {
 
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).ort, imZiel);
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).pos, 1);
-    // The window was asked once, with the finisher's place, before the
-    // throw's final report.
-    ASSERT_EQ(anzeige.gefragt.size(), 1u);
-    EXPECT_EQ(anzeige.gefragt[0].spieler, a.spieler);
-    EXPECT_EQ(anzeige.gefragt[0].platz, 1);
+    // Asked once, with the move done and the place recorded, before the
+    // throw's final report with the same number.
+    ASSERT_EQ(anzeige.fertige.size(), 1u);
+    const Wurfbericht& f = anzeige.fertige[0];
+    EXPECT_EQ(f.spieler, a.spieler);
+    EXPECT_EQ(f.platz, 1);
+    EXPECT_TRUE(f.gezogen);
+    EXPECT_EQ(f.andereSpielen, a.gefragt);
+    ASSERT_FALSE(anzeige.berichte.empty());
+    EXPECT_EQ(anzeige.berichte.back().lauf, f.lauf);
     EXPECT_EQ(anzeige.letzter().platz, 1);
-    bool weitere = false;
-    for (int p = 1; p <= spielerzahl; ++p) weitere |= spiel.spieler(p).art != keiner;
-    EXPECT_EQ(weitere, a.gefragt);
     EXPECT_EQ(spiel.stat(a.spieler).platz, 1);
     EXPECT_EQ(spiel.platzzahl(), 1);
     EXPECT_EQ(spiel.spieler(a.spieler).art, keiner);

@@ -20,7 +20,7 @@ class Rekorder : public Anzeige {
 public:
     void berichtet(const Wurfbericht& b) override { berichte.push_back(b); }
     bool weiterspielen(const Wurfbericht& b) override {
-        gefragt.push_back(b);
+        fertige.push_back(b);
         return antwort;
     }
     void spielBeendet(bool statistik) override { beendet.push_back(statistik); }
@@ -42,7 +42,7 @@ public:
 
     std::vector<Wurfbericht> berichte;
     // The finishers' reports the window was asked with, and its answer.
-    std::vector<Wurfbericht> gefragt;
+    std::vector<Wurfbericht> fertige;
     bool antwort = true;
     std::vector<bool> beendet;
 };

@@ -232,8 +232,8 @@ TEST_F(Brett, BoxesOfTheBeginningAndOfAFinisher) {
     EXPECT_EQ(beschriftung::beginnt(spiel, anzeige.letzter()), "GRÜN würfelt eine 6 und beginnt.");
     stelle("C:Z4,Z3,Z2,39/C:H,H,H,H/-/- 1 1 0");
     zug(1, 4);
-    ASSERT_EQ(anzeige.gefragt.size(), 1u);
-    EXPECT_EQ(beschriftung::platz(spiel, anzeige.gefragt[0]), "ROT ist 1.er");
+    ASSERT_EQ(anzeige.fertige.size(), 1u);
+    EXPECT_EQ(beschriftung::platz(spiel, anzeige.fertige[0]), "ROT ist 1.er");
     EXPECT_EQ(beschriftung::weiterspielen, "Weiterspielen?");
 }
 
