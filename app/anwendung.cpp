@@ -12,7 +12,7 @@
 #include "startmenu.h"
 #include "statistik.h"
 #include "beschriftung.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "uebersetzung.h"
 
 namespace kegelhatz {
@@ -55,7 +55,7 @@ Anwendung::Anwendung()
 
 Anwendung::~Anwendung() = default;
 
-TForm1& Anwendung::form1() {
+Spielfenster& Anwendung::form1() {
     erzeugeSpielfenster();
     return *form1_;
 }
@@ -67,13 +67,13 @@ TForm3& Anwendung::form3() {
 
 void Anwendung::erzeugeSpielfenster() {
     if (form1_) return;
-    form1_ = std::make_unique<TForm1>();
+    form1_ = std::make_unique<Spielfenster>();
     form3_ = std::make_unique<TForm3>();
     halteImSchirm(form1_.get());
     regelhilfe_->fuer(form1_.get());
     regelhilfe_->fuer(form3_.get());
     form3_->setzeStartfenster(form2_.get());
-    connect(form1_.get(), &TForm1::spielEnde, this, [this](bool statistik) {
+    connect(form1_.get(), &Spielfenster::spielEnde, this, [this](bool statistik) {
         if (statistik) {
             form3_->setzeErgebnis(beschriftung::tabelle(form1_->spiel()), form1_->spiel().wurfzahl());
             form3_->show();

@@ -8,7 +8,7 @@
 namespace kegelhatz {
 
 class Regelhilfe;
-class TForm1;
+class Spielfenster;
 class TForm2;
 class TForm3;
 
@@ -22,7 +22,7 @@ public:
     TForm2& form2() { return *form2_; }
     // The game and statistics windows are made when first needed, at the
     // latest just after the start window has shown.
-    TForm1& form1();
+    Spielfenster& form1();
     TForm3& form3();
 
     // Shows the start window, the only window visible at first.
@@ -44,7 +44,7 @@ private:
     // F1 in each window shows the rules.
     Regelhilfe* regelhilfe_;
     std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<Spielfenster> form1_;
     std::unique_ptr<TForm3> form3_;
 };
 

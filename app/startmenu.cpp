@@ -10,6 +10,7 @@
 #include "dialoge.h"
 #include "farbe.h"
 #include "namen.h"
+#include "objektnamen.h"
 #include "radiogroup.h"
 #include "schrift.h"
 #include "sitztafel.h"
@@ -41,14 +42,14 @@ TForm2::TForm2(QWidget* parent)
     for (size_t i = 0; i < spielerzahl; ++i) {
         const std::string_view vorgabe = sitztafel[i].gross;  // the colour's word is the default name
         auto* e = new QLineEdit(QString::fromUtf8(vorgabe.data(), qsizetype(vorgabe.size())), this);
-        e->setObjectName(QStringLiteral("name%1").arg(i + 1));
+        e->setObjectName(QLatin1String(objektname::start::name[i]));
         begrenzeZeichen(e, 10);
         e->setFont(schrift(13));
         e->setGeometry(63, editOben[i], 137, 24);
         namen_[i] = e;
 
         auto* g = new RadioGroup(this);
-        g->setObjectName(QStringLiteral("radio%1").arg(i + 1));
+        g->setObjectName(QLatin1String(objektname::start::art[i]));
         g->setFont(schrift(11, true));
         g->setGeometry(206, gruppeOben[i], 211, 30);
         g->setColumns(3);

@@ -18,6 +18,7 @@
 #include "bauteile.h"
 #include "fensterlage.h"
 #include "namen.h"
+#include "objektnamen.h"
 #include "schrift.h"
 #include "sitztafel.h"
 
@@ -76,7 +77,7 @@ TForm3::TForm3(QWidget* parent)
     }
 
     stringGrid1_ = new QTableWidget(zeilen, spalten, this);
-    stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));
+    stringGrid1_->setObjectName(QLatin1String(objektname::statistik::tabelle));
     stringGrid1_->setGeometry(60, 4, 352, 130);
     stringGrid1_->setFont(schrift(11, true));
     stringGrid1_->horizontalHeader()->hide();

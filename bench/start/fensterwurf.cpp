@@ -25,7 +25,7 @@
 #include "dateisuche.h"
 #include "dialoge.h"
 #include "radiogroup.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     kegelhatz::setzeDialoge(&dialoge);
     kegelhatz::setzeErsatzordner({QStringLiteral(KEGELHATZ_ASSETS)});
 
-    kegelhatz::TForm1 fenster;
+    kegelhatz::Spielfenster fenster;
     auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("wuerfeln"));
     auto* kommentar = fenster.findChild<kegelhatz::RadioGroup*>(QStringLiteral("kommentar"));
     if (!knopf || !kommentar) {

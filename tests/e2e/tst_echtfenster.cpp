@@ -31,7 +31,7 @@
 #include "shape.h"
 #include "startmenu.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 using namespace kegelhatz;
 using namespace kegelhatz::test;

@@ -12,7 +12,7 @@
 #include "dateisuche.h"
 #include "hilfen.h"
 #include "radiogroup.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "wellenspieler.h"
 
 using namespace kegelhatz;

@@ -30,7 +30,7 @@
 #include "spielordner.h"
 #include "startmenu.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "zeichenflaeche.h"
 
 using namespace kegelhatz;
@@ -157,7 +157,7 @@ class TstDauerlauf : public QObject {
         }
         // The sound switch and the slider follow the automatic-play mode;
         // the knob stays on its rail.
-        TForm1& f1 = app_->form1();
+        Spielfenster& f1 = app_->form1();
         const int modus = in<RadioGroup>(f1, QStringLiteral("auto"))->itemIndex();
         const bool automatisch = modus != aus;
         if (modus != spiel().modus()) fehler(QStringLiteral("auto shows another mode than played"));
@@ -250,7 +250,7 @@ class TstDauerlauf : public QObject {
     // A game played through: mostly throws and choices, rarely anything
     // else, so games last until players finish and the boxes come.
     void durchlaufEreignis() {
-        TForm1& f1 = app_->form1();
+        Spielfenster& f1 = app_->form1();
         const uint32_t w = zahl(10000);
         if (w < 3500)
             markierteFigur();
@@ -275,7 +275,7 @@ class TstDauerlauf : public QObject {
             durchlaufEreignis();
             return;
         }
-        TForm1& f1 = app_->form1();
+        Spielfenster& f1 = app_->form1();
         const uint32_t w = zahl(1000);
         if (w < 300)
             markierteFigur();

@@ -18,7 +18,7 @@
 #include "radiogroup.h"
 #include "spielordner.h"
 #include "startmenu.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
 

@@ -14,7 +14,7 @@
 #include "spielordner.h"
 #include "startmenu.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -57,7 +57,7 @@ class TstSpielserie : public QObject {
             for (uint8_t k = 1; k <= 4 && sp.art == mensch; ++k) {
                 if (!s.beweglich(k)) continue;
                 const auto [x, y] = brettbild::zelleVon(s.stellung(), s.amzug(), k);
-                app.form1().DrawGrid1MouseUp(Qt::LeftButton, x + 5, y + 5);
+                app.form1().brettLosgelassen(Qt::LeftButton, x + 5, y + 5);
                 break;
             }
             if (automatisch) QTest::qWait(2);

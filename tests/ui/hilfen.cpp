@@ -9,7 +9,7 @@
 #include "anwendung.h"
 #include "dateisuche.h"
 #include "startmenu.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 namespace kegelhatz::test {
 
@@ -103,7 +103,7 @@ void Fenstertest::abbauen() {
 
 void Fenstertest::fensterOeffnen() {
     zufall_ = Skriptzufall();
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<Spielfenster>();
     form_->spiel().setzeZufall(zufall_);
 }
 

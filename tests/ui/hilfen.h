@@ -21,7 +21,7 @@
 
 namespace kegelhatz {
 class Anwendung;
-class TForm1;
+class Spielfenster;
 }  // namespace kegelhatz
 
 namespace kegelhatz::test {
@@ -114,7 +114,7 @@ protected:
     std::unique_ptr<Standbilder> bilder_;
     std::unique_ptr<Dialogschreiber> dialoge_;
     Skriptzufall zufall_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<Spielfenster> form_;
     std::unique_ptr<Anwendung> app_;
 };
 

@@ -17,7 +17,7 @@
 #include "radiogroup.h"
 #include "startmenu.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "zeichenflaeche.h"
 
 using namespace kegelhatz;

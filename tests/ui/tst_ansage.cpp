@@ -15,7 +15,7 @@
 #include "ansagetexte.h"
 #include "hilfen.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 using namespace kegelhatz;
 using namespace kegelhatz::test;
@@ -62,7 +62,7 @@ class TstAnsage : public QObject {
     QAccessible::UpdateHandler vorher_ = nullptr;
     std::unique_ptr<Standbilder> bilder_;
     std::unique_ptr<Dialogschreiber> dialoge_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<Spielfenster> form_;
     Skriptzufall zufall_;
 
     Spiel& spiel() { return form_->spiel(); }
@@ -102,7 +102,7 @@ private slots:
         sprecher.clear();
         bilder_ = std::make_unique<Standbilder>();
         dialoge_ = std::make_unique<Dialogschreiber>();
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<Spielfenster>();
         zufall_ = Skriptzufall();
         form_->spiel().setzeZufall(zufall_);
     }

@@ -16,7 +16,7 @@
 #include "hilfen.h"
 #include "startmenu.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "zeichenflaeche.h"
 
 using namespace kegelhatz;
@@ -154,7 +154,7 @@ private slots:
         }
 
         Dialogschreiber dialoge;
-        TForm1 fenster;
+        Spielfenster fenster;
         QVERIFY(fenster.init(sitze("M---")));
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));

@@ -17,7 +17,7 @@
 #include "shape.h"
 #include "startmenu.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "zeichenflaeche.h"
 
 using namespace kegelhatz;
@@ -231,7 +231,7 @@ private slots:
             QCOMPARE(g->columns(), 3);
             QCOMPARE(g->itemIndex(), 0);
         }
-        TForm1& f1 = app_->form1();
+        Spielfenster& f1 = app_->form1();
         auto* autom = f1.findChild<RadioGroup*>(QStringLiteral("auto"));
         QCOMPARE(autom->items(), (QStringList{"aus", "halb", "voll"}));
         QCOMPARE(autom->itemIndex(), 0);

@@ -9,7 +9,7 @@
 #include "hilfen.h"
 #include "radiogroup.h"
 #include "shape.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 using namespace kegelhatz;
 using namespace kegelhatz::test;

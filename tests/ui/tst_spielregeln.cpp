@@ -12,7 +12,7 @@
 #include "spielregeln.h"
 #include "startmenu.h"
 #include "statistik.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 using namespace kegelhatz;
 using namespace kegelhatz::test;

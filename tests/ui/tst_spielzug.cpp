@@ -11,7 +11,7 @@
 #include "farbe.h"
 #include "hilfen.h"
 #include "radiogroup.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "zeichenflaeche.h"
 
 using namespace kegelhatz;

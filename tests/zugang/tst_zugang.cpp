@@ -23,7 +23,7 @@
 #include "startmenu.h"
 #include "statistik.h"
 #include "tempo.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "zeichenflaeche.h"
 #include "zugang.h"
 #include "zugangstexte.h"
@@ -65,7 +65,7 @@ std::string zeileVon(const Aufstellung& st, const char* arten, int wuerfe) {
 }
 
 // Everything a move can change, for comparing two ways of making it.
-QString abbild(const TForm1& f) {
+QString abbild(const Spielfenster& f) {
     const Spiel& s = f.spiel();
     // The position in the engine's notation: pieces, turn, throws left.
     return QStringLiteral("%1 tipp %2 info %3 gesetzt %4")
@@ -121,7 +121,7 @@ class TstZugang : public QObject {
     // One game window with its own scripted dice.
     struct Partie {
         Skriptzufall zufall;
-        TForm1 form;
+        Spielfenster form;
         Partie() { form.spiel().setzeZufall(zufall); }
         Spiel& spiel() { return form.spiel(); }
         template <class T>
@@ -369,7 +369,7 @@ private slots:
         const int weite = 105 - 12;
         const int stelle = (tempo * weite + 99) / 100;
         for (int s = 0; s <= weite; ++s) {
-            b.form.klotzMouseMove(Qt::LeftButton, 416 + s - klotzB->x(), 0);
+            b.form.reglerGezogen(Qt::LeftButton, 416 + s - klotzB->x(), 0);
             if (b.form.tempo().wert() == tempo) break;
         }
         if (b.form.tempo().wert() == tempo) {
@@ -378,7 +378,7 @@ private slots:
             QCOMPARE(klotzB->x(), klotz->x());
         } else {
             // No place reads 85: the keys' knob stands where the drag reads 86.
-            b.form.klotzMouseMove(Qt::LeftButton, klotz->x() - klotzB->x(), 0);
+            b.form.reglerGezogen(Qt::LeftButton, klotz->x() - klotzB->x(), 0);
             QCOMPARE(b.form.tempo().wert(), tempo + 1);
             QCOMPARE(klotzB->x() - 416, stelle);
         }
@@ -398,11 +398,11 @@ private slots:
             QCOMPARE(t.wert(), p);
             QCOMPARE(timer->interval(), 550 - 5 * p);
             const int x = klotz->x();
-            a.form.klotzMouseMove(Qt::LeftButton, 0, 0);
+            a.form.reglerGezogen(Qt::LeftButton, 0, 0);
             QVERIFY2(t.wert() >= p && t.wert() <= p + 1, qPrintable(QString::number(p)));
             QCOMPARE(klotz->x(), x);
             if (p > 0) {
-                a.form.klotzMouseMove(Qt::LeftButton, -1, 0);
+                a.form.reglerGezogen(Qt::LeftButton, -1, 0);
                 QVERIFY2(t.wert() < p, qPrintable(QString::number(p)));
             }
         }
@@ -569,7 +569,7 @@ private slots:
         QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(1), Qt::LeftButton);
         for (int i = 0; i < 3; ++i) QTest::keyClick(&a.form, Qt::Key_Plus);
         QTRY_COMPARE(ohr.mit(QStringLiteral("Tempo")), QStringList{QStringLiteral("Tempo 75 von 100")});
-        for (int dx : {-5, -5, -5}) a.form.klotzMouseMove(Qt::LeftButton, dx, 0);
+        for (int dx : {-5, -5, -5}) a.form.reglerGezogen(Qt::LeftButton, dx, 0);
         const QString nachZug = zugang::tempo(a.form.tempo().wert());
         QTRY_COMPARE(ohr.mit(QStringLiteral("Tempo")),
                      (QStringList{QStringLiteral("Tempo 75 von 100"), nachZug}));

@@ -23,7 +23,7 @@
 #include "anwendung.h"
 #include "shape.h"
 #include "spiel.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "tempo.h"
 #include "zugang.h"
 
@@ -32,7 +32,7 @@ using namespace kegelhatz;
 namespace {
 
 QJsonObject zustand(Anwendung& a) {
-    TForm1& f = a.form1();
+    Spielfenster& f = a.form1();
     const Spiel& s = f.spiel();
     QJsonObject o;
     o[QStringLiteral("ende")] = s.ende();

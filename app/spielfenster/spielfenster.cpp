@@ -1,6 +1,6 @@
 // The game window's controls: their places, texts, fonts and colours, and
 // which handler each event reaches.
-#include "tform1.h"
+#include "spielfenster.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include "barrierefreiheit.h"
 #include "bauteile.h"
 #include "farbe.h"
+#include "objektnamen.h"
 #include "fokusrahmen.h"
 #include "radiogroup.h"
 #include "schrift.h"
@@ -23,6 +24,8 @@
 namespace kegelhatz {
 
 namespace {
+
+namespace name = objektname::spiel;
 
 constexpr uint32_t marine = 0x00800000;
 constexpr uint32_t gelb = 0x0000FFFF;
@@ -68,31 +71,31 @@ RadioGroup* neueGruppe(QWidget* eltern, const char* name, const QString& titel,
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+Spielfenster::Spielfenster(QWidget* parent)
     : QWidget(parent, fensterart), spiel_(*this, uhrzufall_) {
     // Before the title: setting it builds the accessible interface.
     barrierefrei::alsFenster(this);
-    richteFensterEin(this, "Form1", QStringLiteral("Kegelhatz.  *    Version 3.1"), {527, 413});
+    richteFensterEin(this, name::fenster, QStringLiteral("Kegelhatz.  *    Version 3.1"), {527, 413});
     move(222, 107);
     baueOberflaeche();
     setzeTabfolge();
     ansage_ = new Ansage(this);
     Spielfensterteile teile;
     teile.fenster = this;
-    teile.brett = drawGrid1_;
-    teile.kegelAmZug = drawGrid2_;
-    teile.wuerfel = drawGrid3_;
+    teile.brett = brett_;
+    teile.kegelAmZug = kegelAmZug_;
+    teile.wuerfel = wuerfel_;
     teile.wuerfeln = wuerfeln_;
-    teile.spielende = stopbutton_;
-    teile.automatik = auto_;
-    teile.kommentar = kommentar_;
-    teile.brettrahmen = shape5_;
-    teile.kegelrahmen = shape4_;
-    teile.trennlinie = shape3_;
-    teile.spur = spur_;
+    teile.spielende = spielende_;
+    teile.automatik = automatik_;
+    teile.kommentar = tonwahl_;
+    teile.brettrahmen = brettrahmen_;
+    teile.kegelrahmen = kegelrahmen_;
+    teile.trennlinie = trennlinie_;
+    teile.spur = schiene_;
     teile.klotz = klotz_;
     teile.aktiverspieler = aktiverspieler_;
-    teile.geworfen = next_;
+    teile.geworfen = geworfen_;
     teile.tipsetzen = tipsetzen_;
     teile.info = info_;
     ansager_ = std::make_unique<Ansager>(spiel_, *ansage_);
@@ -104,117 +107,117 @@ TForm1::TForm1(QWidget* parent)
     // plays.
     QStringList toene;
     for (int t = 1; t <= 6; ++t) toene << QStringLiteral("raus%1.wav").arg(t);
-    mediaPlayer1_->vorladen(toene);
-    mediaPlayer1_->setDateiname(QStringLiteral("raus1.wav"));
-    mediaPlayer1_->oeffnen();
+    tonspieler_->vorladen(toene);
+    tonspieler_->setDateiname(QStringLiteral("raus1.wav"));
+    tonspieler_->oeffnen();
 }
 
-TForm1::~TForm1() {
+Spielfenster::~Spielfenster() {
     // The keyboard and screen reader helper watches the controls: it goes
     // before they do, or their destruction would reach a half-gone window.
     delete zugang_;
 }
 
-void TForm1::baueOberflaeche() {
+void Spielfenster::baueOberflaeche() {
     const QColor knopftext = palette().color(QPalette::ButtonText);
 
-    shape5_ = neueShape(this, "Shape5", Shape::Form::quadrat, QRect(-3, 1, 416, 408));
-    shape5_->setStiftbreite(2);
-    shape5_->setStiftfarbe(knopftext);
-    shape5_->setMaskmodus(true);
+    brettrahmen_ = neueShape(this, name::brettrahmen, Shape::Form::quadrat, QRect(-3, 1, 416, 408));
+    brettrahmen_->setStiftbreite(2);
+    brettrahmen_->setStiftfarbe(knopftext);
+    brettrahmen_->setMaskmodus(true);
 
-    drawGrid1_ = neueFlaeche(this, "DrawGrid1", QRect(7, 7, 396, 396));
-    connect(drawGrid1_, &Zeichenflaeche::mausLosgelassen, this, &TForm1::DrawGrid1MouseUp);
+    brett_ = neueFlaeche(this, name::brett, QRect(7, 7, 396, 396));
+    connect(brett_, &Zeichenflaeche::mausLosgelassen, this, &Spielfenster::brettLosgelassen);
 
-    auto_ = neueGruppe(this, "auto", QStringLiteral(" autom. "),
+    automatik_ = neueGruppe(this, name::automatik, QStringLiteral(" autom. "),
                        {QStringLiteral("aus"), QStringLiteral("halb"), QStringLiteral("voll")},
                        QRect(415, 5, 49, 72));
-    connect(auto_, &RadioGroup::clicked, this, &TForm1::autoClick);
+    connect(automatik_, &RadioGroup::clicked, this, &Spielfenster::automatikGewaehlt);
 
-    kommentar_ = neueGruppe(this, "kommentar", QStringLiteral(" Ton "),
+    tonwahl_ = neueGruppe(this, name::ton, QStringLiteral(" Ton "),
                             {QStringLiteral("an"), QStringLiteral("aus")}, QRect(472, 5, 49, 72));
-    connect(kommentar_, &RadioGroup::clicked, this, &TForm1::kommentarClick);
+    connect(tonwahl_, &RadioGroup::clicked, this, &Spielfenster::tonGewaehlt);
 
-    spur_ = neueShape(this, "spur", Shape::Form::rechteck, QRect(416, 90, 105, 5));
-    spur_->setFuellfarbe(alsQColor(marine));
-    spur_->setStiftfarbe(Qt::black);
-    spur_->setStiftbreite(1);
-    spur_->hide();
+    schiene_ = neueShape(this, name::schiene, Shape::Form::rechteck, QRect(416, 90, 105, 5));
+    schiene_->setFuellfarbe(alsQColor(marine));
+    schiene_->setStiftfarbe(Qt::black);
+    schiene_->setStiftbreite(1);
+    schiene_->hide();
 
-    klotz_ = neueShape(this, "klotz", Shape::Form::kreis, QRect(462, 86, 12, 12));
+    klotz_ = neueShape(this, name::regler, Shape::Form::kreis, QRect(462, 86, 12, 12));
     klotz_->setFuellfarbe(alsQColor(gelb));
     klotz_->setStiftbreite(0);
     klotz_->hide();
-    connect(klotz_, &Shape::mausBewegt, this, &TForm1::klotzMouseMove);
+    connect(klotz_, &Shape::mausBewegt, this, &Spielfenster::reglerGezogen);
 
-    augenzahl_ = neuesLabel(this, "augenzahl", QString(), QRect(419, 99, 5, 16), schrift(13, true));
+    augenzahl_ = neuesLabel(this, name::augenzahl, QString(), QRect(419, 99, 5, 16), schrift(13, true));
 
-    label1_ = neuesLabel(this, "Label1", QStringLiteral("Am Zug ist"), QRect(418, 118, 27, 39),
+    amZugText_ = neuesLabel(this, name::amZugText, QStringLiteral("Am Zug ist"), QRect(418, 118, 27, 39),
                          schrift(11, true));
     // Wrapped onto three lines in its narrow box.
-    label1_->setWordWrap(true);
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_->setGeometry(418, 118, 27, 39);
+    amZugText_->setWordWrap(true);
+    amZugText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    amZugText_->setGeometry(418, 118, 27, 39);
 
-    shape4_ = neueShape(this, "Shape4", Shape::Form::abgerundet, QRect(455, 112, 49, 49));
-    shape4_->setFuellfarbe(Qt::white);
-    shape4_->setStiftbreite(2);
-    shape4_->setStiftfarbe(knopftext);
-    shape4_->setMaskmodus(true);
+    kegelrahmen_ = neueShape(this, name::kegelrahmen, Shape::Form::abgerundet, QRect(455, 112, 49, 49));
+    kegelrahmen_->setFuellfarbe(Qt::white);
+    kegelrahmen_->setStiftbreite(2);
+    kegelrahmen_->setStiftfarbe(knopftext);
+    kegelrahmen_->setMaskmodus(true);
 
     // One cell's picture, the piece of the player to move (a pixel narrower,
     // as the window has always had it).
-    drawGrid2_ = neueFlaeche(this, "DrawGrid2", QRect(462, 119, zellgroesse - 1, zellgroesse));
+    kegelAmZug_ = neueFlaeche(this, name::kegelAmZug, QRect(462, 119, zellgroesse - 1, zellgroesse));
 
-    aktiverspieler_ = neuesLabel(this, "aktiverspieler", QStringLiteral("sp"),
+    aktiverspieler_ = neuesLabel(this, name::amZugName, QStringLiteral("sp"),
                                  QRect(420, 163, 20, 20), schrift(16, true));
 
-    wuerfeln_ = neuerKnopf(this, "wuerfeln", QStringLiteral("würfeln"), QRect(416, 189, 105, 45),
+    wuerfeln_ = neuerKnopf(this, name::wuerfeln, QStringLiteral("würfeln"), QRect(416, 189, 105, 45),
                            schwereSchrift(13));
-    connect(wuerfeln_, &QPushButton::clicked, this, &TForm1::wuerfelnClick);
+    connect(wuerfeln_, &QPushButton::clicked, this, &Spielfenster::wuerfelnGedrueckt);
 
-    shape3_ = neueShape(this, "Shape3", Shape::Form::rechteck, QRect(416, 239, 105, 5));
-    shape3_->setFuellfarbe(alsQColor(0x00808080));
-    shape3_->setStiftfarbe(Qt::black);
-    shape3_->setStiftbreite(1);
+    trennlinie_ = neueShape(this, name::trennlinie, Shape::Form::rechteck, QRect(416, 239, 105, 5));
+    trennlinie_->setFuellfarbe(alsQColor(0x00808080));
+    trennlinie_->setStiftfarbe(Qt::black);
+    trennlinie_->setStiftbreite(1);
 
-    next_ = neuesLabel(this, "next", QString(), QRect(420, 252, 5, 16), schrift(13, true));
-    label2_ = neuesLabel(this, "Label2", QStringLiteral("eine"), QRect(419, 281, 31, 16),
+    geworfen_ = neuesLabel(this, name::geworfen, QString(), QRect(420, 252, 5, 16), schrift(13, true));
+    eineText_ = neuesLabel(this, name::eineText, QStringLiteral("eine"), QRect(419, 281, 31, 16),
                          schrift(13, true));
-    drawGrid3_ = neueFlaeche(this, "DrawGrid3", QRect(456, 272, 64, 45));
+    wuerfel_ = neueFlaeche(this, name::wuerfel, QRect(456, 272, 64, 45));
     tipsetzen_ =
-        neuesLabel(this, "tipsetzen", QString(), QRect(420, 327, 5, 16), schrift(13, true));
-    info_ = neuesLabel(this, "info", QString(), QRect(420, 347, 5, 16), schrift(13, true));
+        neuesLabel(this, name::hinweis, QString(), QRect(420, 327, 5, 16), schrift(13, true));
+    info_ = neuesLabel(this, name::info, QString(), QRect(420, 347, 5, 16), schrift(13, true));
 
-    mediaPlayer1_ = new Wellenspieler(this);
-    mediaPlayer1_->setObjectName(QStringLiteral("MediaPlayer1"));
+    tonspieler_ = new Wellenspieler(this);
+    tonspieler_->setObjectName(QLatin1String(name::tonspieler));
 
-    stopbutton_ = neuerKnopf(this, "stopbutton", QStringLiteral("Spielende"),
+    spielende_ = neuerKnopf(this, name::spielende, QStringLiteral("Spielende"),
                              QRect(416, 381, 105, 25), schrift(11, true));
-    connect(stopbutton_, &QPushButton::clicked, this, &TForm1::stopbuttonClick);
+    connect(spielende_, &QPushButton::clicked, this, &Spielfenster::spielendeGedrueckt);
 
     timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("timer"));
+    timer_->setObjectName(QLatin1String(name::uhr));
     // Every tick is the only one until the game allows the next.
     timer_->setSingleShot(true);
     timer_->setInterval(100);
-    connect(timer_, &QTimer::timeout, this, &TForm1::timerTimer);
-    tempo_ = new Tempo(spur_, klotz_, timer_);
+    connect(timer_, &QTimer::timeout, this, &Spielfenster::uhrAbgelaufen);
+    tempo_ = new Tempo(schiene_, klotz_, timer_);
 }
 
-void TForm1::setzeTabfolge() {
-    const QList<QWidget*> folge = {stopbutton_, wuerfeln_,  kommentar_, auto_,
-                                   drawGrid1_,  drawGrid2_, drawGrid3_};
+void Spielfenster::setzeTabfolge() {
+    const QList<QWidget*> folge = {spielende_, wuerfeln_,  tonwahl_, automatik_,
+                                   brett_,  kegelAmZug_, wuerfel_};
     for (qsizetype i = 0; i + 1 < folge.size(); ++i) setTabOrder(folge[i], folge[i + 1]);
     // The three pictures show keyboard focus as the buttons do, in the gap
     // around them: outside the board's keyboard cursor, inside the frames
     // of the board and of the turn piece.
-    new Fokusrahmen(drawGrid1_, 3);
-    new Fokusrahmen(drawGrid2_, 3);
-    new Fokusrahmen(drawGrid3_, 1);
+    new Fokusrahmen(brett_, 3);
+    new Fokusrahmen(kegelAmZug_, 3);
+    new Fokusrahmen(wuerfel_, 1);
 }
 
-void TForm1::showEvent(QShowEvent* e) {
+void Spielfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     wuerfeln_->setFocus(Qt::ActiveWindowFocusReason);
 }

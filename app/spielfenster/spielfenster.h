@@ -29,12 +29,12 @@ class Wellenspieler;
 class Zeichenflaeche;
 class Zugang;
 
-class TForm1 : public QWidget, public Anzeige {
+class Spielfenster : public QWidget, public Anzeige {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit Spielfenster(QWidget* parent = nullptr);
+    ~Spielfenster() override;
 
     Spiel& spiel() { return spiel_; }
     const Spiel& spiel() const { return spiel_; }
@@ -77,13 +77,13 @@ public:
     void spielBeendet(bool statistik) override;
 
     // --- handlers of the controls ---
-    void wuerfelnClick();
-    void timerTimer();
-    void stopbuttonClick();
-    void DrawGrid1MouseUp(Qt::MouseButton knopf, int x, int y);
-    void autoClick(int index);
-    void kommentarClick(int index);
-    void klotzMouseMove(Qt::MouseButtons knoepfe, int x, int y);
+    void wuerfelnGedrueckt();
+    void uhrAbgelaufen();
+    void spielendeGedrueckt();
+    void brettLosgelassen(Qt::MouseButton knopf, int x, int y);
+    void automatikGewaehlt(int index);
+    void tonGewaehlt(int index);
+    void reglerGezogen(Qt::MouseButtons knoepfe, int x, int y);
 
 signals:
     // The game has ended; the statistics window or the start window is due.
@@ -122,26 +122,26 @@ private:
     bool tonVorab_ = false;
     long long brettMalungen_ = 0;
 
-    Shape* shape5_ = nullptr;
-    Zeichenflaeche* drawGrid1_ = nullptr;
-    RadioGroup* auto_ = nullptr;
-    RadioGroup* kommentar_ = nullptr;
-    Shape* spur_ = nullptr;
+    Shape* brettrahmen_ = nullptr;
+    Zeichenflaeche* brett_ = nullptr;
+    RadioGroup* automatik_ = nullptr;
+    RadioGroup* tonwahl_ = nullptr;
+    Shape* schiene_ = nullptr;
     Shape* klotz_ = nullptr;
     QLabel* augenzahl_ = nullptr;
-    QLabel* label1_ = nullptr;
-    Shape* shape4_ = nullptr;
-    Zeichenflaeche* drawGrid2_ = nullptr;
+    QLabel* amZugText_ = nullptr;
+    Shape* kegelrahmen_ = nullptr;
+    Zeichenflaeche* kegelAmZug_ = nullptr;
     QLabel* aktiverspieler_ = nullptr;
     QPushButton* wuerfeln_ = nullptr;
-    Shape* shape3_ = nullptr;
-    QLabel* next_ = nullptr;
-    QLabel* label2_ = nullptr;
-    Zeichenflaeche* drawGrid3_ = nullptr;
+    Shape* trennlinie_ = nullptr;
+    QLabel* geworfen_ = nullptr;
+    QLabel* eineText_ = nullptr;
+    Zeichenflaeche* wuerfel_ = nullptr;
     QLabel* tipsetzen_ = nullptr;
     QLabel* info_ = nullptr;
-    Wellenspieler* mediaPlayer1_ = nullptr;
-    QPushButton* stopbutton_ = nullptr;
+    Wellenspieler* tonspieler_ = nullptr;
+    QPushButton* spielende_ = nullptr;
     QTimer* timer_ = nullptr;
     Tempo* tempo_ = nullptr;
 

@@ -9,52 +9,52 @@
 #include "shape.h"
 #include "brettbild.h"
 #include "tempo.h"
-#include "tform1.h"
+#include "spielfenster.h"
 
 namespace kegelhatz {
 
-void TForm1::wuerfelnClick() {
+void Spielfenster::wuerfelnGedrueckt() {
     spiel_.wirf();
 }
 
-void TForm1::timerTimer() {
+void Spielfenster::uhrAbgelaufen() {
     spiel_.tick();
 }
 
-void TForm1::stopbuttonClick() {
+void Spielfenster::spielendeGedrueckt() {
     spiel_.stop();
 }
 
 // Any button chooses; which one was released does not matter.
-void TForm1::DrawGrid1MouseUp(Qt::MouseButton, int x, int y) {
+void Spielfenster::brettLosgelassen(Qt::MouseButton, int x, int y) {
     spiel_.waehle(brettbild::figurBei(spiel_.stellung(), spiel_.amzug(), x, y));
 }
 
-void TForm1::autoClick(int index) {
+void Spielfenster::automatikGewaehlt(int index) {
     spiel_.setzeModus(index);
     const bool automatisch = index == halb || index == voll;
     if (automatisch) {
         // No capture sounds during automatic play.
-        kommentar_->setItemIndex(1);
+        tonwahl_->setItemIndex(1);
         ton_ = false;
     }
     // Back to "aus" the sound switch is free again but keeps its setting.
-    kommentar_->setEnabled(!automatisch);
-    spur_->setVisible(automatisch);
+    tonwahl_->setEnabled(!automatisch);
+    schiene_->setVisible(automatisch);
     klotz_->setVisible(automatisch);
     // The knob lies over the rail.
     klotz_->raise();
 }
 
-void TForm1::kommentarClick(int index) {
+void Spielfenster::tonGewaehlt(int index) {
     ton_ = index == 0;
 }
 
-void TForm1::klotzMouseMove(Qt::MouseButtons knoepfe, int x, int) {
+void Spielfenster::reglerGezogen(Qt::MouseButtons knoepfe, int x, int) {
     if (knoepfe & Qt::LeftButton) tempo_->ziehe(x);
 }
 
-void TForm1::closeEvent(QCloseEvent* e) {
+void Spielfenster::closeEvent(QCloseEvent* e) {
     // Closing the window ends a running game as "Spielende" does; the window
     // is hidden either way.
     if (spiel_.ende() == 0) spiel_.stop();

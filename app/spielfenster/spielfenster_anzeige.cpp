@@ -17,7 +17,7 @@
 #include "shape.h"
 #include "sitztafel.h"
 #include "tempo.h"
-#include "tform1.h"
+#include "spielfenster.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
 #include "zugang.h"
@@ -40,16 +40,16 @@ constexpr std::array<int, bild::anzahl> ladefolge = {
 
 }  // namespace
 
-const QImage& TForm1::bildVon(int id) const {
+const QImage& Spielfenster::bildVon(int id) const {
     return bildsatzVon(id).einfach();
 }
 
-const Bildsatz& TForm1::bildsatzVon(int id) const {
+const Bildsatz& Spielfenster::bildsatzVon(int id) const {
     static const Bildsatz keiner;
     return id >= 1 && id <= bild::anzahl ? bilder_[size_t(id)] : keiner;
 }
 
-bool TForm1::ladeBilder() {
+bool Spielfenster::ladeBilder() {
     for (int id : ladefolge) {
         QString fehler;
         Bildsatz b = ladeBildsatz(QString::fromUtf8(bilddatei(id)), bildsumme(id), &fehler);
@@ -63,15 +63,15 @@ bool TForm1::ladeBilder() {
     return true;
 }
 
-void TForm1::gibBilderFrei() {
+void Spielfenster::gibBilderFrei() {
     for (Bildsatz& b : bilder_) b = Bildsatz();
 }
 
-QWidget* TForm1::dialogEltern() {
+QWidget* Spielfenster::dialogEltern() {
     return isVisible() ? this : vorgaenger_;
 }
 
-void TForm1::uebernehmen() {
+void Spielfenster::uebernehmen() {
     if (vorgaenger_) vorgaenger_->hide();
     vorgaenger_ = nullptr;
     show();
@@ -79,7 +79,7 @@ void TForm1::uebernehmen() {
     activateWindow();
 }
 
-bool TForm1::beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher) {
+bool Spielfenster::beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher) {
     vorgaenger_ = vorher;
     const bool begonnen = init(sitze);
     // Without a box during the set-up (answered elsewhere) the window takes
@@ -91,14 +91,14 @@ bool TForm1::beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher
     return begonnen;
 }
 
-bool TForm1::init(const std::array<Sitz, spielerzahl>& sitze) {
+bool Spielfenster::init(const std::array<Sitz, spielerzahl>& sitze) {
     if (!ladeBilder()) return false;
     const QColor sand = alsQColor(sandfarbe);
-    drawGrid1_->setHintergrund(sand);
-    drawGrid2_->setHintergrund(sand);
-    shape5_->setFuellfarbe(sand);
+    brett_->setHintergrund(sand);
+    kegelAmZug_->setHintergrund(sand);
+    brettrahmen_->setFuellfarbe(sand);
     // A new game shows no die face until its first throw.
-    drawGrid3_->fuellen();
+    wuerfel_->fuellen();
     tempo_->zuruecksetzen();
     ansager_->neu();
     spiel_.init(sitze);
@@ -106,7 +106,7 @@ bool TForm1::init(const std::array<Sitz, spielerzahl>& sitze) {
     return true;
 }
 
-void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
+void Spielfenster::setzeSpielername(QLabel* label, uint8_t p) {
     QPalette pal = label->palette();
     if (p >= 1 && p <= spielerzahl) {
         pal.setColor(QPalette::WindowText, alsQColor(sitzfarbe(p).figur));
@@ -117,39 +117,39 @@ void TForm1::setzeSpielername(QLabel* label, uint8_t p) {
     }
 }
 
-void TForm1::maleBrett(const Wurfbericht* mitSpur) {
+void Spielfenster::maleBrett(const Wurfbericht* mitSpur) {
     const Stellung& st = spiel_.stellung();
     for (int i = 1; i <= felder; ++i) {
         const Zelle z = brettbild::feldzelle(i);
-        drawGrid1_->zeichne(z.x, z.y, bildsatzVon(brettbild::feldbild(st, i)));
+        brett_->zeichne(z.x, z.y, bildsatzVon(brettbild::feldbild(st, i)));
     }
     for (uint8_t p = 1; p <= spielerzahl; ++p)
         for (uint8_t k = 1; k <= figuren; ++k) {
             const Zelle z = brettbild::zielzelle(p, k), h = brettbild::hauszelle(p, k);
-            drawGrid1_->zeichne(z.x, z.y, bildsatzVon(brettbild::zielplatzbild(st, p, k)));
-            drawGrid1_->zeichne(h.x, h.y, bildsatzVon(brettbild::hausplatzbild(spiel_, p, k)));
+            brett_->zeichne(z.x, z.y, bildsatzVon(brettbild::zielplatzbild(st, p, k)));
+            brett_->zeichne(h.x, h.y, bildsatzVon(brettbild::hausplatzbild(spiel_, p, k)));
         }
     // The trail of the move just made, until the next throw paints anew.
     if (mitSpur && mitSpur->gezogen) {
         const Spur spur = brettbild::spur(st, mitSpur->zug);
         const Bildsatz& marke = bildsatzVon(bild::spur(mitSpur->zug.p));
-        for (int i = 0; i < spur.anzahl; ++i) drawGrid1_->zeichne(spur.zelle[size_t(i)].x, spur.zelle[size_t(i)].y, marke);
+        for (int i = 0; i < spur.anzahl; ++i) brett_->zeichne(spur.zelle[size_t(i)].x, spur.zelle[size_t(i)].y, marke);
     }
     ++brettMalungen_;
 }
 
-void TForm1::zeigeAmZug(uint8_t p, uint8_t werfer) {
-    setzeSpielername(next_, werfer);
+void Spielfenster::zeigeAmZug(uint8_t p, uint8_t werfer) {
+    setzeSpielername(geworfen_, werfer);
     setzeSpielername(aktiverspieler_, p);
-    if (p >= 1 && p <= spielerzahl) drawGrid2_->zeichne(2, 2, bildsatzVon(bild::figur(p)));
+    if (p >= 1 && p <= spielerzahl) kegelAmZug_->zeichne(2, 2, bildsatzVon(bild::figur(p)));
 }
 
-void TForm1::beschrifteNach(const Wurfbericht& b) {
+void Spielfenster::beschrifteNach(const Wurfbericht& b) {
     if (const auto h = beschriftung::hinweis(b)) beschrifte(tipsetzen_, alsText(*h));
     if (const auto i = beschriftung::info(spiel_, b)) beschrifte(info_, alsText(*i));
 }
 
-void TForm1::schalteWurf(Wurfbericht::Weiter weiter) {
+void Spielfenster::schalteWurf(Wurfbericht::Weiter weiter) {
     if (weiter == Wurfbericht::Weiter::uhr)
         timer_->start();
     else
@@ -160,7 +160,7 @@ void TForm1::schalteWurf(Wurfbericht::Weiter weiter) {
     if (knopf != wuerfeln_->isEnabled()) zugang_->wuerfelnSchalten(knopf);
 }
 
-void TForm1::zeigeBox(const QString& text) {
+void Spielfenster::zeigeBox(const QString& text) {
     // A game's boxes open over its window; the first one (who begins) comes
     // while the game is being set up, once the board is drawn.
     if (!isVisible() && vorgaenger_) uebernehmen();
@@ -168,7 +168,7 @@ void TForm1::zeigeBox(const QString& text) {
     dialoge().meldung(dialogEltern(), text);
 }
 
-void TForm1::berichtet(const Wurfbericht& b) {
+void Spielfenster::berichtet(const Wurfbericht& b) {
     ansager_->bericht(b);
     // A finisher's capture sounded before its box already.
     const bool tonGespielt = std::exchange(tonVorab_, false);
@@ -191,7 +191,7 @@ void TForm1::berichtet(const Wurfbericht& b) {
             // The timer's tick handed the throw to the button.
             break;
         case Wurfbericht::wurf:
-            drawGrid3_->zeichne(0, 0, bildsatzVon(bild::wuerfel(b.augen)));
+            wuerfel_->zeichne(0, 0, bildsatzVon(bild::wuerfel(b.augen)));
             [[fallthrough]];
         default:
             beschrifteNach(b);
@@ -204,7 +204,7 @@ void TForm1::berichtet(const Wurfbericht& b) {
     zugang_->aktualisiere();
 }
 
-bool TForm1::weiterspielen(const Wurfbericht& b) {
+bool Spielfenster::weiterspielen(const Wurfbericht& b) {
     ansager_->bericht(b);
     // The box opens over the finishing move, the turn not yet handed on and
     // the hint still as the throw left it; the final report shows the rest.
@@ -223,13 +223,13 @@ bool TForm1::weiterspielen(const Wurfbericht& b) {
     return dialoge().frage(dialogEltern(), alsText(beschriftung::weiterspielen));
 }
 
-void TForm1::spieleTon(int t) {
+void Spielfenster::spieleTon(int t) {
     // Opening closes the sound before; a failure leaves the move unaffected.
-    mediaPlayer1_->setDateiname(QStringLiteral("raus%1.wav").arg(t));
-    if (mediaPlayer1_->oeffnen()) mediaPlayer1_->abspielen();
+    tonspieler_->setDateiname(QStringLiteral("raus%1.wav").arg(t));
+    if (tonspieler_->oeffnen()) tonspieler_->abspielen();
 }
 
-void TForm1::spielBeendet(bool statistik) {
+void Spielfenster::spielBeendet(bool statistik) {
     gibBilderFrei();
     emit spielEnde(statistik);
     hide();
