@@ -103,6 +103,7 @@ private:
     void maleBrett(const Wurfbericht* mitSpur);
     // The turn display: whose turn it is and who threw last (0: nobody).
     void zeigeAmZug(uint8_t p, uint8_t werfer);
+    void zeigeWuerfel(int augen);
     // The hint and the message a report leaves.
     void beschrifteNach(const Wurfbericht& b);
     // The throw button and the timer as the next throw comes.

@@ -144,6 +144,10 @@ void Spielfenster::zeigeAmZug(uint8_t p, uint8_t werfer) {
     if (p >= 1 && p <= spielerzahl) kegelAmZug_->zeichne(2, 2, bildsatzVon(bild::figur(p)));
 }
 
+void Spielfenster::zeigeWuerfel(int augen) {
+    wuerfel_->zeichne(0, 0, bildsatzVon(bild::wuerfel(augen)));
+}
+
 void Spielfenster::beschrifteNach(const Wurfbericht& b) {
     if (const auto h = beschriftung::hinweis(b)) beschrifte(tipsetzen_, alsText(*h));
     if (const auto i = beschriftung::info(spiel_, b)) beschrifte(info_, alsText(*i));
@@ -172,6 +176,12 @@ void Spielfenster::berichtet(const Wurfbericht& b) {
     ansager_->bericht(b);
     // A finisher's capture sounded before its box already.
     const bool tonGespielt = std::exchange(tonVorab_, false);
+    // The throw that ended the game comes after the end: the window has
+    // released its pictures and gone.
+    if (b.vorbei) {
+        schalteWurf(b.weiter);
+        return;
+    }
     switch (b.anlass) {
         case Wurfbericht::beginn:
             // Neither the timer nor the button is live while who begins is
@@ -191,7 +201,7 @@ void Spielfenster::berichtet(const Wurfbericht& b) {
             // The timer's tick handed the throw to the button.
             break;
         case Wurfbericht::wurf:
-            wuerfel_->zeichne(0, 0, bildsatzVon(bild::wuerfel(b.augen)));
+            zeigeWuerfel(b.augen);
             [[fallthrough]];
         default:
             beschrifteNach(b);
@@ -208,6 +218,7 @@ bool Spielfenster::weiterspielen(const Wurfbericht& b) {
     ansager_->bericht(b);
     // The box opens over the finishing move, the turn not yet handed on and
     // the hint still as the throw left it; the final report shows the rest.
+    if (b.anlass == Wurfbericht::wurf) zeigeWuerfel(b.augen);
     if (const auto i = beschriftung::info(spiel_, b)) beschrifte(info_, alsText(*i));
     beschrifte(tipsetzen_, b.anlass == Wurfbericht::wahl ? QStringLiteral("SETZEN") : QString());
     maleBrett(&b);
