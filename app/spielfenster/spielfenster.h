@@ -120,7 +120,8 @@ private:
     Spiel spiel_;
     std::array<Bildsatz, bild::anzahl + 1> bilder_;
     bool ton_ = true;
-    bool tonVorab_ = false;
+    // The number of the finisher's report shown before its box (0: none).
+    uint32_t vorabLauf_ = 0;
     long long brettMalungen_ = 0;
 
     Shape* brettrahmen_ = nullptr;

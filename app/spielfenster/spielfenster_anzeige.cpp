@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <utility>
 
 #include "ansagetexte.h"
 #include "bauteile.h"
@@ -174,8 +173,10 @@ void Spielfenster::zeigeBox(const QString& text) {
 
 void Spielfenster::berichtet(const Wurfbericht& b) {
     ansager_->bericht(b);
-    // A finisher's capture sounded before its box already.
-    const bool tonGespielt = std::exchange(tonVorab_, false);
+    // A finisher's board, trail and capture sound were shown before its box
+    // already, with the same report's number.
+    const bool vorabGezeigt = b.lauf != 0 && b.lauf == vorabLauf_;
+    vorabLauf_ = 0;
     // The throw that ended the game comes after the end: the window has
     // released its pictures and gone.
     if (b.vorbei) {
@@ -205,9 +206,9 @@ void Spielfenster::berichtet(const Wurfbericht& b) {
             [[fallthrough]];
         default:
             beschrifteNach(b);
-            maleBrett(&b);
+            if (!vorabGezeigt) maleBrett(&b);
             zeigeAmZug(b.amzug, spiel_.nextspieler());
-            if (b.gezogen && b.zug.opfer != 0 && ton_ && !tonGespielt) spieleTon(b.augen);
+            if (b.gezogen && b.zug.opfer != 0 && ton_ && !vorabGezeigt) spieleTon(b.augen);
             break;
     }
     schalteWurf(b.weiter);
@@ -224,7 +225,7 @@ bool Spielfenster::weiterspielen(const Wurfbericht& b) {
     maleBrett(&b);
     zeigeAmZug(b.amzug, spiel_.nextspieler());
     if (b.zug.opfer != 0 && ton_) spieleTon(b.augen);
-    tonVorab_ = true;
+    vorabLauf_ = b.lauf;
     zugang_->aktualisiere();
     zeigeBox(alsText(beschriftung::platz(spiel_, b)));
     // Without another seat in play the game ends either way.
