@@ -8,7 +8,7 @@ struct Fall {
     const char* name;
     const char* stellung;
     int wurf;
-    const char* marken;        // movable pieces after setmoveable
+    const char* marken;        // movable pieces after the evaluation
     std::array<int, 4> neu;    // destinations of pieces 1..4 (0: none)
 };
 
