@@ -21,8 +21,7 @@ public:
     void wuerfelZeigen(int) override { ++aufrufe; }
     void infoSetzen(std::string_view) override { ++aufrufe; }
     void tippSetzen(std::string_view) override { ++aufrufe; }
-    void meldung(std::string_view) override { ++aufrufe; }
-    bool frage(std::string_view) override { return ++aufrufe, true; }
+    bool weiterspielen(const Wurfbericht&) override { return ++aufrufe, true; }
     void tonSpielen(int) override { ++aufrufe; }
     void wuerfelnGeaendert(bool) override { ++aufrufe; }
     void timerGeaendert(bool) override { ++aufrufe; }

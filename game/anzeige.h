@@ -51,10 +51,13 @@ public:
     // Captions of the labels `info` and `tipsetzen`.
     virtual void infoSetzen(std::string_view) = 0;
     virtual void tippSetzen(std::string_view) = 0;
-    // Modal information box with OK.
-    virtual void meldung(std::string_view) = 0;
-    // Modal confirmation with Yes and No; true unless the answer is No.
-    virtual bool frage(std::string_view) = 0;
+    // A player has just brought its last piece home (the report so far:
+    // the throw, the move and `platz`; `vorbei`, `weitergereicht` and
+    // `amzug` are not final yet). Comes once per finisher, before the
+    // throw's or choice's final report with the same `lauf`. When
+    // `andereSpielen`, the answer decides whether the game goes on; else
+    // the game ends either way.
+    virtual bool weiterspielen(const Wurfbericht&) = 0;
     // Capture sound "raus" + t + ".wav", played without waiting.
     virtual void tonSpielen(int t) = 0;
     // The throw button `wuerfeln` and the one-shot timer `timer` changed.

@@ -168,6 +168,7 @@ std::optional<std::string> Spiel::stelleAuf(std::string_view zeile) {
     bewegt_ = false;
     versuch_ = 0;
     bericht_ = {};
+    berichtzahl_ = 0;
     for (int p = 1; p <= spielerzahl; ++p) bewegt_ |= neu.countreserve(static_cast<uint8_t>(p)) != figuren;
     marken_ = schlaegt_ = 0;
     zuege_.fill(0);

@@ -70,10 +70,15 @@ bool Spiel::fertig(uint8_t p) {
     // while the box is open.
     stat_[p].platz = platzzahl_;
     sp.art = keiner;
-    if (anzeige_) anzeige_->meldung(sp.name + " ist " + std::to_string(platzzahl_) + ".er");
     int n = 0;
     for (int i = 1; i <= spielerzahl; ++i) n += spieler_[i].art != keiner;
-    return n == 0 || (anzeige_ && !anzeige_->frage("Weiterspielen?"));
+    if (!anzeige_) return n == 0;
+    // Asked with the move drawn and the place recorded; the turn is handed
+    // on after the answer.
+    bericht_.platz = platzzahl_;
+    bericht_.andereSpielen = n > 0;
+    const bool weiter = anzeige_->weiterspielen(bericht_);
+    return n == 0 || !weiter;
 }
 
 bool Spiel::setzen(uint8_t k) {
@@ -83,9 +88,7 @@ bool Spiel::setzen(uint8_t k) {
     if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return false;
     if (anzeige_) {
         // The choice is reported on its own; the throw's report said it was due.
-        bericht_ = {};
-        bericht_.anlass = Wurfbericht::wahl;
-        bericht_.spieler = amzug_;
+        neuerBericht(Wurfbericht::wahl);
         bericht_.augen = static_cast<uint8_t>(augenzahl_);
         bericht_.versuch = versuch_;
     }

@@ -126,6 +126,7 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     wuerfe_ = 3;
     versuch_ = 0;
     bericht_ = {};
+    berichtzahl_ = 0;
     ende_ = 0;
     platzzahl_ = 0;
     wurfzahl_ = 0;
@@ -157,9 +158,11 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     showfeld();
     // Announced over the new game's board, already drawn with the beginner's
     // turn.
-    if (anzeige_ && gewuerfelt)
-        anzeige_->meldung(spieler_[amzug_].name + " würfelt eine " + std::to_string(gewuerfelt) +
-                          " und beginnt.");
+    if (anzeige_ && gewuerfelt) {
+        neuerBericht(Wurfbericht::beginn);
+        bericht_.augen = static_cast<uint8_t>(gewuerfelt);
+        berichten();
+    }
     // A throw under that box would start the game inside its own set-up.
     // (A game ended while the box was open stays ended.)
     if (ende_ == 0) setWuerfeln(true);

@@ -315,6 +315,13 @@ private:
         timerEnabled_ = an;
         if (anzeige_) anzeige_->timerGeaendert(an);
     }
+    // Starts the report of what is being handled now (with a window only).
+    void neuerBericht(Wurfbericht::Anlass anlass) {
+        bericht_ = {};
+        bericht_.anlass = anlass;
+        bericht_.lauf = ++berichtzahl_;
+        bericht_.spieler = amzug_;
+    }
     // Sends the report of the throw or choice just handled.
     void berichten() {
         bericht_.amzug = amzug_;
@@ -346,6 +353,7 @@ private:
     uint8_t gesetzt_ = 0;
     // The report of the throw or choice being handled (with a window only).
     Wurfbericht bericht_;
+    uint32_t berichtzahl_ = 0;
     // The throws of the mover since its turn began or its last move.
     uint8_t versuch_ = 0;
 

@@ -14,20 +14,28 @@
 namespace kegelhatz {
 
 struct Wurfbericht {
-    enum Anlass : uint8_t { keiner = 0, wurf = 1, wahl = 2 };
-    // A throw, or a piece chosen among several after one.
+    enum Anlass : uint8_t { keiner = 0, wurf = 1, wahl = 2, beginn = 3 };
+    // A throw, a piece chosen among several after one, or the start of a
+    // game (`spieler` begins, `augen` is the number the lots announced).
     Anlass anlass = keiner;
+    // The report's number in this game, from 1; a finisher's provisional
+    // report (Anzeige::weiterspielen) and its final one share it.
+    uint32_t lauf = 0;
     // Who threw (and, after a choice, who chose).
     uint8_t spieler = 0;
     // The throw (1..6) and which of the turn's throws it was (1..3).
     uint8_t augen = 0;
     uint8_t versuch = 0;
+    // The seat threw by itself (the timer made the throw, not a player).
+    bool selbst = false;
     // The move it brought, with its capture (zug.opfer 0: none).
     bool gezogen = false;
     Zug zug{};
     // The mover's place when that move brought its last piece home (0: not
     // finished).
     uint8_t platz = 0;
+    // With a finisher: other seats still play.
+    bool andereSpielen = false;
     // A human must choose among these pieces (bit k = piece k) now; what
     // each would do (lage.h works it out): the place it goes to (numbered
     // as in brett.h), whether it knocks out another player's piece, the

@@ -28,9 +28,9 @@ uint8_t Spiel::choosepiece() {
     augenzahl_ = t;
     gesetzt_ = 0;
     if (anzeige_) {
-        bericht_ = {};
-        bericht_.anlass = Wurfbericht::wurf;
-        bericht_.spieler = p;
+        const bool selbst = wirftSelbst();
+        neuerBericht(Wurfbericht::wurf);
+        bericht_.selbst = selbst;
         bericht_.augen = static_cast<uint8_t>(t);
         bericht_.versuch = ++versuch_;
         anzeige_->wuerfelZeigen(t);

@@ -70,8 +70,7 @@ public:
     void wuerfelZeigen(int t) override;
     void infoSetzen(std::string_view text) override;
     void tippSetzen(std::string_view text) override;
-    void meldung(std::string_view text) override;
-    bool frage(std::string_view text) override;
+    bool weiterspielen(const Wurfbericht& bericht) override;
     void tonSpielen(int t) override;
     void wuerfelnGeaendert(bool enabled) override;
     void timerGeaendert(bool enabled) override;
@@ -100,6 +99,8 @@ private:
     bool ladeBilder();
     void gibBilderFrei();
     void setzeSpielername(QLabel* label, uint8_t p);
+    // An information box of the game, over its window.
+    void zeigeMeldung(const QString& text);
     // Parent for message boxes: this window while it is shown, else the
     // window a game is being begun from, else none.
     QWidget* dialogEltern();

@@ -144,6 +144,22 @@ void TForm1::gezogen(const Zug& zug) {
 
 void TForm1::berichtet(const Wurfbericht& bericht) {
     ansager_->bericht(bericht);
+    // Announced over the new game's board, already drawn with the
+    // beginner's turn.
+    if (bericht.anlass == Wurfbericht::beginn)
+        zeigeMeldung(QStringLiteral("%1 würfelt eine %2 und beginnt.")
+                         .arg(QString::fromStdString(spiel_.spieler(bericht.spieler).name))
+                         .arg(bericht.augen));
+}
+
+bool TForm1::weiterspielen(const Wurfbericht& bericht) {
+    ansager_->bericht(bericht);
+    zeigeMeldung(QStringLiteral("%1 ist %2.er")
+                     .arg(QString::fromStdString(spiel_.spieler(bericht.spieler).name))
+                     .arg(bericht.platz));
+    // Without another seat in play the game ends either way.
+    if (!bericht.andereSpielen) return true;
+    return dialoge().frage(dialogEltern(), QStringLiteral("Weiterspielen?"));
 }
 
 void TForm1::amzugZeigen() {
@@ -175,18 +191,12 @@ void TForm1::tippSetzen(std::string_view text) {
     zugang_->aktualisiere();
 }
 
-void TForm1::meldung(std::string_view text) {
+void TForm1::zeigeMeldung(const QString& text) {
     // A game's boxes open over its window; the first one (who begins) comes
     // while the game is being set up, once the board is drawn.
     if (!isVisible() && vorgaenger_) uebernehmen();
     ansager_->vorMeldung();
-    dialoge().meldung(dialogEltern(), alsText(text));
-}
-
-bool TForm1::frage(std::string_view text) {
-    if (!isVisible() && vorgaenger_) uebernehmen();
-    ansager_->vorMeldung();
-    return dialoge().frage(dialogEltern(), alsText(text));
+    dialoge().meldung(dialogEltern(), text);
 }
 
 void TForm1::tonSpielen(int t) {

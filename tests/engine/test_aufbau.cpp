@@ -137,7 +137,7 @@ struct Los {
     uint32_t r;
     uint32_t d;
     uint8_t amzug;
-    const char* meldung;
+    uint8_t augen;  // the number announced with it
 };
 
 class Auslosung : public Brett, public ::testing::WithParamInterface<Los> {};
@@ -149,11 +149,15 @@ TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
     zufall.werte = {l.r, l.d};
     spiel.init(*sitze);
     EXPECT_EQ(spiel.amzug(), l.amzug);
-    ASSERT_EQ(anzeige.meldungen.size(), 1u);
-    EXPECT_EQ(anzeige.meldungen[0], l.meldung);
-    // Announced over the new board with the beginner's turn already shown.
-    EXPECT_EQ(anzeige.brettVorMeldung, 1);
-    EXPECT_EQ(anzeige.amzugVorMeldung, 1);
+    // The game's first report says who begins and the number announced,
+    // over the new board with the beginner's turn already shown.
+    ASSERT_EQ(anzeige.berichte.size(), 1u);
+    EXPECT_EQ(anzeige.berichte[0].anlass, Wurfbericht::beginn);
+    EXPECT_EQ(anzeige.berichte[0].spieler, l.amzug);
+    EXPECT_EQ(anzeige.berichte[0].augen, l.augen);
+    EXPECT_EQ(anzeige.berichte[0].lauf, 1u);
+    EXPECT_EQ(anzeige.brettVorBeginn, 1);
+    EXPECT_EQ(anzeige.amzugVorBeginn, 1);
     EXPECT_EQ(spiel.aktiverspieler(), l.amzug);
     EXPECT_EQ(spiel.wurfzahl(), 0);
     EXPECT_TRUE(zufall.werte.empty());
@@ -161,11 +165,11 @@ TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Auslosung,
-    ::testing::Values(Los{"OnlyBluePlays", "---C", 0, 0, 4, "BLAU würfelt eine 4 und beginnt."},
-                      Los{"SecondOfRedAndGreen", "M-M-", 1, 2, 3, "GRÜN würfelt eine 6 und beginnt."},
-                      Los{"FirstOfRedAndGreen", "M-M-", 0, 1, 1, "ROT würfelt eine 5 und beginnt."},
-                      Los{"FourthOfFour", "CCCC", 3, 2, 4, "BLAU würfelt eine 6 und beginnt."},
-                      Los{"ThirdOfThreeIsBlue", "-MCM", 2, 0, 4, "BLAU würfelt eine 4 und beginnt."}), NachName());
+    ::testing::Values(Los{"OnlyBluePlays", "---C", 0, 0, 4, 4},
+                      Los{"SecondOfRedAndGreen", "M-M-", 1, 2, 3, 6},
+                      Los{"FirstOfRedAndGreen", "M-M-", 0, 1, 1, 5},
+                      Los{"FourthOfFour", "CCCC", 3, 2, 4, 6},
+                      Los{"ThirdOfThreeIsBlue", "-MCM", 2, 0, 4, 4}), NachName());
 
 TEST(Spielbar, NeedsOnePlayingSeat) {
     std::array<Sitz, 4> sitze{{{"a", keiner}, {"b", keiner}, {"c", keiner}, {"d", keiner}}};

@@ -148,8 +148,7 @@ struct Abschluss {
     uint8_t ohne;  // a seat taken out of play before the move (0: none)
     bool antwort;  // to "Weiterspielen?"
     // what follows
-    const char* meldung;
-    bool gefragt;
+    bool gefragt;  // whether the answer counts: other seats still play
     bool ende;
     uint8_t amzug;
     uint8_t wuerfe;
@@ -174,12 +173,18 @@ TEST_P(Abschluesse, PlaceTurnAndEnd) {
 
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).ort, imZiel);
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).pos, 1);
-    ASSERT_FALSE(anzeige.meldungen.empty());
-    EXPECT_EQ(anzeige.meldungen.back(), a.meldung);
+    // Asked once, with the move done and the place recorded.
+    ASSERT_EQ(anzeige.fertige.size(), 1u);
+    const Wurfbericht& f = anzeige.fertige[0];
+    EXPECT_EQ(f.spieler, a.spieler);
+    EXPECT_EQ(f.platz, 1);
+    EXPECT_TRUE(f.gezogen);
+    EXPECT_EQ(f.andereSpielen, a.gefragt);
+    ASSERT_FALSE(anzeige.berichte.empty());
+    EXPECT_EQ(anzeige.berichte.back().lauf, f.lauf);
     EXPECT_EQ(spiel.stat(a.spieler).platz, 1);
     EXPECT_EQ(spiel.platzzahl(), 1);
     EXPECT_EQ(spiel.spieler(a.spieler).art, keiner);
-    EXPECT_EQ(anzeige.fragen, a.gefragt ? std::vector<std::string>{"Weiterspielen?"} : std::vector<std::string>{});
     EXPECT_EQ(spiel.ende(), a.ende ? 1 : 0);
     EXPECT_EQ(anzeige.beendet, a.ende ? std::vector<bool>{true} : std::vector<bool>{});
     EXPECT_EQ(spiel.amzug(), a.amzug) << a.warum;
@@ -193,13 +198,13 @@ TEST_P(Abschluesse, PlaceTurnAndEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Abschluesse,
     ::testing::Values(
-        Abschluss{"HandsTheTurnToTheNextPlayer", "CCCC", 2, 7, 3, 1, 3, true, "GELB ist 1.er", true, false, 4, 3,
+        Abschluss{"HandsTheTurnToTheNextPlayer", "CCCC", 2, 7, 3, 1, 3, true, true, false, 4, 3,
                   "the turn skips the seat that does not play; blue has everything in the house"},
-        Abschluss{"WithASixKeepsTheTurnForOneEmptyThrow", "CCCC", 1, 34, 6, 1, 0, true, "ROT ist 1.er", true, false,
+        Abschluss{"WithASixKeepsTheTurnForOneEmptyThrow", "CCCC", 1, 34, 6, 1, 0, true, true, false,
                   1, 1, "34 + 6 reaches the start field; a six leaves one more throw"},
-        Abschluss{"LastPlayerEndsTheGameWithoutAQuestion", "-C--", 2, 8, 2, 1, 0, true, "GELB ist 1.er", false, true,
+        Abschluss{"LastPlayerEndsTheGameWithoutAQuestion", "-C--", 2, 8, 2, 1, 0, true, false, true,
                   2, 1, "at the end the turn is not handed on"},
-        Abschluss{"AnswerNoEndsTheGameAtOnce", "CCCC", 1, 39, 1, 1, 0, false, "ROT ist 1.er", true, true, 1, 1,
+        Abschluss{"AnswerNoEndsTheGameAtOnce", "CCCC", 1, 39, 1, 1, 0, false, true, true, 1, 1,
                   "at the end the turn is not handed on"}),
     NachName());
 

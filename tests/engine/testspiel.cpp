@@ -23,6 +23,8 @@ void Brett::stelle(std::string_view zeile) {
     aufstellen();
     const auto fehler = spiel.stelleAuf(zeile);
     ASSERT_FALSE(fehler) << *fehler << ": " << zeile;
+    // The set-up's report of who begins is not the position's.
+    anzeige.berichte.clear();
 }
 
 void Brett::zug(int t, uint8_t k) {

@@ -20,18 +20,19 @@ public:
     void brettZeichnen() override { ++brett; }
     void pfadZeichnen(const Pfad& p) override { pfade.push_back(p); }
     void gezogen(const Zug& z) override { zuege.push_back(z); }
-    void berichtet(const Wurfbericht& b) override { berichte.push_back(b); }
+    void berichtet(const Wurfbericht& b) override {
+        berichte.push_back(b);
+        if (b.anlass == Wurfbericht::beginn) {
+            brettVorBeginn = brett;
+            amzugVorBeginn = amzug;
+        }
+    }
     void amzugZeigen() override { ++amzug; }
     void wuerfelZeigen(int t) override { gezeigt.push_back(t); }
     void infoSetzen(std::string_view s) override { info = s; }
     void tippSetzen(std::string_view s) override { tipp = s; }
-    void meldung(std::string_view s) override {
-        meldungen.emplace_back(s);
-        brettVorMeldung = brett;
-        amzugVorMeldung = amzug;
-    }
-    bool frage(std::string_view s) override {
-        fragen.emplace_back(s);
+    bool weiterspielen(const Wurfbericht& b) override {
+        fertige.push_back(b);
         return antwort;
     }
     void tonSpielen(int t) override { toene.push_back(t); }
@@ -41,15 +42,18 @@ public:
 
     int brett = 0;
     int amzug = 0;
-    // How often board and turn had been drawn when the last box opened.
-    int brettVorMeldung = -1;
-    int amzugVorMeldung = -1;
+    // How often board and turn had been drawn when the game's start was
+    // reported.
+    int brettVorBeginn = -1;
+    int amzugVorBeginn = -1;
     std::vector<Pfad> pfade;
     std::vector<Zug> zuege;
     std::vector<Wurfbericht> berichte;
     std::vector<int> gezeigt;
     std::string info, tipp;
-    std::vector<std::string> meldungen, fragen;
+    // The finishers' reports, as the question whether to play on had them;
+    // `antwort` is the answer.
+    std::vector<Wurfbericht> fertige;
     bool antwort = true;
     std::vector<int> toene;
     std::vector<bool> beendet;
