@@ -39,13 +39,23 @@ struct Wurfbericht {
     // With a finisher: other seats still play.
     bool andereSpielen = false;
     // A human must choose among these pieces (bit k = piece k) now; what
-    // each would do: the place it goes to (numbered as in brett.h) and
-    // whether it knocks out another player's piece.
+    // each would do (lage.h works it out): the place it goes to (numbered
+    // as in brett.h), whether it knocks out another player's piece, the
+    // nearest seat that could hit it where it lands (`bedroher` 0: none)
+    // with the fields it stands behind (0: it would come out of its house
+    // onto its start field with a six), whether it escapes a threat it
+    // stands under now, enters the home, or leaves the mover's start field
+    // free for a piece waiting in the house.
     bool wahlFaellig = false;
     unsigned optionen = 0;
     struct Folge {
         int nach = 0;
         bool schlaegt = false;
+        uint8_t bedroher = 0;
+        uint8_t abstand = 0;
+        bool entkommt = false;
+        bool insZiel = false;
+        bool raeumtStart = false;
     };
     std::array<Folge, figuren + 1> folgen{};
     // No piece could move; `verfallen` when it was a six that ended the

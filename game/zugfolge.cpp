@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "gegner.h"
+#include "lage.h"
 #include "spiel.h"
 
 namespace kegelhatz {
@@ -62,8 +63,9 @@ uint8_t Spiel::computerFigur() {
         if (anzeige_) {
             bericht_.wahlFaellig = true;
             bericht_.optionen = marken;
+            const lage::Mitspieler mit = lage::mitspieler(*this);
             for (uint8_t k = 1; k <= figuren; ++k)
-                if (beweglich(k)) bericht_.folgen[k] = {zielVon(k), (schlaegt_ >> k & 1) != 0};
+                if (beweglich(k)) bericht_.folgen[k] = lage::folge(stellung_, mit, p, k, t);
         }
     } else {
         // One piece moves by itself; of several the computer chooses.

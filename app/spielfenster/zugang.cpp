@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ansage.h"
+#include "auskunft.h"
 #include "barrierefreiheit.h"
 #include "brett.h"
 #include "brettbild.h"
@@ -31,7 +32,7 @@ const QString brettname = QStringLiteral("Spielbrett");
 
 const QString tastenhilfe = QStringLiteral(
     "Tasten: 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett auch Pfeiltasten und "
-    "Leertaste; + und − ändern das Tempo");
+    "Leertaste; + und − ändern das Tempo; jederzeit ") + auskunft::tastenText();
 
 const QString wahlhilfe = QStringLiteral(
     "Kegel wählen: Tasten 1 bis 4, oder auf dem Spielbrett Pfeiltasten und Leertaste");
@@ -226,6 +227,8 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
             waehleFigur(uint8_t(k->key() - Qt::Key_0));
             return true;
         }
+        // The board asked, at any moment.
+        if (auskunft::beantworte(spiel_, *k, ansage_)) return true;
         if (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) {
             tempo_.schritt(k->key() == Qt::Key_Plus ? 1 : -1);
             return true;

@@ -1,6 +1,6 @@
 // The game window by keyboard and by ear: keys 1 to 4 and a keyboard cursor
 // on the board choose a piece through the game's one guarded choice, "+"
-// and "-" set the speed, a choice that is due takes the keyboard focus to
+// and "-" set the speed, M, A, G and U ask the board (auskunft.h), a choice that is due takes the keyboard focus to
 // the board and says the options, and what the window shows is given to
 // screen readers as names and descriptions.
 #pragma once

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "namen.h"
 #include "radiogroup.h"
@@ -43,6 +44,12 @@ void merkeRolle(QWidget* w, Rolle rolle) {
 // The board: named by the window, described by the head of the position
 // (whose turn, the throw), and the whole position as text so a screen reader
 // can go through it line by line.
+//
+// The text has no caret of its own on the screen: a screen reader's "read
+// all" starts from its caret and leaves it where it stopped, so every
+// reading starts at the top again. For flat review, which finds a text's
+// lines by their places on the screen, the lines lie one below the other
+// over the board, each character a column of the longest line.
 class Brett : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     Brett(QWidget* w, std::function<QString()> text)
@@ -57,15 +64,27 @@ public:
     QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
     QString text(int von, int bis) const override { return inhalt().mid(von, bis - von); }
     int characterCount() const override { return int(inhalt().size()); }
-    int cursorPosition() const override { return cursor_; }
-    void setCursorPosition(int position) override { cursor_ = position; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
     void selection(int, int* von, int* bis) const override { *von = *bis = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override {
+        const Raster r = raster();
+        if (offset < 0 || offset >= r.zeichen.size()) return QRect();
+        const QPoint z = r.zeichen[offset];
+        return QRect(r.oben + QPoint(z.x() * r.breite, z.y() * r.hoehe), QSize(r.breite, r.hoehe));
+    }
+    int offsetAtPoint(const QPoint& punkt) const override {
+        const Raster r = raster();
+        const QPoint rel = punkt - r.oben;
+        if (rel.x() < 0 || rel.y() < 0) return -1;
+        const QPoint z(rel.x() / r.breite, rel.y() / r.hoehe);
+        const qsizetype i = r.zeichen.indexOf(z);
+        return i < 0 ? -1 : int(i);
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* von, int* bis) const override {
         *von = 0;
@@ -74,9 +93,35 @@ public:
     }
 
 private:
+    // Each character's column and line, and the size of one cell on the
+    // screen.
+    struct Raster {
+        QList<QPoint> zeichen;
+        QPoint oben;
+        int breite = 1;
+        int hoehe = 1;
+    };
+    Raster raster() const {
+        Raster r;
+        const QString t = inhalt();
+        int spalte = 0, zeile = 0, laengste = 1;
+        for (QChar c : t) {
+            r.zeichen << QPoint(spalte, zeile);
+            if (c == QLatin1Char('\n')) {
+                ++zeile;
+                spalte = 0;
+            } else {
+                laengste = std::max(laengste, ++spalte);
+            }
+        }
+        const QWidget* w = widget();
+        r.oben = w->mapToGlobal(QPoint(0, 0));
+        r.breite = std::max(1, w->width() / laengste);
+        r.hoehe = std::max(1, w->height() / (zeile + 1));
+        return r;
+    }
     QString inhalt() const { return text_ ? text_() : QString(); }
     std::function<QString()> text_;
-    int cursor_ = 0;
 };
 
 // The speed slider's knob: a slider from 0 to 100 in steps of 5.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "brett.h"
+#include "lage.h"
 #include "namen.h"
 #include "sitztafel.h"
 #include "spiel.h"
@@ -63,6 +64,21 @@ QString zugOhneKegel(const Spiel& s, uint8_t k) {
     QString t = zugWorte(k, s.stellung().platz(s.amzug(), k), nach);
     if (s.schlaegtAus(k))
         t += QStringLiteral(", wirft ") + spieler(s, s.stellung().besetzt(size_t(nach)));
+    return t;
+}
+
+// The same with what else the move leads to (entering the home its words
+// say already): "2 von Feld 5 auf Feld 8, wirft GELB, GRÜN 4 dahinter", "1
+// von Feld 40 auf Feld 43, aus der Gefahr, Startfeld frei".
+QString option(const Spiel& s, uint8_t k) {
+    QString t = zugOhneKegel(s, k);
+    if (t.isEmpty()) return t;
+    const Wurfbericht::Folge f = lage::folge(s.stellung(), lage::mitspieler(s), s.amzug(), k, s.augenzahl());
+    if (f.bedroher != 0)
+        t += f.abstand == 0 ? QStringLiteral(", auf dem Startfeld von ") + spieler(s, f.bedroher)
+                            : QStringLiteral(", %1 %2 dahinter").arg(spieler(s, f.bedroher)).arg(f.abstand);
+    if (f.entkommt) t += QStringLiteral(", aus der Gefahr");
+    if (f.raeumtStart) t += QStringLiteral(", Startfeld frei");
     return t;
 }
 
@@ -135,8 +151,11 @@ QString zug(const Spiel& s, uint8_t k) {
 }
 
 QString wahl(const Spiel& s) {
+    // In the order of the keys that take them.
+    std::vector<uint8_t> wahl = waehlbar(s);
+    std::sort(wahl.begin(), wahl.end());
     QStringList teile;
-    for (uint8_t k : waehlbar(s)) teile << zugOhneKegel(s, k);
+    for (uint8_t k : wahl) teile << option(s, k);
     if (teile.isEmpty()) return QString();
     return QStringLiteral("Wähle einen Kegel: ") + teile.join(QStringLiteral("; ")) +
            QLatin1Char('.');

@@ -50,9 +50,12 @@ QString zugWorte(uint8_t k, int von, int nach);
 // "Kegel 2 von Feld 12 auf Feld 17, wirft GELB" for a marked piece k of the
 // player to move (in the words of zugWorte); empty for another piece.
 QString zug(const Spiel& s, uint8_t k);
-// The choice in one line: "Wähle einen Kegel: 2 von Feld 12 auf Feld 17,
-// wirft GELB; 1 von Feld 38 ins Ziel auf Platz 3."; empty unless a choice is
-// due.
+// The choice in one line, the options in the order of the keys 1 to 4 that
+// take them, each with what it leads to (a capture, the nearest player that
+// could hit the piece where it lands, escaping a threat, the start field
+// freed): "Wähle einen Kegel: 1 von Feld 38 ins Ziel auf Platz 3, aus der
+// Gefahr; 2 von Feld 12 auf Feld 17, wirft GELB, GRÜN 3 dahinter."; empty
+// unless a choice is due.
 QString wahl(const Spiel& s);
 // One player's pieces: the house, the track fields, the home slots.
 QString stellung(const Spiel& s, uint8_t p);

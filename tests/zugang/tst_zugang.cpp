@@ -493,16 +493,30 @@ private slots:
                "2 von Feld 12 auf Feld 15, wirft GELB." << 3;
         QTest::newRow("aus dem Haus")
             << ausDemHaus() << 6
-            << "Wähle einen Kegel: 2 aus dem Haus auf Feld 40, wirft GELB; "
-               "1 von Feld 5 auf Feld 11, wirft GELB." << 4;
+            << "Wähle einen Kegel: 1 von Feld 5 auf Feld 11, wirft GELB, aus der Gefahr; "
+               "2 aus dem Haus auf Feld 40, wirft GELB." << 4;
         QTest::newRow("ins Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
-            << "Wähle einen Kegel: 2 von Feld 20 auf Feld 24; 1 von Feld 38 ins Ziel auf Platz 3."
+            << "Wähle einen Kegel: 1 von Feld 38 ins Ziel auf Platz 3; 2 von Feld 20 auf Feld 24."
             << 3;
         QTest::newRow("im Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
             << "Wähle einen Kegel: 1 von Feld 38 auf Feld 39; "
                "2 im Ziel von Platz 1 auf Platz 2." << 4;
+        // Yellow on 24 can reach 28 with a 4, but not 15.
+        QTest::newRow("in Reichweite")
+            << Aufstellung{{1, 1, aufBahn, 12}, {1, 2, aufBahn, 25}, {2, 1, aufBahn, 24}} << 3
+            << "Wähle einen Kegel: 1 von Feld 12 auf Feld 15; 2 von Feld 25 auf Feld 28, GELB 4 dahinter."
+            << 3;
+        // Yellow waits in its house: a six brings it out onto field 10.
+        QTest::newRow("vor dem Haus")
+            << Aufstellung{{1, 1, aufBahn, 7}, {1, 2, aufBahn, 20}} << 3
+            << "Wähle einen Kegel: 1 von Feld 7 auf Feld 10, auf dem Startfeld von GELB; "
+               "2 von Feld 20 auf Feld 23." << 3;
+        QTest::newRow("Startfeld frei")
+            << Aufstellung{{1, 1, aufBahn, 40}, {1, 2, aufBahn, 20}, {2, 1, aufBahn, 3}, {2, 2, aufBahn, 23}} << 3
+            << "Wähle einen Kegel: 1 von Feld 40 auf Feld 3, wirft GELB, Startfeld frei; "
+               "2 von Feld 20 auf Feld 23, wirft GELB." << 3;
     }
     void wahlSagtSichAn() {
         QFETCH(Aufstellung, stellung);

@@ -5,8 +5,9 @@
 // line of JSON; each line "ereignisse" with the game's events since the last
 // such line (throws, moves, knock-outs, changes of turn, places), found by comparing the
 // records each time the event loop falls idle, independently of what the
-// window says about them. Nothing here plays: the tests use keys and
-// accessible actions only.
+// window says about them; each line "stellung ZEILE" sets up the game
+// window's position from a line of the notation. Nothing here plays: the
+// tests use keys and accessible actions only.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
@@ -159,6 +160,21 @@ private:
     QJsonArray offen_;
 };
 
+// Sets up the game window's position from a line of the notation, as a
+// test of what the board tells needs it; the answer is the position as
+// the game now writes it, or the error. What the window shows then is no
+// event of the game's.
+QJsonObject stelleAuf(Anwendung& a, Chronik& chronik, const QByteArray& zeile) {
+    Spiel& s = a.form1().spiel();
+    QJsonObject o;
+    if (auto fehler = s.stelleAuf(zeile.toStdString()))
+        o[QStringLiteral("fehler")] = QString::fromStdString(*fehler);
+    else
+        o[QStringLiteral("stellung")] = QString::fromStdString(s.stellungszeile());
+    chronik.abholen();
+    return o;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -195,6 +211,8 @@ int main(int argc, char* argv[]) {
                 json = QJsonDocument(zustand(anwendung)).toJson(QJsonDocument::Compact);
             else if (zeile == "ereignisse")
                 json = QJsonDocument(chronik.abholen()).toJson(QJsonDocument::Compact);
+            else if (zeile.startsWith("stellung "))
+                json = QJsonDocument(stelleAuf(anwendung, chronik, zeile.mid(9))).toJson(QJsonDocument::Compact);
             if (!json.isEmpty()) {
                 std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
                 std::fputc('\n', stdout);

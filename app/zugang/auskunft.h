@@ -1,0 +1,53 @@
+// The board asked at any moment, by one letter each: M my pieces (each with
+// its place and the fields it still has to go), A the other players'
+// pieces, G the danger (which of my pieces another player can hit with its
+// next throw, how far the nearest others stand, which pieces I can hit), U
+// an overview (places, pieces home, whose turn, the last throw). The
+// answers are short lines for the announcer, worded from the position's
+// facts (lage.h).
+//
+// "My" pieces are those of the human to move; while a computer is to move,
+// those of the human whose turn comes next, the one who is about to act;
+// in a game of computers only, the seat to move.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QKeyEvent;
+
+namespace kegelhatz {
+
+class Ansage;
+class Spiel;
+
+namespace auskunft {
+
+// The seat the answers call "mine".
+uint8_t ich(const Spiel& s);
+
+// "Anna (Rot): Kegel 1 auf Feld 15, noch 25; Kegel 2 im Ziel auf Platz 1;
+// Kegel 3 und 4 im Haus."
+QString meineKegel(const Spiel& s);
+// Every other seat in the game, one sentence each: "GELB: Kegel 1 auf Feld
+// 12, noch 38; 3 im Haus. BLAU: fertig, Platz 1."
+QString andere(const Spiel& s);
+// "Kegel 1 auf Feld 15 bedroht: GELB 3 dahinter. Kegel 2 auf Feld 30
+// sicher, Gegner 12 dahinter, 4 voraus. Schlagen: mit 4 Kegel 1 GELB auf
+// Feld 19."
+QString gefahr(const Spiel& s);
+// "Platz 1: BLAU. Im Ziel: Anna (Rot) 1, GELB 0. Am Zug: GELB. Wurf: 5 von
+// Anna (Rot)."
+QString ueberblick(const Spiel& s);
+
+// The answer to a key of the four (without modifiers), or nothing for any
+// other key.
+QString antwort(const Spiel& s, const QKeyEvent& taste);
+// Says the answer to the key at once; false for a key that asks nothing.
+bool beantworte(const Spiel& s, const QKeyEvent& taste, Ansage& ansage);
+
+// The keys in one line, for the window's key help and the rules' page.
+QString tastenText();
+
+}  // namespace auskunft
+}  // namespace kegelhatz

@@ -1,0 +1,79 @@
+// What a player weighs before a throw, read from a position: how far each
+// piece still has to go, which pieces another seat can hit with its next
+// throw and which the seat can hit itself, the nearest other pieces behind
+// and ahead, and what a move would lead to. Functions of the position and
+// of which seats still throw; nothing here changes the game.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "brett.h"
+#include "stellung.h"
+#include "wurfbericht.h"
+
+namespace kegelhatz {
+class Spiel;
+}
+
+namespace kegelhatz::lage {
+
+// The seats that still throw, as bits (bit p = seat p). A finished seat and
+// one nobody plays hit nothing.
+using Mitspieler = unsigned;
+// Those of a game: every seat that is neither finished nor empty.
+Mitspieler mitspieler(const Spiel& s);
+
+// Where piece k of seat p goes with throw t by the rules of a single move
+// (out of the house with a six onto a start field the seat does not hold
+// itself, round the track onto a field it does not hold, into or inside
+// the home over free slots only), as a place numbered as in brett.h;
+// hausplatz when that piece cannot move with t. Of several pieces in the
+// house only the lowest comes out.
+int wohin(const Stellung& st, uint8_t p, uint8_t k, int t);
+
+// The fields piece k of seat p still has to go to reach its home: on the
+// track 40 less the steps travelled, `felder` in the house (it would come
+// out onto its start field with the whole way ahead), 0 in the home.
+int nochZuGehen(const Stellung& st, uint8_t p, uint8_t k);
+
+// One hit a seat can make with its next throw: its piece `kegel` (standing
+// on `von`, hausplatz for the house) with `augen` lands on piece
+// `opferKegel` of seat `opfer`. A capture is compulsory whenever one is
+// possible, so every such move is one the thrower may make.
+struct Treffer {
+    uint8_t taeter = 0;
+    uint8_t kegel = 0;
+    int von = hausplatz;
+    uint8_t augen = 0;
+    uint8_t opfer = 0;
+    uint8_t opferKegel = 0;
+    bool ausDemHaus() const { return von == hausplatz; }
+};
+
+// Every hit seat p can make with its next throw, by throw and piece.
+std::vector<Treffer> trifft(const Stellung& st, Mitspieler mit, uint8_t p);
+// Every hit another seat still throwing can make on seat p's pieces with
+// its next throw, seat by seat.
+std::vector<Treffer> bedroht(const Stellung& st, Mitspieler mit, uint8_t p);
+// Of these, the nearest threat to piece k of seat p: the lowest throw that
+// hits it, a piece on the track before one coming out of the house; none
+// (taeter 0) when nobody can hit it.
+Treffer naechsteGefahr(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k);
+
+// The fields from piece k of seat p (on the track) to the nearest piece of
+// another seat behind it and ahead of it on the track, 1..39; 0 where
+// there is none, and for a piece not on the track.
+struct Abstaende {
+    int hinten = 0;
+    int vorn = 0;
+};
+Abstaende naechsteFremde(const Stellung& st, uint8_t p, uint8_t k);
+
+// What moving piece k of seat p with throw t would lead to (a move the
+// rules allow; `wohin` is its destination): the capture, the threat where
+// it lands, whether it leaves a threat behind, enters the home or frees the
+// seat's start field for a piece waiting in the house.
+Wurfbericht::Folge folge(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k, int t);
+
+}  // namespace kegelhatz::lage
