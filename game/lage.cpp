@@ -49,7 +49,7 @@ int nochZuGehen(const Stellung& st, uint8_t p, uint8_t k) {
     const Figur& f = st.figur(p, k);
     if (f.ort == imZiel) return 0;
     if (f.ort == imHaus) return felder;
-    return felder - st.countsteps(p, k);
+    return felder - st.schritte(p, k);
 }
 
 std::vector<Treffer> trifft(const Stellung& st, Mitspieler mit, uint8_t p) {

@@ -226,6 +226,8 @@ bool Spielfenster::weiterspielen(const Wurfbericht& b) {
     zeigeAmZug(b.amzug, spiel_.nextspieler());
     if (b.zug.opfer != 0 && ton_) spieleTon(b.augen);
     vorabLauf_ = b.lauf;
+    // No throw while the boxes are open: the final report frees the next one.
+    schalteWurf(Wurfbericht::Weiter::keiner);
     zugang_->aktualisiere();
     zeigeBox(alsText(beschriftung::platz(spiel_, b)));
     // Without another seat in play the game ends either way.

@@ -80,7 +80,7 @@ QString meineKegel(const Spiel& s) {
     if (!istSitz(p)) return QString();
     const Stellung& st = s.stellung();
     const QString wer = zugang::spieler(s, p) + QStringLiteral(": ");
-    if (st.allsave(p)) return wer + QStringLiteral("alle im Ziel.");
+    if (st.alleImZiel(p)) return wer + QStringLiteral("alle im Ziel.");
     const Kegelorte o = kegelorte(st, p);
     QStringList teile;
     for (uint8_t k : o.draussen) teile << QStringLiteral("Kegel %1 ").arg(k) + ortUndRest(st, p, k);
@@ -169,7 +169,7 @@ QString ueberblick(const Spiel& s) {
     QStringList imZiel;
     for (uint8_t p = 1; p <= spielerzahl; ++p)
         if (imSpiel(s, p) && !fertig(s, p))
-            imZiel << QStringLiteral("%1 %2").arg(zugang::spieler(s, p)).arg(st.countsave(p));
+            imZiel << QStringLiteral("%1 %2").arg(zugang::spieler(s, p)).arg(st.zielzahl(p));
     if (!imZiel.isEmpty()) saetze << QStringLiteral("Im Ziel: ") + imZiel.join(QStringLiteral(", ")) + QLatin1Char('.');
     if (s.ende() == 0 && istSitz(s.amzug()))
         saetze << QStringLiteral("Am Zug: ") + zugang::spieler(s, s.amzug()) + QLatin1Char('.');
