@@ -136,10 +136,9 @@ void TForm1::pfadZeichnen(const Pfad& pfad) {
         drawGrid1_->zeichne(pfad.zelle[size_t(i)][0], pfad.zelle[size_t(i)][1], marke);
 }
 
-void TForm1::gezogen(const Zug& zug) {
+void TForm1::gezogen(const Zug&) {
     // The board, the trail and the labels already show the move; a screen
-    // reader is told it.
-    ansager_->zug(zug);
+    // reader hears it with the report.
 }
 
 void TForm1::berichtet(const Wurfbericht& bericht) {
@@ -165,14 +164,12 @@ bool TForm1::weiterspielen(const Wurfbericht& bericht) {
 void TForm1::amzugZeigen() {
     setzeSpielername(aktiverspieler_, spiel_.aktiverspieler());
     drawGrid2_->zeichne(2, 2, bildsatzVon(spiel_.spieler(spiel_.amzug()).figurbild));
-    ansager_->amZug();
     zugang_->aktualisiere();
 }
 
 void TForm1::wuerfelZeigen(int t) {
     if (t >= 1 && t <= 6) {
         drawGrid3_->zeichne(0, 0, bildsatzVon(spiel_.wuerfelbild(size_t(t))));
-        ansager_->wurf(t);
     }
     zugang_->aktualisiere();
 }
@@ -187,7 +184,6 @@ void TForm1::infoSetzen(std::string_view text) {
 
 void TForm1::tippSetzen(std::string_view text) {
     beschrifte(tipsetzen_, alsText(text));
-    ansager_->hinweis(text);
     zugang_->aktualisiere();
 }
 

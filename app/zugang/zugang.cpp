@@ -138,6 +138,7 @@ void Zugang::bewegeCursor(int schritt) {
     const int n = int(wahl.size());
     const int i = hier == wahl.end() ? 0 : int(hier - wahl.begin());
     cursor_ = wahl[size_t(((i + schritt) % n + n) % n)];
+    cursorBewegt_ = true;
     zeigeCursor();
     barrierefrei::benenne(teile_.brett,
                           brettname + QStringLiteral(", ") + zugang::zug(spiel_, cursor_));
@@ -148,16 +149,22 @@ void Zugang::wuerfelnSchalten(bool an) {
     QWidget* fenster = teile_.fenster;
     if (an) {
         teile_.wuerfeln->setEnabled(true);
-        if (fokusErsatz_ && fenster->focusWidget() == fokusErsatz_)
+        // Back where it was parked, or from the board after a choice; not
+        // when the player has put it elsewhere meanwhile.
+        if (geparkt_ && (fenster->focusWidget() == nullptr || fenster->focusWidget() == fokusErsatz_))
             teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
+        geparkt_ = false;
         fokusErsatz_ = nullptr;
         return;
     }
     // Disabled, the button would hand the focus on along the tab order, to a
-    // radio group whose arrow keys change the game's mode.
+    // radio group whose arrow keys change the game's mode, and a screen
+    // reader would read that control and then the button again at every
+    // throw. The focus is parked on nothing instead: Orca still holds the
+    // button and says nothing when the focus comes back to it.
     if (fenster->focusWidget() == teile_.wuerfeln) {
-        teile_.brett->setFocus(Qt::OtherFocusReason);
-        fokusErsatz_ = teile_.brett;
+        teile_.wuerfeln->clearFocus();
+        geparkt_ = true;
     }
     teile_.wuerfeln->setEnabled(false);
 }
@@ -167,13 +174,15 @@ void Zugang::pruefeWahl() {
     if (offen == wahlOffen_) return;
     wahlOffen_ = offen;
     if (!offen) return;
-    // A choice is due: the keys that make it work on the board, and the
-    // player hears the options.
+    // A choice is due: the keys that make it work on the board. The
+    // options are said with the throw; the board's name does not repeat
+    // the first of them until the player moves the cursor.
+    cursorBewegt_ = false;
     if (teile_.fenster->focusWidget() != teile_.brett) {
         teile_.brett->setFocus(Qt::OtherFocusReason);
         fokusErsatz_ = teile_.brett;
+        geparkt_ = true;
     }
-    ansage_.sage(zugang::wahl(spiel_));
 }
 
 bool Zugang::eventFilter(QObject* o, QEvent* e) {
@@ -242,6 +251,7 @@ void Zugang::neuesSpiel() {
     // of who begins was read; the window may have put the focus elsewhere
     // while it was off.
     fokusErsatz_ = nullptr;
+    geparkt_ = cursorBewegt_ = false;
     if (teile_.wuerfeln->isEnabled()) teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
     aktualisiere();
 }
@@ -291,7 +301,7 @@ void Zugang::melde() {
     barrierefrei::benenne(teile_.info, ohneRichtungszeichen(teile_.info->text()));
     barrierefrei::beschreibe(teile_.tipsetzen, s.wahlOffen() ? wahlhilfe : QString());
 
-    const uint8_t k = cursorFigur();
+    const uint8_t k = cursorBewegt_ ? cursorFigur() : 0;
     barrierefrei::benenne(
         teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k) : brettname);
     // The description is read whenever the board takes the focus, also

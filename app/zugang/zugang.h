@@ -59,7 +59,7 @@ public:
     // run, so one move is told once and not step by step.
     void aktualisiere();
     // The throw button is enabled or disabled. Disabling it while it has
-    // the focus hands the focus to the board (not on to a radio group); it
+    // the focus parks the focus on nothing (not on to a radio group); it
     // comes back when the button is enabled again, unless the player has
     // moved it.
     void wuerfelnSchalten(bool an);
@@ -100,9 +100,13 @@ private:
     // The position in words as last told (the board's text).
     QString beschreibung_;
     int tempoGemeldet_ = -1;
-    // Where the focus went when the throw button lost it, or the board when
-    // a choice took it there: the throw button takes it back from there.
+    // The board when a choice took the focus there: the throw button takes
+    // it back from there, as from nothing when it was parked (the button
+    // had it when it was disabled).
     QPointer<QWidget> fokusErsatz_;
+    bool geparkt_ = false;
+    // The player has moved the cursor in this choice.
+    bool cursorBewegt_ = false;
 };
 
 }  // namespace kegelhatz
