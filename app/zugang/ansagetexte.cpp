@@ -119,8 +119,9 @@ void Ansager::bericht(const Wurfbericht& b) {
             letzteFigur_ = b.gezogen ? b.zug.k : 0;
         } else {
             rundeSagen();
+            // A choice is due: the player must act on it now.
             if (b.anlass == Wurfbericht::wurf && b.wahlFaellig)
-                ansage_.merke(wer(b.spieler) + ansagetext::wurf(spiel_, b) + QStringLiteral(". ") +
+                ansage_.sage(wer(b.spieler) + ansagetext::wurf(spiel_, b) + QStringLiteral(". ") +
                               zugang::wahl(spiel_));
             else if (b.anlass == Wurfbericht::wurf)
                 ansage_.merke(wer(b.spieler) + ansagetext::wurf(spiel_, b) + QLatin1Char('.'));

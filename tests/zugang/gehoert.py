@@ -219,21 +219,22 @@ class Partie:
         self.fokus("Form2/ok")
         self.taste("Return")
 
-    def spiele(self):
+    def spiele(self, modus="halb"):
         self.einrichten()
         z = self.warte(lambda: (lambda s: s if s["meldung"] else None)(self.prog.zustand()), "die Ansage des Beginners")
         self.fenster_fokus("Kegelhatz")
         self.taste("Return")
         self.fenster_fokus(SPIEL_TITEL)
         self.warte(lambda: self.prog.zustand()["fokus"] == "wuerfeln", "der Fokus auf \"würfeln\"")
-        # The computer throws by itself, at the fastest speed.
-        self.fokus("auto/item0")
-        self.taste("Down")
-        self.warte(lambda: self.prog.zustand()["fokusPfad"] == "auto/item1", "\"halb\"", 20)
-        while self.prog.zustand()["tempo"] < 100:
-            self.taste("plus")
-            time.sleep(0.05)
-        self.fokus("Form1/wuerfeln")
+        if modus == "halb":
+            # The computer throws by itself, at the fastest speed.
+            self.fokus("auto/item0")
+            self.taste("Down")
+            self.warte(lambda: self.prog.zustand()["fokusPfad"] == "auto/item1", "\"halb\"", 20)
+            while self.prog.zustand()["tempo"] < 100:
+                self.taste("plus")
+                time.sleep(0.05)
+            self.fokus("Form1/wuerfeln")
 
         ende = time.monotonic() + 420
         while time.monotonic() < ende:
@@ -302,6 +303,7 @@ def main():
     ap.add_argument("--probe", required=True)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--saat", type=int, default=3)
+    ap.add_argument("--modus", choices=("aus", "halb"), default="halb")
     a = ap.parse_args()
     for prog in ("xdotool", "orca", "speech-dispatcher"):
         if not shutil.which(prog):
@@ -324,7 +326,7 @@ def main():
         env = dict(os.environ)
         prog = Programm(a.probe, a.assets, a.saat, ordner, env)
         partie = Partie(prog, orca, env)
-        z = partie.spiele()
+        z = partie.spiele(a.modus)
         partie.statistik(z)
         wuerfe = sum(1 for e in partie.ereignisse if e["art"] == "wurf")
         rot = sum(1 for e in partie.ereignisse if e["art"] == "wurf" and e["p"] == 1)

@@ -479,7 +479,7 @@ private slots:
     }
 
     // A choice that is due takes the focus to the board and says the
-    // options in one line, once; a key for a piece that may not move says
+    // options in one line with the throw, once; a key for a piece that may not move says
     // so and moves nothing; after the move the focus is back on "würfeln".
     void wahlSagtSichAn_data() {
         QTest::addColumn<Aufstellung>("stellung");
@@ -515,8 +515,8 @@ private slots:
         QVERIFY(a.spiel().wahlOffen());
         QCOMPARE(a.form.focusWidget(), a.brett());
         QCOMPARE(zugang::wahl(a.spiel()), zeile);
-        QCOMPARE(ohr.mal(zeile), 1);
-        QCOMPARE(ohr.mit(QStringLiteral("Wähle")).size(), 1);
+        QCOMPARE(ohr.mal(QString::number(wurf) + QStringLiteral(". ") + zeile), 1);
+        QCOMPARE(ohr.zeilen.filter(QStringLiteral("Wähle")).size(), 1);
 
         const QString vorher = abbild(a.spiel());
         QTest::keyClick(a.brett(), Qt::Key_0 + gesperrt);
@@ -534,26 +534,33 @@ private slots:
         QCOMPARE(int(ohr.zeilen.size()), gesagt);
     }
 
-    // While the computer plays the disabled "würfeln" leaves the focus on
-    // the board, never on a radio group whose arrows change the mode.
+    // While the computer plays, the disabled "würfeln" parks the focus on
+    // nothing, never on a radio group whose arrows change the mode nor on
+    // the board (which a screen reader would read at every turn); it is
+    // back on "würfeln" when the human may throw again.
     void fokusNieAufGruppe() {
         Partie a;
         // Nothing moves: the computer's turn, thrown by the timer.
         stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
         QCOMPARE(a.spiel().amzug(), 2);
         QVERIFY(!a.in<QPushButton>("wuerfeln")->isEnabled());
-        QCOMPARE(a.form.focusWidget(), a.brett());
+        QCOMPARE(a.form.focusWidget(), nullptr);
+        a.zufall.wuerfe({1, 1, 1});
+        QTRY_VERIFY_WITH_TIMEOUT(a.in<QPushButton>("wuerfeln")->isEnabled(), 5000);
+        QCOMPARE(a.spiel().amzug(), 1);
+        QCOMPARE(a.form.focusWidget(), a.in<QPushButton>("wuerfeln"));
     }
 
     // The cursor says the piece it moves to, once; the board taking the
-    // focus says nothing of its own (the reader reads the focused board).
+    // focus says nothing of its own (the reader reads the focused board),
+    // and its name does not repeat the first option until the cursor moves.
     void cursorSagtFigur() {
         Partie a;
         Mithoerer ohr(a.form.ansage());
         stelleUndWirfPerTaste(a, dreiAufDerBahn(), 3);
         fokussiereBrett(a);
         QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList());
-        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 1 von Feld 5 auf Feld 8"));
+        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett"));
         QTest::keyClick(a.brett(), Qt::Key_Right);
         QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList{QStringLiteral("Kegel 2 von Feld 12 auf Feld 15")});
         QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 2 von Feld 12 auf Feld 15"));
@@ -682,8 +689,8 @@ private slots:
     void fokusSichtbar() {
         Partie a;
         stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
-        // The throw moved the focus to the board, not the keyboard's Tab.
-        QCOMPARE(a.form.focusWidget(), a.brett());
+        // The throw parked the focus; the keyboard's Tab has not moved it.
+        QCOMPARE(a.form.focusWidget(), nullptr);
         const QImage ohne = a.form.grab().toImage();
         QVERIFY(!a.in<QWidget>("DrawGrid1_fokus")->isVisible());
         const QColor markierung = a.form.palette().color(QPalette::Active, QPalette::Highlight);
@@ -691,7 +698,8 @@ private slots:
             auto* f = a.in<Zeichenflaeche>(name);
             if (f->hasFocus()) QTest::keyClick(f, Qt::Key_Backtab);
             for (int i = 0; i < 12 && !f->hasFocus(); ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &a.form,
+                                Qt::Key_Tab);
             QVERIFY2(f->hasFocus(), name);
             const QImage mit = a.form.grab().toImage();
             const QRect g = f->geometry();
