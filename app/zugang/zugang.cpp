@@ -92,6 +92,8 @@ Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansag
         tempoAnsage_->start();
         aktualisiere();
     });
+    // Automatic play waits for the speech while a screen reader listens.
+    tempo.setzeSprechpause([this]() -> qint64 { return QAccessible::isActive() ? ansage_.wartezeit() : 0; });
     richteNamenEin();
 }
 

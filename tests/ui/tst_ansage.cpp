@@ -14,6 +14,7 @@
 #include "ansagetexte.h"
 #include "hilfen.h"
 #include "statistik.h"
+#include "tempo.h"
 #include "tform1.h"
 
 using namespace kegelhatz;
@@ -291,6 +292,22 @@ private slots:
                  QStringLiteral("GELB: 6, Kegel 1 aus dem Haus auf Feld 10; 3, von 10 auf 13. Am Zug: ROT."));
         QTest::qWait(600);
         QCOMPARE(gehoert.size(), 1);
+    }
+
+    // While speech runs, the computer's next throw waits for it; then it
+    // comes at the slider's pace.
+    void computerWartetAufSprache() {
+        starte("MC--");
+        form_->autoClick(halb);
+        bool spricht = true;
+        form_->tempo().setzeSprechpause([&spricht]() -> qint64 { return spricht ? 1000 : 0; });
+        QCOMPARE(spiel().stelleAuf("M:5,H,H,H/C:H,H,H,H/-/- 2 3 0"), std::nullopt);
+        zufall_.wuerfe({6, 3});
+        QTest::qWait(800);
+        QCOMPARE(spiel().wurfzahl(), 0);
+        spricht = false;
+        QTRY_COMPARE_WITH_TIMEOUT(spiel().wurfzahl(), 2, 5000);
+        QCOMPARE(spiel().amzug(), 1);
     }
 
     // A finisher's move and place are said once, before its box, though
