@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include "namen.h"
 #include "schrift.h"
 #include "sitztafel.h"
+#include "zugangsname.h"
 
 namespace kegelhatz {
 
@@ -111,6 +113,8 @@ TForm3::TForm3(QWidget* parent)
 
     setTabOrder(button1_, stringGrid1_);
     benenneStatistik({stringGrid1_, button1_});
+    barrierefrei::beschreibe(button1_, QStringLiteral("Zurück zum Startfenster; die Taste E sagt das "
+                                                      "Ergebnis noch einmal"));
     ansage_ = new Ansage(this);
 }
 
@@ -216,6 +220,15 @@ void TForm3::sageErgebnis() {
     if (!ergebnisSagen_ || !stat_ || !isVisible()) return;
     ergebnisSagen_ = false;
     ansage_->sage(ansagetext::ergebnis(*stat_, label5_->text()));
+}
+
+void TForm3::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_E && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        stat_) {
+        ansage_->sage(ansagetext::ergebnis(*stat_, label5_->text()));
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TForm3::changeEvent(QEvent* e) {

@@ -44,6 +44,9 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // E ("Ergebnis") says the results again; Tab keeps its meaning (it
+    // leaves the window, as a click into the table does).
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

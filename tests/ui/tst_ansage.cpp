@@ -233,8 +233,8 @@ private slots:
                                 "40 Würfe gesamt davon 17% Sechsen."));
     }
 
-    // The statistics window says the results when it opens; the focus stays
-    // on "weiter".
+    // The statistics window says the results when it opens and again on E;
+    // the focus stays on "weiter".
     void statistikGehoert() {
         std::array<TStatistik, 5> stat{};
         stat[1] = {"ROT  -Men.", 1, 0, 2, 3, "ROT", mensch};
@@ -248,7 +248,27 @@ private slots:
                                                  "ROT: Gegner raus 2, selbst raus 0, Sechser 3. "
                                                  "GELB: Gegner raus 0, selbst raus 2, Sechser 1. "
                                                  "20 Würfe gesamt davon 20% Sechsen."));
-        QCOMPARE(QApplication::focusWidget(), fenster.findChild<QWidget*>(QStringLiteral("Button1")));
+        auto* weiter = fenster.findChild<QWidget*>(QStringLiteral("Button1"));
+        QCOMPARE(QApplication::focusWidget(), weiter);
+        QTest::qWait(1600);
+        QCOMPARE(gehoert.size(), 1);
+
+        // E says them again; the focus stays.
+        QTest::keyClick(weiter, Qt::Key_E);
+        QCOMPARE(gehoert.size(), 2);
+        QCOMPARE(gehoert.last(), gehoert.first());
+        QCOMPARE(QApplication::focusWidget(), weiter);
+
+        // The next game's window says that game only: nothing of the last
+        // one is replayed when the window shows again.
+        fenster.hide();
+        gehoert.clear();
+        stat[1].sechser = 5;
+        fenster.setzeErgebnis(stat, 25);
+        fenster.show();
+        fenster.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 1, 5000);
+        QVERIFY2(gehoert.first().contains(QStringLiteral("Sechser 5")), qPrintable(gehoert.first()));
         QTest::qWait(1600);
         QCOMPARE(gehoert.size(), 1);
     }
