@@ -13,6 +13,7 @@
 #include "radiogroup.h"
 #include "schrift.h"
 #include "sitztafel.h"
+#include "zeilenzugang.h"
 
 namespace kegelhatz {
 
@@ -20,6 +21,8 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, fensterart) {
     // Before the title: setting it builds the accessible interface.
     barrierefrei::alsFenster(this);
+    // Before the name edits: their names are read whole.
+    zeilenLesbar();
     richteFensterEin(this, "Form2", QStringLiteral("Kegelhatz  *  Version 3.1"), {417, 175});
     move(235, 342);
 

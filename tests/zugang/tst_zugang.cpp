@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -742,6 +743,33 @@ private slots:
             QVERIFY2(i->role() == f.rolle, f.fall);
             QCOMPARE(i->text(QAccessible::Name), f.fenster->windowTitle());
         }
+    }
+
+    // A name edit gives its text whole: one attribute run over all of it
+    // wherever it is asked (Qt's own interface gives an empty run at each
+    // offset, and Orca then speaks "RO" for "ROT"), and its selection as
+    // selected.
+    void namensfeldGanz() {
+        TForm2 start;
+        auto* name = start.findChild<QLineEdit*>(QStringLiteral("name2"));
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(name);
+        QVERIFY(i && i->textInterface() && i->editableTextInterface());
+        QCOMPARE(i->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* t = i->textInterface();
+        QCOMPARE(t->characterCount(), 4);
+        for (int offset : {0, 2, 3}) {
+            int anfang = -1, ende = -1;
+            t->attributes(offset, &anfang, &ende);
+            QCOMPARE(anfang, 0);
+            QCOMPARE(ende, 4);
+        }
+        name->selectAll();
+        int anfang = -1, ende = -1;
+        t->selection(0, &anfang, &ende);
+        QCOMPARE(t->text(anfang, ende), QStringLiteral("GELB"));
+        QCOMPARE(i->text(QAccessible::Value), QStringLiteral("GELB"));
+        i->editableTextInterface()->replaceText(0, 4, QStringLiteral("Bert"));
+        QCOMPARE(name->text(), QStringLiteral("Bert"));
     }
 
     // Throw, turn, position and the capture message are announced; the
