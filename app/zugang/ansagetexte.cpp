@@ -1,5 +1,6 @@
 #include "ansagetexte.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -40,6 +41,12 @@ QString amZug(const Spiel& s, uint8_t p) {
 
 QString fertig(const Spiel& s, uint8_t p) {
     return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat(p).platz);
+}
+
+QString sprechform(const QString& box) {
+    static const QRegularExpression platz(QStringLiteral("^(.*) ist (\\d+)\\.er$"));
+    const QRegularExpressionMatch m = platz.match(box);
+    return m.hasMatch() ? QStringLiteral("%1 ist fertig, Platz %2.").arg(m.captured(1), m.captured(2)) : box;
 }
 
 QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QString& verlauf) {

@@ -30,7 +30,7 @@ const QString brettname = QStringLiteral("Spielbrett");
 
 const QString tastenhilfe = QStringLiteral(
     "Tasten: 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett auch Pfeiltasten und "
-    "Leertaste; + und − ändern das Tempo");
+    "Leertaste; sonst würfelt dort die Leertaste; + und − ändern das Tempo");
 
 const QString wahlhilfe = QStringLiteral(
     "Kegel wählen: Tasten 1 bis 4, oder auf dem Spielbrett Pfeiltasten und Leertaste");
@@ -151,12 +151,12 @@ void Zugang::wuerfelnSchalten(bool an) {
     QWidget* fenster = teile_.fenster;
     if (an) {
         teile_.wuerfeln->setEnabled(true);
-        // Back where it was parked, or from the board after a choice; not
-        // when the player has put it elsewhere meanwhile.
-        if (geparkt_ && (fenster->focusWidget() == nullptr || fenster->focusWidget() == fokusErsatz_))
-            teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
+        // Back where it was parked; not when the player has put it
+        // elsewhere meanwhile, nor from the board after a choice, where
+        // Space throws too (a screen reader would read the button and its
+        // description after every choice).
+        if (geparkt_ && fenster->focusWidget() == nullptr) teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
         geparkt_ = false;
-        fokusErsatz_ = nullptr;
         return;
     }
     // Disabled, the button would hand the focus on along the tab order, to a
@@ -182,8 +182,6 @@ void Zugang::pruefeWahl() {
     cursorBewegt_ = false;
     if (teile_.fenster->focusWidget() != teile_.brett) {
         teile_.brett->setFocus(Qt::OtherFocusReason);
-        fokusErsatz_ = teile_.brett;
-        geparkt_ = true;
     }
 }
 
@@ -215,7 +213,13 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
             case Qt::Key_Space:
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (cursorFigur() != 0) waehleFigur(cursorFigur());
+                // Outside a choice the board throws as "würfeln" does: the
+                // focus stays here after a choice, and nothing is read
+                // again on the way back to the button.
+                if (cursorFigur() != 0)
+                    waehleFigur(cursorFigur());
+                else if (!spiel_.wahlOffen() && teile_.wuerfeln->isEnabled())
+                    teile_.wuerfeln->click();
                 return true;
             default:
                 return false;
@@ -252,7 +256,6 @@ void Zugang::neuesSpiel() {
     // A game begins on "würfeln", which came on only once the announcement
     // of who begins was read; the window may have put the focus elsewhere
     // while it was off.
-    fokusErsatz_ = nullptr;
     geparkt_ = cursorBewegt_ = false;
     if (teile_.wuerfeln->isEnabled()) teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
     aktualisiere();

@@ -1,12 +1,13 @@
 // The game window by keyboard and by ear: keys 1 to 4 and a keyboard cursor
 // on the board choose a piece through the game's one guarded choice, "+"
 // and "-" set the speed, a choice that is due takes the keyboard focus to
-// the board and says the options, and what the window shows is given to
-// screen readers as names and descriptions.
+// the board (where it stays, Space throwing there as "würfeln" does), and
+// what the window shows is given to screen readers as names and
+// descriptions. The focus moves only when the player must act: while
+// "würfeln" is disabled it is parked on nothing, not handed on.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -100,10 +101,8 @@ private:
     // The position in words as last told (the board's text).
     QString beschreibung_;
     int tempoGemeldet_ = -1;
-    // The board when a choice took the focus there: the throw button takes
-    // it back from there, as from nothing when it was parked (the button
-    // had it when it was disabled).
-    QPointer<QWidget> fokusErsatz_;
+    // The focus was parked (the button had it when it was disabled): the
+    // button takes it back when nothing else has it.
     bool geparkt_ = false;
     // The player has moved the cursor in this choice.
     bool cursorBewegt_ = false;

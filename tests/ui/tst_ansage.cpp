@@ -217,6 +217,22 @@ private slots:
                  text);
     }
 
+    // A box's text read aloud: the finisher's place in words a voice reads
+    // well; any other text as it is.
+    void sprechform_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("gesprochen");
+        QTest::newRow("Platz") << "Anna ist 1.er" << "Anna ist fertig, Platz 1.";
+        QTest::newRow("Name mit Zahl") << "R2D2 ist 3.er" << "R2D2 ist fertig, Platz 3.";
+        QTest::newRow("andere") << "Weiterspielen?" << "Weiterspielen?";
+        QTest::newRow("Beginn") << "ROT würfelt eine 5 und beginnt." << "ROT würfelt eine 5 und beginnt.";
+    }
+    void sprechform() {
+        QFETCH(QString, box);
+        QFETCH(QString, gesprochen);
+        QCOMPARE(ansagetext::sprechform(box), gesprochen);
+    }
+
     // Places in order, a seat without one after them, seats that did not
     // play left out; names without their direction marks.
     void ergebnis() {

@@ -302,11 +302,10 @@ private slots:
         QTest::keyClick(taste.brett(), Qt::Key_Space);
         QCOMPARE(abbild(taste.spiel()), abbild(klick.spiel()));
         QCOMPARE(taste.spiel().gesetzt(), 2);
-        // Nothing left to choose: no cursor, and the focus is back on the
-        // throw button.
+        // Nothing left to choose: no cursor; the focus stays on the board.
         QVERIFY(!rahmen->isVisible());
         QCOMPARE(taste.form.zugang().cursorFigur(), 0);
-        QVERIFY(taste.in<QPushButton>("wuerfeln")->hasFocus());
+        QVERIFY(taste.brett()->hasFocus());
     }
 
     void cursorNurMitFokus() {
@@ -480,8 +479,8 @@ private slots:
     }
 
     // A choice that is due takes the focus to the board and says the
-    // options in one line with the throw, once; a key for a piece that may not move says
-    // so and moves nothing; after the move the focus is back on "würfeln".
+    // options in one line with the throw, once; a key for a piece that may
+    // not move says so and moves nothing; after the move the focus stays.
     void wahlSagtSichAn_data() {
         QTest::addColumn<Aufstellung>("stellung");
         QTest::addColumn<int>("wurf");
@@ -528,11 +527,18 @@ private slots:
         QTest::keyClick(a.brett(), Qt::Key_0 + k);
         QCOMPARE(a.spiel().gesetzt(), k);
         QVERIFY(!a.spiel().wahlOffen());
-        QCOMPARE(a.form.focusWidget(), a.in<QPushButton>("wuerfeln"));
+        // The focus stays on the board (nothing is read again on the way
+        // back to "würfeln"), and Space there throws as "würfeln" does.
+        QCOMPARE(a.form.focusWidget(), a.brett());
         // A closed choice says nothing more for a key.
         const int gesagt = int(ohr.zeilen.size());
         QTest::keyClick(&a.form, Qt::Key_1);
         QCOMPARE(int(ohr.zeilen.size()), gesagt);
+        const int32_t wuerfe = a.spiel().wurfzahl();
+        a.zufall.wuerfe({1});
+        QVERIFY(a.in<QPushButton>("wuerfeln")->isEnabled());
+        QTest::keyClick(a.brett(), Qt::Key_Space);
+        QCOMPARE(a.spiel().wurfzahl(), wuerfe + 1);
     }
 
     // While the computer plays, the disabled "würfeln" parks the focus on

@@ -3,8 +3,9 @@
 // onto the game's records so the test can compare what a screen reader is
 // told with what is true. Each line "zustand" read is answered with one
 // line of JSON; each line "ereignisse" with the game's events since the last
-// such line (throws, moves, knock-outs, changes of turn, places), found by comparing the
-// records each time the event loop falls idle, independently of what the
+// such line (throws, moves, knock-outs, changes of turn, places, each with
+// its time of day), found by comparing the records each time the event loop
+// falls idle, independently of what the
 // window says about them. Nothing here plays: the tests use keys and
 // accessible actions only.
 #include <QAbstractEventDispatcher>
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTime>
 #include <cstdio>
 #include <unistd.h>
 
@@ -139,7 +141,11 @@ public:
     }
 
 private:
-    void neu(QJsonObject e) { offen_.append(e); }
+    // Stamped with the time of day in milliseconds, the clock of Orca's log.
+    void neu(QJsonObject e) {
+        e[QStringLiteral("zeit")] = QTime::currentTime().msecsSinceStartOfDay();
+        offen_.append(e);
+    }
     void merke() {
         wurfzahl_ = s_.wurfzahl();
         amzug_ = s_.amzug();
