@@ -126,15 +126,18 @@ void Ansager::bericht(const Wurfbericht& b) {
             letzteFigur_ = b.gezogen ? b.zug.k : 0;
         } else {
             rundeSagen();
-            // A choice is due: the player must act on it now.
-            if (b.anlass == Wurfbericht::wurf && b.wahlFaellig)
-                ansage_.sage(wer(b.spieler) + ansagetext::wurf(spiel_, b) + QStringLiteral(". ") +
-                              zugang::wahl(spiel_));
-            else if (b.anlass == Wurfbericht::wurf)
-                ansage_.merke(wer(b.spieler) + ansagetext::wurf(spiel_, b) + QLatin1Char('.'));
-            if (b.anlass == Wurfbericht::wurf) gemeldet_ = b.spieler;
-            else if (b.gezogen)
+            if (b.anlass == Wurfbericht::wurf) {
+                const QString wurf = wer(b.spieler) + ansagetext::wurf(spiel_, b);
+                // A choice is due: the player must act on it now.
+                if (b.wahlFaellig)
+                    ansage_.sage(wurf + QStringLiteral(". ") + zugang::wahl(spiel_));
+                else
+                    ansage_.merke(wurf + QLatin1Char('.'));
+                gemeldet_ = b.spieler;
+            } else if (b.gezogen) {
+                // A choice made: its throw has been said.
                 ansage_.merke(ansagetext::gezogen(spiel_, b.zug) + QLatin1Char('.'));
+            }
         }
         if (b.platz != 0) {
             rundeSagen();

@@ -145,6 +145,7 @@ class Partie:
         self.spielbeginn = 0
         self.zeilenbeginn = 0
         self.runde = []
+        self.nach_runde = []
         self.zugzeiten = []
         self.computersechser = 0
 
@@ -214,6 +215,7 @@ class Partie:
         """The computer's throws since the last look, heard in order, each
         with its number: one utterance a turn (a seat that plays alone has
         several turns in a row)."""
+        erste = None
         while self.runde:
             wer = name(z, self.runde[0][0])
             rest = [t for p, t in self.runde if p == self.runde[0][0]]
@@ -223,6 +225,13 @@ class Partie:
                 return bool(wuerfe) and rest[:len(wuerfe)] == wuerfe
             zeile = self.hoere(passt, "zum Zug von %s mit %s" % (wer, rest), neu=True)
             self.runde = self.runde[len(runde_wuerfe(wer, zeile)):]
+            erste = self.gefunden_bei if erste is None else erste
+        # Its knock-outs, in the lines of the turn.
+        for soll, was in self.nach_runde:
+            zeilen = self.orca.gesagt()[erste:self.gehoert_bis + 1] if erste is not None else []
+            if not any(soll in zeile for zeile in zeilen):
+                raise Fehler("Orca sagte nicht %s (%r) im Zug des Computers: %s" % (was, soll, zeilen))
+        self.nach_runde = []
 
     def hole_ereignisse(self, z):
         """The events since the last look, each heard as it must be."""
@@ -237,6 +246,9 @@ class Partie:
                     self.computersechser += e["t"] == 6
                 else:
                     self.hoere(wurf_gesagt(name(z, e["p"]), e["t"]), "zum Wurf %d" % e["n"], neu=True)
+            elif e["art"] == "raus" and self.runde and self.runde[0][0] == e["p"]:
+                # Said in the computer's turn, once that is heard.
+                self.nach_runde.append(("wirft %s raus" % name(z, e["opfer"]), "zum Rauswurf"))
             elif e["art"] == "raus":
                 self.hoere("wirft %s raus" % name(z, e["opfer"]), "zum Rauswurf")
             elif e["art"] == "amzug" and e["n"] > 0:
