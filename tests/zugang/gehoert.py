@@ -6,10 +6,11 @@ bus, a PulseAudio null sink). Starts speech-dispatcher and Orca on its
 defaults (vorleser.py), then the program with seeded dice (the probe: the
 real windows, the game's records and events on standard output when asked)
 and plays by keys only (xdotool key): red a human, yellow the computer,
-green and blue not playing; a message box is answered with Return
-("Weiterspielen?": yes, to the end). The first game is played on "aus"
-(red throws for both with Space, as a player does there), the second, right
-after it, on "halb" at the fastest speed (the computer throws by itself).
+green and blue not playing; a message box is answered with Return. The
+first game is played on "aus" (red throws for both with Space, as a player
+does there; "Weiterspielen?": yes, to the end), the second, right after it,
+on "halb" at the fastest speed (the computer throws by itself, waiting for
+the speech; "Weiterspielen?": no, which keeps the run short).
 
 The probe's events (throws, moves, knock-outs, places, with their times:
 compared from the records, not from anything the window says) are the
@@ -349,8 +350,9 @@ class Partie:
                 return z
             if z["meldung"]:
                 self.fenster_fokus("Kegelhatz")
-                # "Weiterspielen?": yes, to the last place.
-                self.taste("Return")
+                # "Weiterspielen?": yes, to the last place, in the first
+                # game; no in the second (its key: the mnemonic of "Nein").
+                self.taste("n" if z["meldung"] == "Weiterspielen?" and self.modus == "halb" else "Return")
                 self.warte(lambda: self.prog.zustand()["meldung"] != z["meldung"], "das Ende der Meldung")
                 # The window manager's part: the game window is active again.
                 nach = self.prog.zustand()
