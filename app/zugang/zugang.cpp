@@ -92,8 +92,12 @@ Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansag
         tempoAnsage_->start();
         aktualisiere();
     });
-    // Automatic play waits for the speech while a screen reader listens.
-    tempo.setzeSprechpause([this]() -> qint64 { return QAccessible::isActive() ? ansage_.wartezeit() : 0; });
+    // On "halb" the computer's throws wait for the speech while a screen
+    // reader listens: its player is to hear each of the computer's turns
+    // before the next. "voll" plays on at the slider's speed.
+    tempo.setzeSprechpause([this]() -> qint64 {
+        return QAccessible::isActive() && spiel_.modus() == halb ? ansage_.wartezeit() : 0;
+    });
     richteNamenEin();
 }
 

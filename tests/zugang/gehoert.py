@@ -31,7 +31,8 @@ silence Orca), until Orca has said what that step must say:
   of sixes, counted here from the events; for the second game only that
   game's;
 - nothing stale: between "ok" for the second game and the box that says
-  who begins, nothing of the first game is said.
+  who begins, nothing of the first game is said;
+- the names in the start window read whole when the focus passes them.
 At the end it prints what Orca said, in short, and its figures: the median
 length of an utterance of a throw with its move (without Orca's word for the
 notification role), how often the focus was read, the time to hear red's
@@ -301,6 +302,14 @@ class Partie:
                 self.taste("Right")
             self.warte(lambda: self.prog.zustand()["fokusPfad"] == "%s/item%d" % (gruppe, schritte),
                        "die Wahl in %s" % gruppe, 5)
+        # The names the Tab walk passed are read whole, never a letter
+        # short ("RO" for "ROT").
+        gesagt = [ohne_rolle(zeile).strip() for zeile in self.orca.gesagt()]
+        for n in ("ROT", "GELB", "GRÜN", "BLAU"):
+            if n[:-1] in gesagt:
+                raise Fehler("Orca las den Namen %r als %r" % (n, n[:-1]))
+        if not any("GELB" in zeile for zeile in gesagt):
+            raise Fehler("Orca las den Namen GELB nicht (gesagt: %s)" % gesagt[-20:])
         self.fokus("Form2/ok")
         self.taste("Return")
 
