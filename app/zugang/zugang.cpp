@@ -199,7 +199,7 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
             // The name with the piece under the cursor is there before a
             // screen reader reads the focused board: said once, by it.
             zeigeCursor();
-            melde();
+            melde(true);
             return false;
         }
         if (e->type() != QEvent::KeyPress) return false;
@@ -299,7 +299,7 @@ void Zugang::richteNamenEin() {
     melde();
 }
 
-void Zugang::melde() {
+void Zugang::melde(bool fokusWechsel) {
     const Spiel& s = spiel_;
     barrierefrei::benenne(teile_.wuerfel, zugang::wurfVon(s));
     const QString amZug = zugang::amZug(s);
@@ -315,8 +315,11 @@ void Zugang::melde() {
         teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k) : brettname);
     // The description is read whenever the board takes the focus, also
     // when a choice brings it there: one short line. The whole position is
-    // the board's text.
-    barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
+    // the board's text. While the board keeps the focus between choices it
+    // stays as it was read: a screen reader (Orca 48) would read it at every
+    // throw after the throw's own announcement.
+    if (fokusWechsel || !brettHatFokus() || s.wahlOffen())
+        barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
     const QString neu = zugang::brett(s);
     if (neu != beschreibung_) {
         const QString alt = beschreibung_;

@@ -84,7 +84,8 @@ private:
     void zeigeCursor();
     void bewegeCursor(int schritt);
     void pruefeWahl();
-    void melde();
+    // `fokusWechsel`: the board takes or leaves the focus now.
+    void melde(bool fokusWechsel = false);
     void richteNamenEin();
     bool brettHatFokus() const;
 

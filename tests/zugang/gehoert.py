@@ -331,12 +331,13 @@ class Partie:
         self.arten = {p: z["spieler"][p - 1]["art"] for p in range(1, 5)}
         if not erstes:
             # Nothing of the first game between "ok" and the box of who
-            # begins.
-            self.hoere("und beginnt.", "zum Beginn des zweiten Spiels")
-            alt = [zeile for zeile in self.orca.gesagt()[self.zeilenbeginn:self.gefunden_bei]
+            # begins (open now; Orca 48 may read only its button).
+            self.orca.ruhig()
+            alt = [zeile for zeile in self.orca.gesagt()[self.zeilenbeginn:]
                    if any(w in zeile for w in ("Kegel", "Am Zug", "fertig", "Spielende", "Wähle"))]
             if alt:
                 raise Fehler("zu Beginn des zweiten Spiels sagte Orca noch: %s" % alt)
+            self.gehoert_bis = len(self.orca.gesagt()) - 1
         self.fenster_fokus("Kegelhatz")
         self.taste("Return")
         self.fenster_fokus(SPIEL_TITEL)

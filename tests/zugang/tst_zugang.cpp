@@ -798,9 +798,18 @@ private slots:
         QVERIFY(kam(QAccessible::NameChanged, "info"));
         QTRY_VERIFY(kam(QAccessible::NameChanged, "aktiverspieler"));
         QVERIFY(kam(QAccessible::NameChanged, "DrawGrid2"));
-        QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
         QCOMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: GELB"));
         QCOMPARE(a.in<QLabel>("tipsetzen")->accessibleDescription(), QString());
+        // The choice left the focus on the board: its description stays as
+        // it was read (a reader would read it after the announcement), and
+        // is current again when the board takes the focus anew.
+        QCOMPARE(a.form.focusWidget(), a.brett());
+        QVERIFY(!kam(QAccessible::DescriptionChanged, "DrawGrid1"));
+        a.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form));
+        a.in<QPushButton>("stopbutton")->setFocus(Qt::TabFocusReason);
+        a.brett()->setFocus(Qt::TabFocusReason);
+        QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
 
         QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(a.brett());
         QVERIFY(brett);

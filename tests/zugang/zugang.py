@@ -15,7 +15,8 @@ doAction), never the pointer:
 - sets the speed slider with "+" and "-" and reads it as a slider;
 - throws with Space until the game ends, and after every throw reads the
   die, the turn and the board (description and text) through AT-SPI and compares
-  them with words made here from the game's records;
+  them with words made here from the game's records (the description not
+  while the board keeps the focus between choices);
 - when red must choose, the focus is on the board; red chooses by key 1-4
   and by the board's keyboard cursor in turn: an unmarked piece's key moves
   nothing, the chosen piece lands where the board said, and
@@ -400,6 +401,10 @@ class Partie:
                 "brett": b.description, "text": text.getText(0, -1),
             }
             soll = {"wurf": wurf_von(z), "kegel": am_zug(z), "brett": kopf(z), "text": brett(z)}
+            if z["fokus"] == "DrawGrid1" and not waehlbar(z):
+                # Between choices the focused board keeps the description it
+                # was read with.
+                del gelesen["brett"], soll["brett"]
             labels = [o.name for o in alle(spiel) if o.getRole() == ROLE_LABEL]
             if am_zug(z) not in labels or (geworfen_von(z) and geworfen_von(z) not in labels):
                 return None
