@@ -334,7 +334,7 @@ class Partie:
             # begins (open now; Orca 48 may read only its button).
             self.orca.ruhig()
             alt = [zeile for zeile in self.orca.gesagt()[self.zeilenbeginn:]
-                   if any(w in zeile for w in ("Kegel", "Am Zug", "fertig", "Spielende", "Wähle"))]
+                   if re.search(r"\bKegel\b|Am Zug|fertig|Spielende|Wähle", zeile)]
             if alt:
                 raise Fehler("zu Beginn des zweiten Spiels sagte Orca noch: %s" % alt)
             self.gehoert_bis = len(self.orca.gesagt()) - 1
