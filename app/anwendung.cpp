@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "ansagetexte.h"
+#include "dialoge.h"
 #include "doppelklick.h"
 #include "fensterlage.h"
 #include "schrift.h"
@@ -28,6 +30,9 @@ bool einrichten() {
     QApplication::setFont(schrift(11));
     // Once per run. Without the file the buttons keep Qt's English texts.
     [[maybe_unused]] static const bool deutsch = ladeQtUebersetzung();
+    // The finisher's box is read "… ist fertig, Platz 1." rather than
+    // "… ist eins Punkt er".
+    setzeSprechform(ansagetext::sprechform);
     return true;
 }
 
@@ -36,18 +41,18 @@ bool einrichten() {
 Anwendung::Anwendung()
     : eingerichtet_(einrichten()),
       regelhilfe_(new Regelhilfe(this)),
-      form2_(std::make_unique<TForm2>()) {
+      startfenster_(std::make_unique<Startfenster>()) {
     new Doppelklickwache(this);
-    halteImSchirm(form2_.get());
-    regelhilfe_->fuer(form2_.get());
-    form2_->setzeSpielbeginn({[this](const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher) {
-                                  form1().beginne(sitze, vorher);
+    halteImSchirm(startfenster_.get());
+    regelhilfe_->fuer(startfenster_.get());
+    startfenster_->setzeSpielbeginn({[this](const std::array<Sitz, spielerzahl>& sitze, QWidget* vorher) {
+                                  spielfenster().beginne(sitze, vorher);
                               },
-                              [this] { form1().spiel().zufall().neuSaeen(); }});
+                              [this] { spielfenster().spiel().zufall().neuSaeen(); }});
     // The start window is the main window: closing it ends the program.
     // Other windows closing never do, also not a message box that closes
     // while no window is visible.
-    connect(form2_.get(), &TForm2::geschlossen, this, [this] {
+    connect(startfenster_.get(), &Startfenster::geschlossen, this, [this] {
         emit beendet();
         QCoreApplication::quit();
     });
@@ -55,30 +60,30 @@ Anwendung::Anwendung()
 
 Anwendung::~Anwendung() = default;
 
-Spielfenster& Anwendung::form1() {
+Spielfenster& Anwendung::spielfenster() {
     erzeugeSpielfenster();
-    return *form1_;
+    return *spielfenster_;
 }
 
-TForm3& Anwendung::form3() {
+Statistikfenster& Anwendung::statistikfenster() {
     erzeugeSpielfenster();
-    return *form3_;
+    return *statistikfenster_;
 }
 
 void Anwendung::erzeugeSpielfenster() {
-    if (form1_) return;
-    form1_ = std::make_unique<Spielfenster>();
-    form3_ = std::make_unique<TForm3>();
-    halteImSchirm(form1_.get());
-    regelhilfe_->fuer(form1_.get());
-    regelhilfe_->fuer(form3_.get());
-    form3_->setzeStartfenster(form2_.get());
-    connect(form1_.get(), &Spielfenster::spielEnde, this, [this](bool statistik) {
+    if (spielfenster_) return;
+    spielfenster_ = std::make_unique<Spielfenster>();
+    statistikfenster_ = std::make_unique<Statistikfenster>();
+    halteImSchirm(spielfenster_.get());
+    regelhilfe_->fuer(spielfenster_.get());
+    regelhilfe_->fuer(statistikfenster_.get());
+    statistikfenster_->setzeStartfenster(startfenster_.get());
+    connect(spielfenster_.get(), &Spielfenster::spielEnde, this, [this](bool statistik) {
         if (statistik) {
-            form3_->setzeErgebnis(beschriftung::tabelle(form1_->spiel()), form1_->spiel().wurfzahl());
-            form3_->show();
+            statistikfenster_->setzeErgebnis(beschriftung::tabelle(spielfenster_->spiel()), spielfenster_->spiel().wurfzahl());
+            statistikfenster_->show();
         } else {
-            form2_->show();
+            startfenster_->show();
         }
     });
 }
@@ -87,13 +92,13 @@ void Anwendung::starte() {
     // The other windows are made once the start window has been painted,
     // not before: the player sees it sooner. Anything that needs them
     // earlier makes them on the spot.
-    form2_->installEventFilter(this);
-    form2_->show();
+    startfenster_->installEventFilter(this);
+    startfenster_->show();
 }
 
 bool Anwendung::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt == form2_.get() && e->type() == QEvent::Paint) {
-        form2_->removeEventFilter(this);
+    if (objekt == startfenster_.get() && e->type() == QEvent::Paint) {
+        startfenster_->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
             erzeugeSpielfenster();
             emit startfensterGemalt();

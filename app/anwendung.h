@@ -9,8 +9,8 @@ namespace kegelhatz {
 
 class Regelhilfe;
 class Spielfenster;
-class TForm2;
-class TForm3;
+class Startfenster;
+class Statistikfenster;
 
 class Anwendung : public QObject {
     Q_OBJECT
@@ -19,11 +19,11 @@ public:
     Anwendung();
     ~Anwendung() override;
 
-    TForm2& form2() { return *form2_; }
+    Startfenster& startfenster() { return *startfenster_; }
     // The game and statistics windows are made when first needed, at the
     // latest just after the start window has shown.
-    Spielfenster& form1();
-    TForm3& form3();
+    Spielfenster& spielfenster();
+    Statistikfenster& statistikfenster();
 
     // Shows the start window, the only window visible at first.
     void starte();
@@ -43,9 +43,9 @@ private:
     bool eingerichtet_;
     // F1 in each window shows the rules.
     Regelhilfe* regelhilfe_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<Spielfenster> form1_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<Startfenster> startfenster_;
+    std::unique_ptr<Spielfenster> spielfenster_;
+    std::unique_ptr<Statistikfenster> statistikfenster_;
 };
 
 }  // namespace kegelhatz

@@ -14,13 +14,16 @@
 #include "radiogroup.h"
 #include "schrift.h"
 #include "sitztafel.h"
+#include "zeilenzugang.h"
 
 namespace kegelhatz {
 
-TForm2::TForm2(QWidget* parent)
+Startfenster::Startfenster(QWidget* parent)
     : QWidget(parent, fensterart) {
     // Before the title: setting it builds the accessible interface.
     barrierefrei::alsFenster(this);
+    // Before the name edits: their names are read whole.
+    zeilenLesbar();
     richteFensterEin(this, "Form2", QStringLiteral("Kegelhatz  *  Version 3.1"), {417, 175});
     move(235, 342);
 
@@ -59,10 +62,10 @@ TForm2::TForm2(QWidget* parent)
     }
 
     ok_ = neuerKnopf(this, "ok", QStringLiteral("ok"), QRect(228, 139, 177, 25), schrift(13, true));
-    connect(ok_, &QPushButton::clicked, this, &TForm2::okClick);
+    connect(ok_, &QPushButton::clicked, this, &Startfenster::okGedrueckt);
     cancel_ = neuerKnopf(this, "cancel", QStringLiteral("Ende"), QRect(63, 139, 81, 25),
                          schrift(13, true));
-    connect(cancel_, &QPushButton::clicked, this, &TForm2::cancelClick);
+    connect(cancel_, &QPushButton::clicked, this, &Startfenster::abbrechenGedrueckt);
 
     QWidget* vorher = namen_[0];
     for (size_t i = 0; i < spielerzahl; ++i) {
@@ -80,7 +83,7 @@ TForm2::TForm2(QWidget* parent)
     benenneStartfenster(teile);
 }
 
-std::array<Sitz, spielerzahl> TForm2::sitze() const {
+std::array<Sitz, spielerzahl> Startfenster::sitze() const {
     std::array<Sitz, spielerzahl> s;
     for (size_t i = 0; i < spielerzahl; ++i) {
         // Isolated once here, so every message, label and table cell that
@@ -92,7 +95,7 @@ std::array<Sitz, spielerzahl> TForm2::sitze() const {
     return s;
 }
 
-void TForm2::okClick() {
+void Startfenster::okGedrueckt() {
     const std::array<Sitz, spielerzahl> s = sitze();
     // A game needs somebody to play it.
     if (!Spiel::spielbar(s)) {
@@ -106,25 +109,25 @@ void TForm2::okClick() {
     spielbeginn_.beginne(s, this);
 }
 
-void TForm2::cancelClick() {
+void Startfenster::abbrechenGedrueckt() {
     close();
 }
 
-void TForm2::FormActivate() {
+void Startfenster::beimAktivieren() {
     if (spielbeginn_.neuSaeen) spielbeginn_.neuSaeen();
 }
 
-void TForm2::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+void Startfenster::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) beimAktivieren();
     QWidget::changeEvent(e);
 }
 
-void TForm2::showEvent(QShowEvent* e) {
+void Startfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     ok_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm2::closeEvent(QCloseEvent* e) {
+void Startfenster::closeEvent(QCloseEvent* e) {
     e->accept();
     emit geschlossen();
 }

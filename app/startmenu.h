@@ -25,11 +25,11 @@ struct Spielbeginn {
     std::function<void()> neuSaeen;
 };
 
-class TForm2 : public QWidget {
+class Startfenster : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit Startfenster(QWidget* parent = nullptr);
 
     // How "ok" begins a game; the game window is asked for only when needed,
     // so it may be made after this window shows.
@@ -38,9 +38,9 @@ public:
     // The four seats as entered.
     std::array<Sitz, spielerzahl> sitze() const;
 
-    void okClick();
-    void cancelClick();
-    void FormActivate();
+    void okGedrueckt();
+    void abbrechenGedrueckt();
+    void beimAktivieren();
 
 signals:
     // The start window was closed ("Ende" or its title bar): the program ends.

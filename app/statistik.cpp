@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include "objektnamen.h"
 #include "schrift.h"
 #include "sitztafel.h"
+#include "zugangsname.h"
 
 namespace kegelhatz {
 
@@ -60,7 +62,7 @@ public:
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
+Statistikfenster::Statistikfenster(QWidget* parent)
     : QWidget(parent, fensterart) {
     // Before the title: setting it builds the accessible interface.
     barrierefrei::alsFenster(this);
@@ -76,66 +78,68 @@ TForm3::TForm3(QWidget* parent)
                    schrift(13, true), f.beschriftung);
     }
 
-    stringGrid1_ = new QTableWidget(zeilen, spalten, this);
-    stringGrid1_->setObjectName(QLatin1String(objektname::statistik::tabelle));
-    stringGrid1_->setGeometry(60, 4, 352, 130);
-    stringGrid1_->setFont(schrift(11, true));
-    stringGrid1_->horizontalHeader()->hide();
-    stringGrid1_->verticalHeader()->hide();
-    stringGrid1_->setShowGrid(false);
+    tabelle_ = new QTableWidget(zeilen, spalten, this);
+    tabelle_->setObjectName(QLatin1String(objektname::statistik::tabelle));
+    tabelle_->setGeometry(60, 4, 352, 130);
+    tabelle_->setFont(schrift(11, true));
+    tabelle_->horizontalHeader()->hide();
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setShowGrid(false);
     // A sunken 2-pixel border leaves room for all five columns and rows.
-    stringGrid1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    stringGrid1_->setLineWidth(2);
-    stringGrid1_->setItemDelegate(new Zellenmaler(stringGrid1_));
-    stringGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stringGrid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stringGrid1_->setSelectionMode(QAbstractItemView::NoSelection);
-    stringGrid1_->setFocusPolicy(Qt::StrongFocus);
+    tabelle_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    tabelle_->setLineWidth(2);
+    tabelle_->setItemDelegate(new Zellenmaler(tabelle_));
+    tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setSelectionMode(QAbstractItemView::NoSelection);
+    tabelle_->setFocusPolicy(Qt::StrongFocus);
     for (int r = 0; r < zeilen; ++r) {
-        stringGrid1_->setRowHeight(r, zeilenhoehe + linienbreite);
+        tabelle_->setRowHeight(r, zeilenhoehe + linienbreite);
         for (int c = 0; c < spalten; ++c) {
             // Plain items: a typed name is never read as markup.
             auto* item = new QTableWidgetItem();
             item->setFlags(Qt::ItemIsEnabled);
-            stringGrid1_->setItem(r, c, item);
+            tabelle_->setItem(r, c, item);
         }
     }
 
-    label5_ = neuesLabel(this, "Label5", QStringLiteral("Angaben zum Verlauf des Spieles"),
+    summe_ = neuesLabel(this, "Label5", QStringLiteral("Angaben zum Verlauf des Spieles"),
                          QRect(61, 141, 158, 13), font());
 
-    button1_ = neuerKnopf(this, "Button1", QStringLiteral("weiter"), QRect(283, 140, 129, 29),
+    weiter_ = neuerKnopf(this, "Button1", QStringLiteral("weiter"), QRect(283, 140, 129, 29),
                           schrift(11, true));
-    connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
-    button1_->installEventFilter(this);
+    connect(weiter_, &QPushButton::clicked, this, &Statistikfenster::weiterGedrueckt);
+    weiter_->installEventFilter(this);
 
-    setTabOrder(button1_, stringGrid1_);
-    benenneStatistik({stringGrid1_, button1_});
+    setTabOrder(weiter_, tabelle_);
+    benenneStatistik({tabelle_, weiter_});
+    barrierefrei::beschreibe(weiter_, QStringLiteral("Zurück zum Startfenster; die Taste E sagt das "
+                                                      "Ergebnis noch einmal"));
     ansage_ = new Ansage(this);
 }
 
-QString TForm3::zusammenfassung(int32_t wurfzahl, int64_t sechser) {
+QString Statistikfenster::zusammenfassung(int32_t wurfzahl, int64_t sechser) {
     // Every throw of a shown game is counted, so wurfzahl is at least 1;
     // the guard only keeps a stray zero from dividing.
     const int64_t anteil = wurfzahl > 0 ? (sechser * 100) / wurfzahl : 0;
     return QStringLiteral("%1 Würfe gesamt davon %2% Sechsen.").arg(wurfzahl).arg(anteil);
 }
 
-void TForm3::setzeStartfenster(QWidget* form2) {
-    form2_ = form2;
-    if (form2_) form2_->installEventFilter(this);
+void Statistikfenster::setzeStartfenster(QWidget* start) {
+    startfenster_ = start;
+    if (startfenster_) startfenster_->installEventFilter(this);
 }
 
-void TForm3::platziere() {
-    if (!form2_) return;
+void Statistikfenster::platziere() {
+    if (!startfenster_) return;
     // The places and sizes are the frames'. A hidden start window has none,
     // so its frame is the one it had when it was hidden. This window's own
     // frame is not known before it has first been shown; the window manager
     // gives it the start window's, a window of the same kind.
-    const bool gemerkt = !form2_->isVisible() && startRahmen_.isValid();
-    const QRect start = gemerkt ? startRahmen_ : form2_->frameGeometry();
-    const QMargins startRand = gemerkt ? startRand_ : rahmenVon(*form2_);
+    const bool gemerkt = !startfenster_->isVisible() && startRahmen_.isValid();
+    const QRect start = gemerkt ? startRahmen_ : startfenster_->frameGeometry();
+    const QMargins startRand = gemerkt ? startRand_ : rahmenVon(*startfenster_);
     QMargins rand = rahmenVon(*this);
     if (rand.isNull()) rand = startRand;
     const QSize eigen = size().grownBy(rand);
@@ -153,73 +157,82 @@ void TForm3::platziere() {
     setGeometry(QRect(QPoint(left + rand.left(), top + rand.top()), size()));
 }
 
-void TForm3::zeigeStat() {
+void Statistikfenster::zeigeStat() {
     platziere();
     for (int c = 0; c < spalten; ++c)
-        stringGrid1_->setColumnWidth(c, spaltenbreite[size_t(c)] + linienbreite);
+        tabelle_->setColumnWidth(c, spaltenbreite[size_t(c)] + linienbreite);
     const std::array<const char*, spalten> kopf = {"Name", "Platz", "Gegner raus", "selbst raus",
                                                    "Sechser"};
     for (int c = 0; c < spalten; ++c)
-        stringGrid1_->item(0, c)->setText(QString::fromUtf8(kopf[size_t(c)]));
+        tabelle_->item(0, c)->setText(QString::fromUtf8(kopf[size_t(c)]));
     if (!stat_) return;
 
     int64_t sechser = 0;
     for (int p = 1; p <= spielerzahl; ++p) {
         const TStatistik& s = (*stat_)[size_t(p)];
         const QString name = QString::fromStdString(s.name);
-        stringGrid1_->item(p, 0)->setText(name);
+        tabelle_->item(p, 0)->setText(name);
         // Spoken without the marks that keep the name apart on the screen.
-        stringGrid1_->item(p, 0)->setData(Qt::AccessibleTextRole, ohneRichtungszeichen(name));
-        stringGrid1_->item(p, 1)->setText(QStringLiteral("  %1").arg(s.platz));
-        stringGrid1_->item(p, 2)->setText(QStringLiteral("   %1").arg(s.gegnerraus));
-        stringGrid1_->item(p, 3)->setText(QStringLiteral("   %1").arg(s.selbstraus));
-        stringGrid1_->item(p, 4)->setText(QStringLiteral("  %1").arg(s.sechser));
+        tabelle_->item(p, 0)->setData(Qt::AccessibleTextRole, ohneRichtungszeichen(name));
+        tabelle_->item(p, 1)->setText(QStringLiteral("  %1").arg(s.platz));
+        tabelle_->item(p, 2)->setText(QStringLiteral("   %1").arg(s.gegnerraus));
+        tabelle_->item(p, 3)->setText(QStringLiteral("   %1").arg(s.selbstraus));
+        tabelle_->item(p, 4)->setText(QStringLiteral("  %1").arg(s.sechser));
         sechser += s.sechser;
     }
-    beschrifte(label5_, zusammenfassung(wurfzahl_, sechser));
+    beschrifte(summe_, zusammenfassung(wurfzahl_, sechser));
 }
 
-void TForm3::zurueckZumStart() {
+void Statistikfenster::zurueckZumStart() {
     verlassen_ = true;
-    if (form2_) form2_->show();
+    if (startfenster_) startfenster_->show();
     hide();
     verlassen_ = false;
 }
 
-void TForm3::Button1Click() {
+void Statistikfenster::weiterGedrueckt() {
     zurueckZumStart();
 }
 
-void TForm3::Button1Exit() {
+void Statistikfenster::weiterVerlassen() {
     zurueckZumStart();
 }
 
-bool TForm3::eventFilter(QObject* o, QEvent* e) {
+bool Statistikfenster::eventFilter(QObject* o, QEvent* e) {
     // Hiding has only just been asked of the window manager: the frame is
     // still the one the player saw.
-    if (o == form2_ && e->type() == QEvent::Hide) {
-        startRahmen_ = form2_->frameGeometry();
-        startRand_ = rahmenVon(*form2_);
+    if (o == startfenster_ && e->type() == QEvent::Hide) {
+        startRahmen_ = startfenster_->frameGeometry();
+        startRand_ = rahmenVon(*startfenster_);
     }
-    if (o == button1_ && e->type() == QEvent::FocusOut && !verlassen_ && isVisible()) {
+    if (o == weiter_ && e->type() == QEvent::FocusOut && !verlassen_ && isVisible()) {
         // Only the player moving the focus inside this window counts: Tab or
         // a click into the table. Hiding or leaving the window does not.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         const bool vomSpieler = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
                                 grund == Qt::MouseFocusReason;
         const QWidget* neu = QApplication::focusWidget();
-        if (vomSpieler && neu && neu != button1_ && neu->window() == this) Button1Exit();
+        if (vomSpieler && neu && neu != weiter_ && neu->window() == this) weiterVerlassen();
     }
     return QWidget::eventFilter(o, e);
 }
 
-void TForm3::sageErgebnis() {
+void Statistikfenster::sageErgebnis() {
     if (!ergebnisSagen_ || !stat_ || !isVisible()) return;
     ergebnisSagen_ = false;
-    ansage_->sage(ansagetext::ergebnis(*stat_, label5_->text()));
+    ansage_->sage(ansagetext::ergebnis(*stat_, summe_->text()));
 }
 
-void TForm3::changeEvent(QEvent* e) {
+void Statistikfenster::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_E && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        stat_) {
+        ansage_->sage(ansagetext::ergebnis(*stat_, summe_->text()));
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Statistikfenster::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         zeigeStat();
         // Said after the screen reader has announced the window and its
@@ -229,21 +242,21 @@ void TForm3::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void TForm3::showEvent(QShowEvent* e) {
+void Statistikfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     ergebnisSagen_ = true;
     // A desktop that does not make the new window active hears the results
     // all the same.
-    QTimer::singleShot(1500, this, &TForm3::sageErgebnis);
+    QTimer::singleShot(1500, this, &Statistikfenster::sageErgebnis);
     zeigeStat();
-    button1_->setFocus(Qt::ActiveWindowFocusReason);
+    weiter_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm3::closeEvent(QCloseEvent* e) {
+void Statistikfenster::closeEvent(QCloseEvent* e) {
     // Closed by its title bar, the window returns to the start window too;
     // otherwise no window would be left to go on with.
     e->accept();
-    if (form2_) form2_->show();
+    if (startfenster_) startfenster_->show();
 }
 
 }  // namespace kegelhatz

@@ -17,15 +17,15 @@ namespace kegelhatz {
 
 class Ansage;
 
-class TForm3 : public QWidget {
+class Statistikfenster : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit Statistikfenster(QWidget* parent = nullptr);
 
     // The start window, over which this one is placed and to which
     // "weiter" returns.
-    void setzeStartfenster(QWidget* form2);
+    void setzeStartfenster(QWidget* start);
     // The finished game's table and its number of throws: a copy, shown
     // from the next activation on.
     void setzeErgebnis(const std::array<TStatistik, spielerzahl + 1>& stat, int32_t wurfzahl) {
@@ -34,8 +34,8 @@ public:
     }
 
     void zeigeStat();
-    void Button1Click();
-    void Button1Exit();
+    void weiterGedrueckt();
+    void weiterVerlassen();
 
     // The summary line for a number of throws and of sixes.
     static QString zusammenfassung(int32_t wurfzahl, int64_t sechser);
@@ -44,6 +44,9 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // E ("Ergebnis") says the results again; Tab keeps its meaning (it
+    // leaves the window, as a click into the table does).
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -51,16 +54,16 @@ private:
     void zurueckZumStart();
     void sageErgebnis();
 
-    QWidget* form2_ = nullptr;
+    QWidget* startfenster_ = nullptr;
     // The start window's frame and its margins as it was last shown: hidden,
     // the window manager has taken its frame away.
     QRect startRahmen_;
     QMargins startRand_;
     std::optional<std::array<TStatistik, spielerzahl + 1>> stat_;
     int32_t wurfzahl_ = 0;
-    QTableWidget* stringGrid1_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QPushButton* button1_ = nullptr;
+    QTableWidget* tabelle_ = nullptr;
+    QLabel* summe_ = nullptr;
+    QPushButton* weiter_ = nullptr;
     // The results said to a screen reader once the window is active after
     // it opened: the focus stays on "weiter".
     Ansage* ansage_ = nullptr;

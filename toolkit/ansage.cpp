@@ -56,10 +56,8 @@ Ansage::Ansage(QWidget* eltern) : QObject(eltern), eltern_(eltern) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     for (auto*& z : zeilen_) z = new Ansagezeile(eltern);
 #endif
-    takt_.setSingleShot(true);
-    connect(&takt_, &QTimer::timeout, this, &Ansage::sende);
     runde_.setSingleShot(true);
-    connect(&runde_, &QTimer::timeout, this, &Ansage::rundeVorbei);
+    connect(&runde_, &QTimer::timeout, this, &Ansage::sende);
     qApp->installEventFilter(this);
 }
 
@@ -67,52 +65,31 @@ qint64 Ansage::wartezeit() const {
     return gesendet_.isValid() ? qMax<qint64>(0, sprechdauer_ - gesendet_.elapsed()) : 0;
 }
 
-void Ansage::merke(const QString& zeile, Rang rang) {
+void Ansage::merke(const QString& zeile) {
     if (zeile.isEmpty()) return;
     offen_.append(zeile);
-    offenWichtig_ = offenWichtig_ || rang == Rang::wichtig;
     if (!runde_.isActive()) runde_.start(0);
-}
-
-void Ansage::eilt() {
-    if (!offen_.isEmpty()) offenWichtig_ = true;
 }
 
 void Ansage::sage(const QString& zeile) {
     if (!zeile.isEmpty()) offen_.append(zeile);
-    offenWichtig_ = true;
     runde_.stop();
-    rundeVorbei();
+    sende();
 }
 
-void Ansage::rundeVorbei() {
-    if (!offen_.isEmpty()) {
-        // What this turn noted is newer than anything still held.
-        gehalten_ = offen_;
-        offen_.clear();
-        const bool wichtig = offenWichtig_;
-        offenWichtig_ = false;
-        if (wichtig) {
-            sende();
-            return;
-        }
-    }
-    if (gehalten_.isEmpty()) return;
-    const qint64 warten = wartezeit();
-    if (warten <= 0)
-        sende();
-    else
-        takt_.start(int(warten));
+void Ansage::verwirf() {
+    runde_.stop();
+    offen_.clear();
+    gesendet_.invalidate();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    for (Ansagezeile* z : zeilen_) z->hide();
+#endif
 }
 
 void Ansage::sende() {
-    takt_.stop();
-    if (gehalten_.isEmpty()) return;
-    zeige(gehalten_);
-    gehalten_.clear();
-}
-
-void Ansage::zeige(const QStringList& zeilen) {
+    if (offen_.isEmpty()) return;
+    const QStringList zeilen = offen_;
+    offen_.clear();
     const QString text = zeilen.join(QLatin1Char(' '));
     zuletzt_ = text;
     // The speech of an earlier utterance still running comes first.
@@ -132,13 +109,13 @@ void Ansage::zeige(const QStringList& zeilen) {
 }
 
 bool Ansage::eventFilter(QObject* o, QEvent* e) {
-    // A key press silences Orca: nothing it had queued is still spoken, so
-    // what was held for it is said now.
+    // A key press silences Orca: nothing it had queued is still spoken.
     if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
-        !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+        !static_cast<QKeyEvent*>(e)->isAutoRepeat())
         gesendet_.invalidate();
-        if (takt_.isActive()) takt_.start(0);
-    }
+    // A hidden window's lines are over: they are neither sent later nor
+    // shown again with the window.
+    if (o == eltern_ && e->type() == QEvent::Hide) verwirf();
     return QObject::eventFilter(o, e);
 }
 

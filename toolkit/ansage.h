@@ -10,12 +10,14 @@
 // has read a widget before it is used again.
 //
 // Orca queues what it is given (a few seconds a line, never cut by the next
-// line) and drops the whole queue at any key press. So the announcer sends
-// one utterance per event-loop turn with everything noted in it, in order.
-// A turn that only reports the running play (all its lines `laufend`) waits
-// while the last utterance is presumably still being spoken, and any newer
-// turn replaces it meanwhile, so nothing already out of date is queued. A
-// key press ends the wait: Orca has fallen silent.
+// line) and drops the whole queue at any key press. So one event-loop turn
+// is one utterance with everything noted in it, in order; nothing is
+// dropped. How long the speech of what was sent presumably still runs is
+// known (`wartezeit`), so automatic play can wait for it.
+//
+// An utterance is spoken once: when the window is hidden, what it had not
+// yet sent is dropped and its notifications are hidden with it, so showing
+// the window again (a new game) replays none of them.
 #pragma once
 
 #include <QElapsedTimer>
@@ -39,27 +41,23 @@ class Ansage : public QObject {
     Q_OBJECT
 
 public:
-    enum class Rang {
-        // Said when the current event-loop turn has run.
-        wichtig,
-        // Held, when the whole turn is laufend, while speech is busy, and
-        // dropped when a newer turn notes anything meanwhile.
-        laufend,
-    };
-
     // The utterances are `eltern`'s (its announcements, or widgets that are
     // its children): they are spoken while it is shown.
     explicit Ansage(QWidget* eltern);
 
     // Notes `zeile` for the utterance at the end of this event-loop turn.
     // Empty lines are ignored.
-    void merke(const QString& zeile, Rang rang = Rang::wichtig);
-    // What this turn noted goes out when the turn has run, running play or
-    // not: a player must act on it.
-    void eilt();
+    void merke(const QString& zeile);
     // Says `zeile` now, after the lines already noted in this turn (also the
     // same line again). An empty line says only those.
     void sage(const QString& zeile);
+    // Drops what was noted and not yet said, and silences what was shown:
+    // none of it is said later.
+    void verwirf();
+    // About how many milliseconds the speech of what was said still runs at
+    // the screen reader's default rate; 0 after a key press (which silences
+    // it).
+    qint64 wartezeit() const;
     // What the last utterance said (for tests and probes).
     QString zuletzt() const { return zuletzt_; }
 
@@ -71,19 +69,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void rundeVorbei();
     void sende();
-    void zeige(const QStringList& zeilen);
 
-    qint64 wartezeit() const;
-
-    // This turn's lines, and whether one of them is wichtig.
+    // This turn's lines.
     QStringList offen_;
-    bool offenWichtig_ = false;
-    // An earlier turn's laufend lines, waiting for the speech to end.
-    QStringList gehalten_;
     QTimer runde_;
-    QTimer takt_;
     QElapsedTimer gesendet_;
     qint64 sprechdauer_ = 0;
     QString zuletzt_;

@@ -14,6 +14,11 @@ Dialoge*& ersatz() {
     return d;
 }
 
+QString (*&sprechform())(const QString&) {
+    static QString (*f)(const QString&) = nullptr;
+    return f;
+}
+
 // Names typed by the players appear in these texts: never read them as rich
 // text. Returns the button the player chose. `vorgabe` is the default button
 // and also the answer when the box is closed or left with Escape (without
@@ -26,8 +31,10 @@ QMessageBox::StandardButton zeige(QWidget* eltern, QMessageBox::Icon icon, const
     const QString gezeigt = linksNachRechts(text);
     QMessageBox box(icon, QStringLiteral("Kegelhatz"), gezeigt, knoepfe, eltern);
     box.setTextFormat(Qt::PlainText);
+    const QString gesprochen = ohneRichtungszeichen(sprechform() ? sprechform()(text) : text);
+    box.setAccessibleName(gesprochen);
     for (QLabel* l : box.findChildren<QLabel*>())
-        if (l->text() == gezeigt) l->setAccessibleName(ohneRichtungszeichen(text));
+        if (l->text() == gezeigt) l->setAccessibleName(gesprochen);
     if (vorgabe != QMessageBox::NoButton) {
         box.setDefaultButton(vorgabe);
         box.setEscapeButton(vorgabe);
@@ -58,6 +65,10 @@ void Dialoge::fehler(QWidget* eltern, const QString& text) {
 Dialoge& dialoge() {
     static Dialoge standard;
     return ersatz() ? *ersatz() : standard;
+}
+
+void setzeSprechform(QString (*f)(const QString&)) {
+    sprechform() = f;
 }
 
 void setzeDialoge(Dialoge* d) {

@@ -20,6 +20,11 @@ public:
     virtual void fehler(QWidget* eltern, const QString& text);
 };
 
+// How a box's text is read aloud where it reads badly (a number with a
+// full stop); the box shows its text as it is and gives assistive technology
+// this form as its name and its label's. Without it the text itself.
+void setzeSprechform(QString (*sprechform)(const QString& text));
+
 // The object currently answering; message boxes unless replaced.
 Dialoge& dialoge();
 // Replaces it (nullptr: back to message boxes). The caller keeps ownership.

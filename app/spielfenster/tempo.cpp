@@ -1,6 +1,7 @@
 #include "tempo.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -23,6 +24,15 @@ QColor farbeVon(int p) {
 Tempo::Tempo(Shape* spur, Shape* klotz, QTimer* timer)
     : QObject(klotz), spur_(spur), klotz_(klotz), timer_(timer) {
     setObjectName(QStringLiteral("tempo"));
+    timer_->installEventFilter(this);
+}
+
+bool Tempo::eventFilter(QObject* o, QEvent* e) {
+    // While speech still runs, the tick is let pass by: the one-shot timer
+    // then stays on and ticks again an interval later, and the throw comes
+    // with the first tick after the speech has ended.
+    if (o == timer_ && e->type() == QEvent::Timer && pause_ && pause_() > 0) return true;
+    return QObject::eventFilter(o, e);
 }
 
 int Tempo::weite() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QTimer;
 
@@ -34,6 +35,14 @@ public:
     // As a game's set-up leaves it: 250 ms, the knob in the rail's middle,
     // yellow.
     void zuruecksetzen();
+    // How many milliseconds the speech of what was said presumably still
+    // runs (0: none, or no screen reader listens). An automatic throw waits
+    // for it: a screen reader's player hears every turn, and one who sees
+    // the board plays at the slider's speed.
+    void setzeSprechpause(std::function<qint64()> pause) { pause_ = std::move(pause); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 signals:
     // The speed changed, by a key, a drag or a screen reader.
@@ -47,6 +56,7 @@ private:
     Shape* spur_;
     Shape* klotz_;
     QTimer* timer_;
+    std::function<qint64()> pause_;
     int p_ = 60;
 };
 

@@ -1,5 +1,6 @@
 #include "ansagetexte.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -11,22 +12,27 @@ namespace kegelhatz {
 
 namespace ansagetext {
 
-QString gewuerfelt(const Spiel& s, uint8_t p, int t) {
-    return QStringLiteral("%1 würfelt %2.").arg(zugang::spieler(s, p)).arg(t);
+QString gezogen(const Spiel& s, const Zug& z, bool weiter) {
+    const QString kegel = weiter ? QString() : QStringLiteral("Kegel %1 ").arg(z.k);
+    QString t;
+    if (z.von == hausplatz)
+        t = kegel + QStringLiteral("aus dem Haus auf Feld %1").arg(z.nach);
+    else if (z.von > felder)
+        t = kegel + QStringLiteral("im Ziel von Platz %1 auf Platz %2").arg(z.von - felder).arg(z.nach - felder);
+    else if (z.nach > felder)
+        t = kegel + QStringLiteral("von %1 ins Ziel auf Platz %2").arg(z.von).arg(z.nach - felder);
+    else
+        t = kegel + QStringLiteral("von %1 auf %2").arg(z.von).arg(z.nach);
+    if (z.opfer != 0) t += QStringLiteral(", wirft %1 raus").arg(zugang::spieler(s, z.opfer));
+    return t;
 }
 
-QString gezogen(const Zug& z) {
-    return QStringLiteral("Kegel ") + zugang::zugWorte(z.k, z.von, z.nach) + QLatin1Char('.');
-}
-
-QString rausgeworfen(const Spiel& s, const Zug& z) {
-    if (z.opfer == 0) return QString();
-    return QStringLiteral("%1 wirft %2 auf %3 raus.")
-        .arg(zugang::spieler(s, z.p), zugang::spieler(s, z.opfer), zugang::ort(z.nach));
-}
-
-QString keinZug(int versuche) {
-    return versuche >= 3 ? QStringLiteral("Dreimal keine Sechs.") : QStringLiteral("Kein Zug möglich.");
+QString wurf(const Spiel& s, const Wurfbericht& b, bool weiter) {
+    const QString augen = QString::number(b.augen);
+    if (b.gezogen) return augen + QStringLiteral(", ") + gezogen(s, b.zug, weiter);
+    if (!b.nichts || !b.weitergereicht) return augen;
+    if (b.verfallen) return augen + QStringLiteral(", nicht setzbar");
+    return augen + (b.versuch >= 3 ? QStringLiteral(", dreimal keine Sechs") : QStringLiteral(", kein Zug möglich"));
 }
 
 QString amZug(const Spiel& s, uint8_t p) {
@@ -35,6 +41,12 @@ QString amZug(const Spiel& s, uint8_t p) {
 
 QString fertig(const Spiel& s, uint8_t p) {
     return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat(p).platz);
+}
+
+QString sprechform(const QString& box) {
+    static const QRegularExpression platz(QStringLiteral("^(.*) ist (\\d+)\\.er$"));
+    const QRegularExpressionMatch m = platz.match(box);
+    return m.hasMatch() ? QStringLiteral("%1 ist fertig, Platz %2.").arg(m.captured(1), m.captured(2)) : box;
 }
 
 QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QString& verlauf) {
@@ -69,76 +81,83 @@ QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QStr
 
 void Ansager::neu() {
     gemeldet_ = 0;
-    wurfOffen_ = gezogen_ = false;
-    fertigGesagt_.fill(false);
+    lauf_ = 0;
+    rundeVon_ = letzteFigur_ = 0;
+    runde_.clear();
+    ansage_.verwirf();
 }
 
-Ansage::Rang Ansager::rang() const {
-    return automatisch_ ? Ansage::Rang::laufend : Ansage::Rang::wichtig;
+QString Ansager::wer(uint8_t p) const {
+    return p == gemeldet_ ? QString() : zugang::spieler(spiel_, p) + QStringLiteral(": ");
 }
 
-void Ansager::wurf(int t) {
-    const uint8_t p = spiel_.amzug();
-    automatisch_ = spiel_.wirftSelbst();
-    wurfOffen_ = true;
-    gezogen_ = false;
-    ansage_.merke(ansagetext::gewuerfelt(spiel_, p, t), rang());
+void Ansager::rundeSagen() {
+    if (runde_.isEmpty()) return;
+    ansage_.merke(zugang::spieler(spiel_, rundeVon_) + QStringLiteral(": ") + runde_.join(QStringLiteral("; ")) +
+                  QLatin1Char('.'));
+    // Its thrower has been named.
+    gemeldet_ = rundeVon_;
+    runde_.clear();
+    rundeVon_ = letzteFigur_ = 0;
 }
 
 void Ansager::bericht(const Wurfbericht& b) {
-    // A choice's move has been said as it happened.
-    if (b.anlass != Wurfbericht::wurf) return;
-    wurfOffen_ = false;
-    if (b.gezogen || !b.weitergereicht) return;
-    // A six that moved nothing has said "Nicht setzbar!" as its hint.
-    if (!b.verfallen) ansage_.merke(ansagetext::keinZug(b.versuch), rang());
-    amZugSagen();
-}
-
-void Ansager::hinweis(std::string_view text) {
-    // A human must choose ("SETZEN"): the throw is no longer running play,
-    // even when the timer made it, and the choice is said in its own words.
-    if (spiel_.wahlOffen()) {
-        ansage_.eilt();
+    // A game that has ended says nothing more; its last lines went out
+    // before its boxes.
+    if (spiel_.ende() != 0) {
+        runde_.clear();
         return;
     }
-    // After a move ("gesetzt") the move has been said.
-    if (text.empty() || gezogen_) return;
-    // What remains is a throw that moves nothing ("Nicht setzbar!"); the
-    // turn passes with it: no second line for that.
-    ansage_.merke(QString::fromUtf8(text.data(), qsizetype(text.size())), rang());
-}
-
-void Ansager::zug(const Zug& z) {
-    gezogen_ = true;
-    // A move outside a throw is a player's choice.
-    ansage_.merke(ansagetext::gezogen(z), wurfOffen_ ? rang() : Ansage::Rang::wichtig);
-    ansage_.merke(ansagetext::rausgeworfen(spiel_, z), Ansage::Rang::wichtig);
-}
-
-void Ansager::amZug() {
-    // During a throw the turn is shown before the move it may bring, and
-    // again when the turn passes: a turn that passes without a move is said
-    // with the throw's report, after the words for that.
-    if (wurfOffen_ && !gezogen_) return;
-    amZugSagen();
-}
-
-void Ansager::amZugSagen() {
-    const uint8_t p = spiel_.aktiverspieler();
-    if (p == 0 || spiel_.ende() != 0 || p == gemeldet_) return;
-    gemeldet_ = p;
-    // A human who throws by hand is waiting for this line; the timer's
-    // next throw makes it old news at once.
-    ansage_.merke(ansagetext::amZug(spiel_, p), spiel_.wirftSelbst() ? Ansage::Rang::laufend : Ansage::Rang::wichtig);
+    if (b.anlass == Wurfbericht::beginn) {
+        // The box says who begins.
+        gemeldet_ = b.spieler;
+        return;
+    }
+    // A finisher's provisional report (before its box, the turn not yet
+    // handed on) and its final one share their number: the second brings
+    // only the turn.
+    if (b.lauf == 0 || b.lauf != lauf_) {
+        const bool gesammelt = b.anlass == Wurfbericht::wurf && b.selbst && !b.wahlFaellig;
+        if (gesammelt) {
+            if (rundeVon_ != b.spieler) rundeSagen();
+            rundeVon_ = b.spieler;
+            runde_ << ansagetext::wurf(spiel_, b, b.gezogen && b.zug.k == letzteFigur_);
+            letzteFigur_ = b.gezogen ? b.zug.k : 0;
+        } else {
+            rundeSagen();
+            if (b.anlass == Wurfbericht::wurf) {
+                const QString wurf = wer(b.spieler) + ansagetext::wurf(spiel_, b);
+                // A choice is due: the player must act on it now.
+                if (b.wahlFaellig)
+                    ansage_.sage(wurf + QStringLiteral(". ") + zugang::wahl(spiel_));
+                else
+                    ansage_.merke(wurf + QLatin1Char('.'));
+                gemeldet_ = b.spieler;
+            } else if (b.gezogen) {
+                // A choice made: its throw has been said.
+                ansage_.merke(ansagetext::gezogen(spiel_, b.zug) + QLatin1Char('.'));
+            }
+        }
+        if (b.platz != 0) {
+            rundeSagen();
+            ansage_.merke(ansagetext::fertig(spiel_, b.spieler));
+        }
+    }
+    lauf_ = b.lauf;
+    if (!b.weitergereicht && !b.vorbei) return;
+    rundeSagen();
+    if (b.vorbei || b.amzug == gemeldet_) return;
+    // A seat that throws by itself is named by its own turn's line.
+    if (spiel_.wirftSelbst()) {
+        gemeldet_ = 0;
+        return;
+    }
+    gemeldet_ = b.amzug;
+    ansage_.merke(ansagetext::amZug(spiel_, b.amzug));
 }
 
 void Ansager::vorMeldung() {
-    for (uint8_t p = 1; p <= spielerzahl; ++p) {
-        if (spiel_.stat(p).platz == 0 || fertigGesagt_[p]) continue;
-        fertigGesagt_[p] = true;
-        ansage_.merke(ansagetext::fertig(spiel_, p));
-    }
+    rundeSagen();
     // Said before the box opens; its own loop would say it later.
     ansage_.sage(QString());
 }

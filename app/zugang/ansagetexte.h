@@ -1,13 +1,13 @@
-// What the screen reader says as play goes on, unasked: each throw, each
+// What the screen reader says as play goes on, unasked: each throw with its
 // move and knock-out, a turn that passes without a move, whose turn it is,
 // each finisher, and the results when the statistics window opens. Short
 // lines: Orca speaks them one after another and a key press drops the rest.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "ansage.h"
 #include "spiel.h"
@@ -16,22 +16,24 @@ namespace kegelhatz {
 
 namespace ansagetext {
 
-// "Anna (Rot) würfelt 5."
-QString gewuerfelt(const Spiel& s, uint8_t p, int t);
-// "Kegel 2 von Feld 5 auf Feld 11.", "Kegel 1 aus dem Haus auf Feld 11.",
-// "Kegel 3 von Feld 38 ins Ziel auf Platz 2.", "Kegel 3 im Ziel von Platz 1
-// auf Platz 3."
-QString gezogen(const Zug& z);
-// "Anna (Rot) wirft Bert (Gelb) auf Feld 11 raus." for a move that knocks
-// out; empty otherwise.
-QString rausgeworfen(const Spiel& s, const Zug& z);
-// The turn passes without a move: "Dreimal keine Sechs." after the third
-// try, else "Kein Zug möglich."
-QString keinZug(int versuche);
+// A move in the running words of an announcement, shorter than a choice's
+// options (the field numbers without "Feld" on the track): "Kegel 2 von 5
+// auf 11", "Kegel 1 aus dem Haus auf Feld 11", "Kegel 3 von 38 ins Ziel auf
+// Platz 2", "Kegel 3 im Ziel von Platz 1 auf Platz 3"; `weiter` (the same
+// piece moved just before) leaves out "Kegel 3". A knock-out follows:
+// ", wirft GELB raus".
+QString gezogen(const Spiel& s, const Zug& z, bool weiter = false);
+// One throw as a turn's announcement says it, without the thrower: "5,
+// Kegel 2 von 5 auf 11", "4, kein Zug möglich", "3, dreimal keine Sechs",
+// "6, nicht setzbar"; `weiter` as for gezogen.
+QString wurf(const Spiel& s, const Wurfbericht& b, bool weiter = false);
 // "Am Zug: Anna (Rot)."
 QString amZug(const Spiel& s, uint8_t p);
 // "Anna (Rot) ist fertig, Platz 1."
 QString fertig(const Spiel& s, uint8_t p);
+// A box's text as it is read aloud: "Anna ist 1.er" (which speech reads
+// "eins Punkt er") is "Anna ist fertig, Platz 1."; any other text as it is.
+QString sprechform(const QString& box);
 // The statistics for the seats that played: "Spielende. Platz 1: Anna
 // (Rot). Platz 2: Gelb. Anna (Rot): Gegner raus 3, selbst raus 1, Sechser
 // 4. …", then `verlauf`, the window's line on the throws.
@@ -39,48 +41,42 @@ QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QStr
 
 }  // namespace ansagetext
 
-// Turns what the game shows into lines for the announcer, as it happens.
-// A throw the player made by hand and everything that follows it, a
-// knock-out, a finisher and a turn that a human must now throw for are said
-// at once; the automatic play of the timer (the computer in "halb", every
-// seat in "voll") is running play: said when speech has caught up, replaced
-// by the next throw when it has not.
+// Says what the reports of the game bring, once each. A throw made by
+// hand is said at once, shortly and without its thrower when that is the
+// player whose turn was just said; a turn the timer plays (the computer on
+// "halb", every seat on "voll") is gathered, sixes included, and said as one
+// utterance when the turn passes, a choice is due or a box opens. The
+// finisher's provisional report and its final one share their number: its
+// facts are said once. Nothing is said about a game that has ended.
 class Ansager {
 public:
     Ansager(const Spiel& spiel, Ansage& ansage) : spiel_(spiel), ansage_(ansage) {}
 
-    // A new game: nothing said about the last one counts.
+    // A new game: nothing of the last one is said any more.
     void neu();
-    // The window's hooks, in the order the game calls them.
-    void wurf(int t);
-    // The hint under the die as it is shown ("Nicht setzbar!"). The hints
-    // of a choice and of a move are said in other words (the options, the
-    // move), which the game's state tells apart, not the caption.
-    void hinweis(std::string_view text);
-    void zug(const Zug& z);
-    void amZug();
-    // The throw or choice has been handled: a turn that passed without a
-    // move is said, and then whose turn it is.
+    // What a throw, a choice or the start of a game brought.
     void bericht(const Wurfbericht& b);
-    // A message box is about to open: what is due is said before it, and a
-    // player who has just finished is named.
+    // A box the report did not bring is about to open: what is due is said
+    // before it.
     void vorMeldung();
 
 private:
-    // Lines of a throw the timer made are running play.
-    Ansage::Rang rang() const;
-    // Whose turn it is (the turn display's player), unless already said.
-    void amZugSagen();
+    // The gathered turn goes out now, led by its thrower.
+    void rundeSagen();
+    QString wer(uint8_t p) const;
 
     const Spiel& spiel_;
     Ansage& ansage_;
-    // The player whose turn was last said.
+    // The player whose turn was last said (or who began).
     uint8_t gemeldet_ = 0;
-    // The throw being handled: made by the timer, moved a piece.
-    bool wurfOffen_ = false;
-    bool automatisch_ = false;
-    bool gezogen_ = false;
-    std::array<bool, spielerzahl + 1> fertigGesagt_{};
+    // The number of the last report: a finisher's final report, which
+    // shares it with the provisional one, must not say its facts again.
+    uint32_t lauf_ = 0;
+    // A turn the timer plays, gathered: its thrower, its throws in words,
+    // and the piece the last of them moved.
+    uint8_t rundeVon_ = 0;
+    QStringList runde_;
+    uint8_t letzteFigur_ = 0;
 };
 
 }  // namespace kegelhatz

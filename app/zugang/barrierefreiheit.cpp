@@ -195,7 +195,9 @@ public:
     explicit Meldungsbox(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
     QString text(QAccessible::Text t) const override {
         const auto* box = static_cast<QMessageBox*>(widget());
-        if (t == QAccessible::Name) return ohneRichtungszeichen(box->text());
+        // The name the box was given says its text in a spoken form.
+        if (t == QAccessible::Name)
+            return box->accessibleName().isEmpty() ? ohneRichtungszeichen(box->text()) : box->accessibleName();
         if (t == QAccessible::Description) return box->windowTitle();
         return QAccessibleWidget::text(t);
     }

@@ -268,7 +268,7 @@ class TstEchtfenster : public QObject {
     QPoint startInnen_;
     QPoint spielInnen_;
 
-    Spiel& spiel() { return app_->form1().spiel(); }
+    Spiel& spiel() { return app_->spielfenster().spiel(); }
 
     // Screen centre of a control.
     static QPoint mitte(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
@@ -292,7 +292,7 @@ class TstEchtfenster : public QObject {
 
     void setzeArten(const char* arten) {
         for (int i = 0; i < 4; ++i)
-            in<RadioGroup>(app_->form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
+            in<RadioGroup>(app_->startfenster(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
                 ->setItemIndex(arten[i] == 'M'   ? 0
                                : arten[i] == 'C' ? 1
                                                  : 2);
@@ -301,11 +301,11 @@ class TstEchtfenster : public QObject {
     // the recorder or the player's hand. The game window's frame is where
     // the layout puts it.
     void spielStarten() {
-        QVERIFY(klicke(mitte(in<QPushButton>(app_->form2(), "ok"))));
-        QTRY_VERIFY(app_->form1().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form1()));
-        QTRY_COMPARE(lage(app_->form1()).rahmen.topLeft(), spielRahmenOrt);
-        spielInnen_ = lage(app_->form1()).innen.topLeft();
+        QVERIFY(klicke(mitte(in<QPushButton>(app_->startfenster(), "ok"))));
+        QTRY_VERIFY(app_->spielfenster().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->spielfenster()));
+        QTRY_COMPARE(lage(app_->spielfenster()).rahmen.topLeft(), spielRahmenOrt);
+        spielInnen_ = lage(app_->spielfenster()).innen.topLeft();
     }
     QPoint zelleAufSchirm(int spalte, int zeile) const {
         return spielInnen_ + brettOrt + QPoint(36 * spalte, 36 * zeile);
@@ -316,7 +316,7 @@ class TstEchtfenster : public QObject {
     bool zentriert() {
         QString rest;
         for (int i = 0; i < 100; ++i) {
-            rest = abweichung(lage(app_->form3()).rahmen, startRahmen_);
+            rest = abweichung(lage(app_->statistikfenster()).rahmen, startRahmen_);
             if (rest.isEmpty()) return true;
             QTest::qWait(50);
         }
@@ -331,11 +331,11 @@ class TstEchtfenster : public QObject {
         spielStarten();
         vollUndSchnell();
         QVERIFY(klicke(wuerfelnAufSchirm()));
-        QTRY_VERIFY_WITH_TIMEOUT(app_->form3().isVisible(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(app_->statistikfenster().isVisible(), 120000);
     }
     // The places in the statistics table, rows 1 to 4.
     std::multiset<int> plaetze() {
-        auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
+        auto* tabelle = in<QTableWidget>(app_->statistikfenster(), "StringGrid1");
         std::multiset<int> p;
         for (int zeile = 1; zeile <= 4; ++zeile)
             p.insert(tabelle->item(zeile, 1)->text().trimmed().toInt());
@@ -344,9 +344,9 @@ class TstEchtfenster : public QObject {
     // " autom. " on "voll", the speed slider's knob dragged past the right
     // end of its rail: the fastest automatic play.
     void vollUndSchnell() {
-        QVERIFY(klicke(mitte(in<RadioGroup>(app_->form1(), "auto")->knopf(2))));
+        QVERIFY(klicke(mitte(in<RadioGroup>(app_->spielfenster(), "auto")->knopf(2))));
         QTRY_COMPARE(spiel().modus(), int(voll));
-        Shape* klotz = in<Shape>(app_->form1(), "klotz");
+        Shape* klotz = in<Shape>(app_->spielfenster(), "klotz");
         QTRY_VERIFY(klotz->isVisible());
         const QPoint griff = mitte(klotz);
         QVERIFY(xdo({"mousemove", QString::number(griff.x()), QString::number(griff.y()),
@@ -354,7 +354,7 @@ class TstEchtfenster : public QObject {
         for (int dx : {30, 80, 150})
             QVERIFY(xdo({"mousemove", QString::number(griff.x() + dx), QString::number(griff.y())}));
         QVERIFY(xdo({"mouseup", "1"}));
-        QTRY_COMPARE(in<QTimer>(app_->form1(), "timer")->interval(), 50);
+        QTRY_COMPARE(in<QTimer>(app_->spielfenster(), "timer")->interval(), 50);
         QCOMPARE(klotz->x(), 509);
     }
     void wirf(int augen) {
@@ -372,10 +372,10 @@ private slots:
         zufall_ = Skriptzufall();
         spiel().setzeZufall(zufall_);
         app_->starte();
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
-        QTRY_COMPARE(lage(app_->form2()).rahmen.topLeft(), startRahmenOrt);
-        startRahmen_ = lage(app_->form2()).rahmen;
-        startInnen_ = lage(app_->form2()).innen.topLeft();
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->startfenster()));
+        QTRY_COMPARE(lage(app_->startfenster()).rahmen.topLeft(), startRahmenOrt);
+        startRahmen_ = lage(app_->startfenster()).rahmen;
+        startInnen_ = lage(app_->startfenster()).innen.topLeft();
     }
     void cleanup() {
         app_.reset();
@@ -394,22 +394,22 @@ private slots:
     void tastatur() {
         QFETCH(QString, taste);
         setzeArten("M---");
-        aktiviere(app_->form2());
-        QCOMPARE(app_->form2().focusWidget(), in<QPushButton>(app_->form2(), "ok"));
+        aktiviere(app_->startfenster());
+        QCOMPARE(app_->startfenster().focusWidget(), in<QPushButton>(app_->startfenster(), "ok"));
         QVERIFY(::taste(taste));
-        QTRY_VERIFY(app_->form1().isVisible());
+        QTRY_VERIFY(app_->spielfenster().isVisible());
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).size(), 1);
 
-        aktiviere(app_->form1());
-        QCOMPARE(app_->form1().focusWidget(), in<QPushButton>(app_->form1(), "wuerfeln"));
+        aktiviere(app_->spielfenster());
+        QCOMPARE(app_->spielfenster().focusWidget(), in<QPushButton>(app_->spielfenster(), "wuerfeln"));
         // Nothing can leave the house without a six: the player keeps the
         // turn, and the focus comes back to the button after each throw.
         for (int n = 1; n <= 2; ++n) {
             zufall_.wuerfe({n});
             QVERIFY(::taste(taste));
             QTRY_COMPARE(spiel().wurfzahl(), n);
-            QTRY_VERIFY(in<QPushButton>(app_->form1(), "wuerfeln")->isEnabled());
-            QCOMPARE(app_->form1().focusWidget(), in<QPushButton>(app_->form1(), "wuerfeln"));
+            QTRY_VERIFY(in<QPushButton>(app_->spielfenster(), "wuerfeln")->isEnabled());
+            QCOMPARE(app_->spielfenster().focusWidget(), in<QPushButton>(app_->spielfenster(), "wuerfeln"));
         }
     }
 
@@ -426,8 +426,8 @@ private slots:
         // 6 brings piece 1 out, 6 moves it to field 6, 6 brings piece 2 out,
         // 3 moves that to field 3; a 2 then leaves the choice to the player.
         for (int t : {6, 6, 6, 3, 2}) wirf(t);
-        QTRY_COMPARE(in<QLabel>(app_->form1(), "tipsetzen")->text(), QStringLiteral("SETZEN"));
-        QVERIFY(!in<QPushButton>(app_->form1(), "wuerfeln")->isEnabled());
+        QTRY_COMPARE(in<QLabel>(app_->spielfenster(), "tipsetzen")->text(), QStringLiteral("SETZEN"));
+        QVERIFY(!in<QPushButton>(app_->spielfenster(), "wuerfeln")->isEnabled());
 
         // Field 6 lies in cell (8, 4); the piece goes on to field 8, cell (10, 4).
         QImage s = schirm();
@@ -437,7 +437,7 @@ private slots:
         QVERIFY(klicke(zelleAufSchirm(8, 4) + QPoint(18, 18)));
         QTRY_COMPARE(spiel().stellung().figur(1, 1).pos, 8);
         QCOMPARE(spiel().stellung().figur(1, 2).pos, 3);
-        QTRY_COMPARE(in<QLabel>(app_->form1(), "tipsetzen")->text(), QStringLiteral("gesetzt"));
+        QTRY_COMPARE(in<QLabel>(app_->spielfenster(), "tipsetzen")->text(), QStringLiteral("gesetzt"));
 
         s = schirm();
         speichere(s, "spiel.png");
@@ -479,7 +479,7 @@ private slots:
         QVERIFY(enthaeltFarbe(s, QRect(startInnen_ + QPoint(10, 112), QSize(48, 16)), QColor(0, 0, 255)));
         // The items of the seat groups in their group's bold type: "Mensch"
         // on the screen has the ink of the bold word, not of the regular one.
-        QRadioButton* mensch = in<RadioGroup>(app_->form2(), "radio1")->knopf(0);
+        QRadioButton* mensch = in<RadioGroup>(app_->startfenster(), "radio1")->knopf(0);
         const QRect text(mensch->mapToGlobal(QPoint(15, 0)), QSize(mensch->width() - 15, mensch->height()));
         const int fett = tinte(QStringLiteral("Mensch"), schrift(11, true));
         const int duenn = tinte(QStringLiteral("Mensch"), schrift(11));
@@ -500,12 +500,12 @@ private slots:
                  qPrintable(tiefste.name()));
 
         QVERIFY(klicke(wuerfelnAufSchirm()));
-        QTRY_VERIFY_WITH_TIMEOUT(app_->form3().isVisible(), 120000);
-        QVERIFY(!app_->form1().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form3()));
+        QTRY_VERIFY_WITH_TIMEOUT(app_->statistikfenster().isVisible(), 120000);
+        QVERIFY(!app_->spielfenster().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->statistikfenster()));
         // Its frame centred over the start window's on its first showing.
         QVERIFY(zentriert());
-        const QPoint statInnen = lage(app_->form3()).innen.topLeft();
+        const QPoint statInnen = lage(app_->statistikfenster()).innen.topLeft();
 
         // Every finish was announced, every finish but the last asked.
         const QStringList meldungen = dialoge_->texte(QStringLiteral("meldung"));
@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(dialoge_->texte(QStringLiteral("frage")),
                  QStringList(3, QStringLiteral("Weiterspielen?")));
 
-        auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
+        auto* tabelle = in<QTableWidget>(app_->statistikfenster(), "StringGrid1");
         QTRY_COMPARE(tabelle->item(0, 1)->text(), QStringLiteral("Platz"));
         std::set<int> plaetze;
         int fuer = 0, gegen = 0, sechser = 0;
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(plaetze, (std::set<int>{1, 2, 3, 4}));
         QCOMPARE(fuer, gegen);
         QVERIFY(fuer > 0);
-        const QString zusammenfassung = in<QLabel>(app_->form3(), "Label5")->text();
+        const QString zusammenfassung = in<QLabel>(app_->statistikfenster(), "Label5")->text();
         const auto m = QRegularExpression(QStringLiteral("^(\\d+) Würfe gesamt davon (\\d+)% Sechsen\\.$"))
                            .match(zusammenfassung);
         QVERIFY2(m.hasMatch(), qPrintable(zusammenfassung));
@@ -557,22 +557,22 @@ private slots:
 
         // Moved away by the player, it comes back over the start window when
         // it becomes active again.
-        const QString id = QString::number(app_->form3().winId());
+        const QString id = QString::number(app_->statistikfenster().winId());
         QVERIFY(xdo({"windowmove", id, "40", "30"}));
-        QTRY_COMPARE(lage(app_->form3()).innen.topLeft(), QPoint(40, 30));
+        QTRY_COMPARE(lage(app_->statistikfenster()).innen.topLeft(), QPoint(40, 30));
         QVERIFY(xdo({"windowminimize", id}));
-        QTRY_VERIFY(!app_->form3().isActiveWindow());
+        QTRY_VERIFY(!app_->statistikfenster().isActiveWindow());
         QVERIFY(xdo({"windowactivate", id}));
-        QTRY_VERIFY(app_->form3().isActiveWindow());
+        QTRY_VERIFY(app_->statistikfenster().isActiveWindow());
         QVERIFY(zentriert());
 
         // "weiter" leads back to the start window, "Ende" out of the program.
-        QVERIFY(klicke(mitte(in<QPushButton>(app_->form3(), "Button1"))));
-        QTRY_VERIFY(app_->form2().isVisible());
-        QVERIFY(!app_->form3().isVisible());
+        QVERIFY(klicke(mitte(in<QPushButton>(app_->statistikfenster(), "Button1"))));
+        QTRY_VERIFY(app_->startfenster().isVisible());
+        QVERIFY(!app_->statistikfenster().isVisible());
         QSignalSpy ende(app_.get(), &Anwendung::beendet);
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
-        QVERIFY(klicke(mitte(in<QPushButton>(app_->form2(), "cancel"))));
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->startfenster()));
+        QVERIFY(klicke(mitte(in<QPushButton>(app_->startfenster(), "cancel"))));
         QTRY_COMPARE(ende.count(), 1);
     }
     // A capture as the players see it: red on yellow's start field, yellow
@@ -583,7 +583,7 @@ private slots:
         // Red begins (the draw gives 0): 6 out, 6 to field 6, 4 to field 10,
         // yellow's start; then yellow's 6.
         for (int t : {6, 6, 4, 6}) wirf(t);
-        auto* info = in<QLabel>(app_->form1(), "info");
+        auto* info = in<QLabel>(app_->spielfenster(), "info");
         QTRY_VERIFY(info->text().endsWith(QStringLiteral("geworfen.")));
         QVERIFY(info->text().startsWith(isoliert(QStringLiteral("ROT"))));
         const QImage s = schirm();
@@ -650,13 +650,13 @@ private slots:
         Uhrzufall gesaet(5);
         spieleBisZurStatistik(gesaet);
         if (QTest::currentTestFailed()) return;
-        QVERIFY(!app_->form1().isVisible());
+        QVERIFY(!app_->spielfenster().isVisible());
         QVERIFY(hand.haengengeblieben.isEmpty());
         QCOMPARE(hand.antworten, std::vector<bool>{false});
         QCOMPARE(hand.texte().size(), 3);
         QVERIFY(hand.texte()[1].endsWith(QStringLiteral(" ist 1.er")));
         QCOMPARE(plaetze(), (std::multiset<int>{0, 0, 0, 1}));
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form3()));
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->statistikfenster()));
         QVERIFY(zentriert());
     }
 };

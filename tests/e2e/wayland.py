@@ -176,7 +176,8 @@ def spiele(proc):
     s.warte(lambda: (frisch(brett), (brett.name, brett.description) != vorher)[1], "der erste Wurf", 10)
     print("ein Wurf")
     beginn = time.monotonic()
-    fertig = s.meldung(r".* ist 1\.er", 150)
+    # The finisher's box is named in its spoken form; it shows "… ist 1.er".
+    fertig = s.meldung(r".* ist fertig, Platz 1\.", 150)
     print("Meldung nach %.0f s: %s" % (time.monotonic() - beginn, fertig.name))
     s.beantworte(fertig, "OK")
     weiter = s.meldung(r"Weiterspielen\?")

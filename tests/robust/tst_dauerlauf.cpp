@@ -110,7 +110,7 @@ class TstDauerlauf : public QObject {
     uint32_t zahl(uint32_t n) { return n == 0 ? 0 : uint32_t(rng_() % n); }
     bool chance(int prozent) { return int(zahl(100)) < prozent; }
 
-    Spiel& spiel() { return app_->form1().spiel(); }
+    Spiel& spiel() { return app_->spielfenster().spiel(); }
     void notiere(const QString& was) {
         verlauf_ << was;
         if (verlauf_.size() > 40) verlauf_.removeFirst();
@@ -122,7 +122,7 @@ class TstDauerlauf : public QObject {
     void neueAnwendung() {
         app_.reset();
         app_ = std::make_unique<Anwendung>();
-        app_->form1().spiel().setzeZufall(*wuerfel_);
+        app_->spielfenster().spiel().setzeZufall(*wuerfel_);
         laeuft_ = false;
         app_->starte();
     }
@@ -151,13 +151,13 @@ class TstDauerlauf : public QObject {
         }
         // Outside a box exactly one window is visible.
         if (dialoge_->tiefe == 0) {
-            const int sichtbar = app_->form1().isVisible() + app_->form2().isVisible() +
-                                 app_->form3().isVisible();
+            const int sichtbar = app_->spielfenster().isVisible() + app_->startfenster().isVisible() +
+                                 app_->statistikfenster().isVisible();
             if (sichtbar != 1) fehler(QStringLiteral("%1 windows visible").arg(sichtbar));
         }
         // The sound switch and the slider follow the automatic-play mode;
         // the knob stays on its rail.
-        Spielfenster& f1 = app_->form1();
+        Spielfenster& f1 = app_->spielfenster();
         const int modus = in<RadioGroup>(f1, QStringLiteral("auto"))->itemIndex();
         const bool automatisch = modus != aus;
         if (modus != spiel().modus()) fehler(QStringLiteral("auto shows another mode than played"));
@@ -183,7 +183,7 @@ class TstDauerlauf : public QObject {
         return k[zahl(4)];
     }
     void brettklick(QPoint p, bool nurLoslassen) {
-        auto* brett = in<Zeichenflaeche>(app_->form1(), QStringLiteral("DrawGrid1"));
+        auto* brett = in<Zeichenflaeche>(app_->spielfenster(), QStringLiteral("DrawGrid1"));
         notiere(QStringLiteral("%1(%2,%3)")
                     .arg(nurLoslassen ? QStringLiteral("release") : QStringLiteral("click"))
                     .arg(p.x())
@@ -205,13 +205,13 @@ class TstDauerlauf : public QObject {
         brettklick(zelle + QPoint(int(zahl(36)), int(zahl(36))), false);
     }
     void radioklick(const char* gruppe, int anzahl) {
-        auto* g = in<RadioGroup>(app_->form1(), QLatin1String(gruppe));
+        auto* g = in<RadioGroup>(app_->spielfenster(), QLatin1String(gruppe));
         const int i = int(zahl(uint32_t(anzahl)));
         notiere(QStringLiteral("%1=%2").arg(QLatin1String(gruppe)).arg(i));
         QTest::mouseClick(g->knopf(i), Qt::LeftButton);
     }
     void ziehen() {
-        Shape* klotz = in<Shape>(app_->form1(), QStringLiteral("klotz"));
+        Shape* klotz = in<Shape>(app_->spielfenster(), QStringLiteral("klotz"));
         if (!klotz->isVisible()) return;
         notiere(QStringLiteral("drag"));
         const bool gedrueckt = chance(85);
@@ -238,7 +238,7 @@ class TstDauerlauf : public QObject {
 
     // Lets a pending automatic throw come, now and then.
     void tick() {
-        auto* timer = in<QTimer>(app_->form1(), QStringLiteral("timer"));
+        auto* timer = in<QTimer>(app_->spielfenster(), QStringLiteral("timer"));
         if (timer->isActive() && chance(30)) {
             notiere(QStringLiteral("tick"));
             QTest::qWait(timer->remainingTime() + 2);
@@ -250,7 +250,7 @@ class TstDauerlauf : public QObject {
     // A game played through: mostly throws and choices, rarely anything
     // else, so games last until players finish and the boxes come.
     void durchlaufEreignis() {
-        Spielfenster& f1 = app_->form1();
+        Spielfenster& f1 = app_->spielfenster();
         const uint32_t w = zahl(10000);
         if (w < 3500)
             markierteFigur();
@@ -275,7 +275,7 @@ class TstDauerlauf : public QObject {
             durchlaufEreignis();
             return;
         }
-        Spielfenster& f1 = app_->form1();
+        Spielfenster& f1 = app_->spielfenster();
         const uint32_t w = zahl(1000);
         if (w < 300)
             markierteFigur();
@@ -303,7 +303,7 @@ class TstDauerlauf : public QObject {
 
     // --- events at the start window ---
     void startEreignis() {
-        TForm2& f2 = app_->form2();
+        Startfenster& f2 = app_->startfenster();
         const uint32_t w = zahl(100);
         if (w < 40) {
             const int sitz = 1 + int(zahl(4));
@@ -333,7 +333,7 @@ class TstDauerlauf : public QObject {
             // up; its announcement opens over the game window already.
             laeuft_ = false;
             knopfklick(f2, "ok");
-            if (app_->form1().isVisible() && spiel().ende() == 0) {
+            if (app_->spielfenster().isVisible() && spiel().ende() == 0) {
                 ++z_.spiele;
                 laeuft_ = true;
                 durchlauf_ = chance(50);
@@ -356,7 +356,7 @@ class TstDauerlauf : public QObject {
 
     // --- events at the statistics window ---
     void statistikEreignis() {
-        TForm3& f3 = app_->form3();
+        Statistikfenster& f3 = app_->statistikfenster();
         const uint32_t w = zahl(100);
         if (w < 50) {
             knopfklick(f3, "Button1");
@@ -377,11 +377,11 @@ class TstDauerlauf : public QObject {
 
     void schritt() {
         ++z_.ereignisse;
-        if (app_->form1().isVisible())
+        if (app_->spielfenster().isVisible())
             spielEreignis();
-        else if (app_->form3().isVisible())
+        else if (app_->statistikfenster().isVisible())
             statistikEreignis();
-        else if (app_->form2().isVisible())
+        else if (app_->startfenster().isVisible())
             startEreignis();
         else
             warte(5);
@@ -396,15 +396,15 @@ class TstDauerlauf : public QObject {
         // The game's boxes come while its timer is off. A box of the start
         // window may come while the last tick of a stopped game is still
         // pending; that tick only switches the timer off.
-        if (art != QStringLiteral("fehler") && app_->form1().spiel().ende() == 0 &&
-            in<QTimer>(app_->form1(), QStringLiteral("timer"))->isActive())
+        if (art != QStringLiteral("fehler") && app_->spielfenster().spiel().ende() == 0 &&
+            in<QTimer>(app_->spielfenster(), QStringLiteral("timer"))->isActive())
             fehler(QStringLiteral("timer running under a message box"));
         if (dialoge_->tiefe <= 2) {
             const int n = 1 + int(zahl(4));
             // The whole range of events, the rare ones too.
             const bool durchlauf = durchlauf_;
             durchlauf_ = false;
-            for (int i = 0; i < n && app_->form1().isVisible(); ++i) {
+            for (int i = 0; i < n && app_->spielfenster().isVisible(); ++i) {
                 ++z_.imDialog;
                 spielEreignis();
                 pruefeAlles();
@@ -453,7 +453,7 @@ private slots:
         wuerfel_ = std::make_unique<Wurfquelle>(seed + 1);
         wuerfel_->beimWurf = [this] { pruefeWurf(); };
         neueAnwendung();
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->startfenster()));
 
         QElapsedTimer uhr;
         uhr.start();

@@ -67,7 +67,7 @@ class TstDefekteDateien : public QObject, public Fenstertest {
     void starte(const char* arten) {
         programmStarten();
         for (int i = 0; i < 4; ++i)
-            in<RadioGroup>(app_->form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
+            in<RadioGroup>(app_->startfenster(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
                 ->setItemIndex(arten[i] == 'M'   ? 0
                                : arten[i] == 'C' ? 1
                                                  : 2);
@@ -75,7 +75,7 @@ class TstDefekteDateien : public QObject, public Fenstertest {
         zufall_.zahlen({0, 0});
     }
     QColor brettpixel(int x, int y) {
-        return in<Zeichenflaeche>(app_->form1(), "DrawGrid1")->bild().pixelColor(x, y);
+        return in<Zeichenflaeche>(app_->spielfenster(), "DrawGrid1")->bild().pixelColor(x, y);
     }
     // Whether anything is drawn into the board cell with its corner at (x, y).
     bool belegteZelle(int x, int y) {
@@ -145,12 +145,12 @@ private slots:
         if (art == "fifo") QCOMPARE(::mkfifo(p.constData(), 0600), 0);
         if (art == "schleife") QCOMPARE(::symlink(p.constData(), p.constData()), 0);
         starte("MC--");
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));
         QCOMPARE(fehler.size(), 1);
         QVERIFY2(fehler[0].contains(grund), qPrintable(fehler[0]));
         QVERIFY2(!fehler[0].contains(QStringLiteral("nicht gefunden")), qPrintable(fehler[0]));
-        QVERIFY(app_->form2().isVisible());
+        QVERIFY(app_->startfenster().isVisible());
         if (art == "ordner") QDir().rmdir(pfad);
     }
 
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, grund);
         QVERIFY(ordner_->schreibe(datei, beschaedigt(ordner_->original(datei), schaden)));
         starte("MC--");
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
 
         const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));
         QCOMPARE(fehler.size(), 1);
@@ -172,27 +172,27 @@ private slots:
         // No game: nobody was announced, the start window is back, and no
         // image of the attempt is kept.
         QVERIFY(dialoge_->texte(QStringLiteral("meldung")).isEmpty());
-        QVERIFY(app_->form2().isVisible());
-        QVERIFY(!app_->form1().isVisible());
-        QCOMPARE(app_->form1().spiel().ende(), 1);
-        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->form1().bildVon(id).isNull());
+        QVERIFY(app_->startfenster().isVisible());
+        QVERIFY(!app_->spielfenster().isVisible());
+        QCOMPARE(app_->spielfenster().spiel().ende(), 1);
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->spielfenster().bildVon(id).isNull());
 
         // The start window takes input as before.
-        auto* name = in<QLineEdit>(app_->form2(), "name2");
+        auto* name = in<QLineEdit>(app_->startfenster(), "name2");
         name->clear();
         QTest::keyClicks(name, QStringLiteral("Zweite"));
         QCOMPARE(name->text(), QStringLiteral("Zweite"));
 
         // Once the file is repaired, "ok" starts a game.
         QVERIFY(ordner_->repariere(datei));
-        klicke(app_->form2(), "ok");
-        QVERIFY(app_->form1().isVisible());
-        QVERIFY(!app_->form2().isVisible());
-        QCOMPARE(app_->form1().spiel().ende(), 0);
-        QCOMPARE(app_->form1().spiel().spieler(2).name,
+        klicke(app_->startfenster(), "ok");
+        QVERIFY(app_->spielfenster().isVisible());
+        QVERIFY(!app_->startfenster().isVisible());
+        QCOMPARE(app_->spielfenster().spiel().ende(), 0);
+        QCOMPARE(app_->spielfenster().spiel().spieler(2).name,
                  isoliert(QStringLiteral("Zweite")).toStdString());
         QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
-        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->form1().bildVon(id).isNull());
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->spielfenster().bildVon(id).isNull());
     }
 
     // A picture of another size than the layout's is drawn at its own size,
@@ -209,15 +209,15 @@ private slots:
         QFETCH(int, kante);
         QVERIFY(ordner_->schreibeBild(datei, QSize(kante, kante), fremdfarbe));
         starte("MMM-");
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         QVERIFY(dialoge_->texte(QStringLiteral("fehler")).isEmpty());
-        QVERIFY(app_->form1().isVisible());
+        QVERIFY(app_->spielfenster().isVisible());
         int id = 0;
         for (int i = 1; i <= bild::anzahl; ++i)
             if (datei == QLatin1String(bilddatei(i))) id = i;
-        QCOMPARE(app_->form1().bildVon(id).size(), QSize(kante, kante));
+        QCOMPARE(app_->spielfenster().bildVon(id).size(), QSize(kante, kante));
 
-        const Spiel& s = app_->form1().spiel();
+        const Spiel& s = app_->spielfenster().spiel();
         // A cell that shows the picture: a free field, or green's first
         // home slot.
         QPoint zelle(brettbild::zielzelle(3, 1).x, brettbild::zielzelle(3, 1).y);
@@ -248,11 +248,11 @@ private slots:
     void kleineWuerfelseite() {
         QVERIFY(ordner_->schreibeBild(QStringLiteral("w3.bmp"), QSize(20, 20), fremdfarbe));
         starte("M---");
-        klicke(app_->form2(), "ok");
-        auto* wuerfel = in<Zeichenflaeche>(app_->form1(), "DrawGrid3");
+        klicke(app_->startfenster(), "ok");
+        auto* wuerfel = in<Zeichenflaeche>(app_->spielfenster(), "DrawGrid3");
         const QColor vorher = wuerfel->bild().pixelColor(40, 30);
         zufall_.wuerfe({3});
-        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->spielfenster(), "wuerfeln");
         QCOMPARE(wuerfel->bild().pixelColor(3, 3), fremdfarbe);
         QCOMPARE(wuerfel->bild().pixelColor(40, 30), vorher);
     }
@@ -295,37 +295,37 @@ private slots:
         }
         QVERIFY(ordner_->schreibe(datei, inhalt));
         starte("MM--");
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         // The sound is on, as at every program start.
-        QCOMPARE(in<RadioGroup>(app_->form1(), "kommentar")->itemIndex(), 0);
+        QCOMPARE(in<RadioGroup>(app_->spielfenster(), "kommentar")->itemIndex(), 0);
 
         // Red's piece lands on yellow's with the throw.
-        Spiel& s = app_->form1().spiel();
+        Spiel& s = app_->spielfenster().spiel();
         QCOMPARE(s.amzug(), 1);
         // Yellow's piece 2 waits two fields beyond, its piece 3 two behind.
         const std::string zeile = "M:5,H,H,H/M:" + std::to_string(5 + wurf) + "," + std::to_string(5 + wurf + 2) +
                                   "," + std::to_string(5 + wurf - 2) + ",H/-/- 1 1 0";
         QCOMPARE(s.stelleAuf(zeile), std::nullopt);
         zufall_.wuerfe({wurf});
-        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->spielfenster(), "wuerfeln");
         QTest::qWait(100);  // time for a sound device to fail, had it been asked
 
         QCOMPARE(s.stellung().figur(1, 1).pos, 5 + wurf);
         QCOMPARE(s.stellung().figur(2, 1).ort, imHaus);
         QCOMPARE(s.stat(1).gegnerraus, 1);
         QCOMPARE(s.stat(2).selbstraus, 1);
-        QCOMPARE(in<QLabel>(app_->form1(), "info")->text(),
+        QCOMPARE(in<QLabel>(app_->spielfenster(), "info")->text(),
                  isoliert(QStringLiteral("GELB")) + "\ngeworfen.");
         // The capture went for its file, and nobody was bothered about it.
-        QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(), datei);
+        QCOMPARE(in<Wellenspieler>(app_->spielfenster(), "MediaPlayer1")->dateiname(), datei);
         QCOMPARE(dialoge_->eintraege.size(), size_t(1));  // the announcement only
 
         // The game goes on, and the next capture closes the broken sound to
         // open the next one: after a six red's on yellow's piece 2, else
         // yellow's piece 3 on red.
-        QVERIFY(in<QPushButton>(app_->form1(), "wuerfeln")->isEnabled());
+        QVERIFY(in<QPushButton>(app_->spielfenster(), "wuerfeln")->isEnabled());
         zufall_.wuerfe({2});
-        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->spielfenster(), "wuerfeln");
         QCOMPARE(s.wurfzahl(), 2);
         if (wurf == 6) {
             QCOMPARE(s.stellung().figur(1, 1).pos, 5 + wurf + 2);
@@ -336,7 +336,7 @@ private slots:
             QCOMPARE(s.stellung().figur(1, 1).ort, imHaus);
             QCOMPARE(s.stat(2).gegnerraus, 1);
         }
-        QCOMPARE(in<Wellenspieler>(app_->form1(), "MediaPlayer1")->dateiname(),
+        QCOMPARE(in<Wellenspieler>(app_->spielfenster(), "MediaPlayer1")->dateiname(),
                  QStringLiteral("raus2.wav"));
         QTest::qWait(50);
     }

@@ -33,46 +33,46 @@ class TstSpielserie : public QObject {
         static const char* arten[] = {"MC--", "CCCC", "M---", "-C-M", "CMCM", "--C-"};
         const char* a = arten[n % 6];
         for (int i = 0; i < 4; ++i)
-            in<RadioGroup>(app.form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
+            in<RadioGroup>(app.startfenster(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
                 ->setItemIndex(a[i] == 'M' ? 0 : a[i] == 'C' ? 1 : 2);
         // Every third game throws by itself at full speed, and sometimes it
         // is stopped while a throw is pending.
         const bool automatisch = n % 3 == 0;
-        QTest::mouseClick(in<RadioGroup>(app.form1(), "auto")->knopf(automatisch ? 2 : 0),
+        QTest::mouseClick(in<RadioGroup>(app.spielfenster(), "auto")->knopf(automatisch ? 2 : 0),
                           Qt::LeftButton);
         // Sounds on for the others, so captures open and play their files.
         if (!automatisch)
-            QTest::mouseClick(in<RadioGroup>(app.form1(), "kommentar")->knopf(0), Qt::LeftButton);
+            QTest::mouseClick(in<RadioGroup>(app.spielfenster(), "kommentar")->knopf(0), Qt::LeftButton);
 
-        klicke(app.form2(), "ok");
-        QVERIFY(app.form1().isVisible());
-        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app.form1().bildVon(id).isNull());
+        klicke(app.startfenster(), "ok");
+        QVERIFY(app.spielfenster().isVisible());
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app.spielfenster().bildVon(id).isNull());
 
-        auto* wuerfeln = in<QPushButton>(app.form1(), "wuerfeln");
+        auto* wuerfeln = in<QPushButton>(app.spielfenster(), "wuerfeln");
         for (int wurf = 0; wurf < 4 + n % 20; ++wurf) {
-            if (wuerfeln->isEnabled()) klicke(app.form1(), "wuerfeln");
+            if (wuerfeln->isEnabled()) klicke(app.spielfenster(), "wuerfeln");
             // A human with a choice takes the first marked piece.
-            const Spiel& s = app.form1().spiel();
+            const Spiel& s = app.spielfenster().spiel();
             const TSpieler& sp = s.spieler(s.amzug());
             for (uint8_t k = 1; k <= 4 && sp.art == mensch; ++k) {
                 if (!s.beweglich(k)) continue;
                 const auto [x, y] = brettbild::zelleVon(s.stellung(), s.amzug(), k);
-                app.form1().brettLosgelassen(Qt::LeftButton, x + 5, y + 5);
+                app.spielfenster().brettLosgelassen(Qt::LeftButton, x + 5, y + 5);
                 break;
             }
             if (automatisch) QTest::qWait(2);
         }
         if (n % 4 == 1)
-            app.form1().close();
+            app.spielfenster().close();
         else
-            klicke(app.form1(), "stopbutton");
+            klicke(app.spielfenster(), "stopbutton");
 
-        QVERIFY(!app.form1().isVisible());
-        QCOMPARE(app.form1().spiel().ende(), 1);
+        QVERIFY(!app.spielfenster().isVisible());
+        QCOMPARE(app.spielfenster().spiel().ende(), 1);
         for (int id = 1; id <= bild::anzahl; ++id)
-            QVERIFY2(app.form1().bildVon(id).isNull(), qPrintable(QString::number(id)));
-        if (app.form3().isVisible()) klicke(app.form3(), "Button1");
-        QVERIFY(app.form2().isVisible());
+            QVERIFY2(app.spielfenster().bildVon(id).isNull(), qPrintable(QString::number(id)));
+        if (app.statistikfenster().isVisible()) klicke(app.statistikfenster(), "Button1");
+        QVERIFY(app.startfenster().isVisible());
     }
 
 private slots:
@@ -84,9 +84,9 @@ private slots:
             Anwendung app;
             // Seeded, so every run plays the same games.
             Uhrzufall zufall(20240611);
-            app.form1().spiel().setzeZufall(zufall);
+            app.spielfenster().spiel().setzeZufall(zufall);
             app.starte();
-            QVERIFY(QTest::qWaitForWindowExposed(&app.form2()));
+            QVERIFY(QTest::qWaitForWindowExposed(&app.startfenster()));
             for (int n = 0; n < 200; ++n) {
                 einSpiel(app, n);
                 if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("game %1").arg(n)));

@@ -110,9 +110,9 @@ void Fenstertest::fensterOeffnen() {
 void Fenstertest::programmStarten() {
     zufall_ = Skriptzufall();
     app_ = std::make_unique<Anwendung>();
-    app_->form1().spiel().setzeZufall(zufall_);
+    app_->spielfenster().spiel().setzeZufall(zufall_);
     app_->starte();
-    QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->startfenster()));
 }
 
 void Fenstertest::spielZeigen(const char* arten) {

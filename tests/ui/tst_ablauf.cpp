@@ -31,13 +31,13 @@ class TstAblauf : public QObject, public Fenstertest {
     }
     void setzeArten(const char* arten) {
         for (int i = 0; i < 4; ++i)
-            in<RadioGroup>(app_->form2(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
+            in<RadioGroup>(app_->startfenster(), qPrintable(QStringLiteral("radio%1").arg(i + 1)))
                 ->setItemIndex(arten[i] == 'M'   ? 0
                                : arten[i] == 'C' ? 1
                                                  : 2);
     }
     QColor pixel(int spalte, int zeile) {
-        return in<Zeichenflaeche>(app_->form1(), "DrawGrid1")
+        return in<Zeichenflaeche>(app_->spielfenster(), "DrawGrid1")
             ->bild()
             .pixelColor(36 * spalte + 18, 36 * zeile + 18);
     }
@@ -50,21 +50,21 @@ private slots:
         // Seats 1 and 3 play; the second of them is drawn and announces a 5.
         setzeArten("M-C-");
         zufall_.zahlen({1, 1});
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")),
                  QStringList{isoliert(QStringLiteral("GRÜN")) + " würfelt eine 5 und beginnt."});
         // The announcement belongs to the game window, which has taken the
         // start window's place when it opens.
         const auto& ansage = dialoge_->eintraege.front();
-        QCOMPARE(ansage.eltern, &app_->form1());
+        QCOMPARE(ansage.eltern, &app_->spielfenster());
         QVERIFY(ansage.elternSichtbar);
         QCOMPARE(ansage.sichtbar, QStringList{QStringLiteral("Form1")});
-        QVERIFY(!app_->form2().isVisible());
-        QVERIFY(app_->form1().isVisible());
-        QVERIFY(!app_->form3().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form1()));
-        QCOMPARE(app_->form1().focusWidget(), knopf(app_->form1(), "wuerfeln"));
-        QVERIFY(knopf(app_->form1(), "wuerfeln")->isEnabled());
+        QVERIFY(!app_->startfenster().isVisible());
+        QVERIFY(app_->spielfenster().isVisible());
+        QVERIFY(!app_->statistikfenster().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->spielfenster()));
+        QCOMPARE(app_->spielfenster().focusWidget(), knopf(app_->spielfenster(), "wuerfeln"));
+        QVERIFY(knopf(app_->spielfenster(), "wuerfeln")->isEnabled());
 
         // The board: sand where no field lies, red's pieces at home in its
         // house, red's empty slot on its free start field; a seat that does
@@ -76,12 +76,12 @@ private slots:
         QCOMPARE(pixel(6, 1), Standbilder::farbe(bild::leer));
         QCOMPARE(pixel(5, 1), Standbilder::farbe(bild::ziel(1)));
         // Whose turn it is, and nobody has thrown yet.
-        QCOMPARE(in<QLabel>(app_->form1(), "aktiverspieler")->text(),
+        QCOMPARE(in<QLabel>(app_->spielfenster(), "aktiverspieler")->text(),
                  isoliert(QStringLiteral("GRÜN")));
-        QCOMPARE(in<QLabel>(app_->form1(), "aktiverspieler")->palette().color(QPalette::WindowText),
+        QCOMPARE(in<QLabel>(app_->spielfenster(), "aktiverspieler")->palette().color(QPalette::WindowText),
                  alsQColor(0x00008000));
-        QCOMPARE(in<QLabel>(app_->form1(), "next")->text(), QString());
-        QCOMPARE(in<Zeichenflaeche>(app_->form1(), "DrawGrid2")->bild().pixelColor(15, 15),
+        QCOMPARE(in<QLabel>(app_->spielfenster(), "next")->text(), QString());
+        QCOMPARE(in<Zeichenflaeche>(app_->spielfenster(), "DrawGrid2")->bild().pixelColor(15, 15),
                  Standbilder::farbe(bild::figur(3)));
     }
 
@@ -93,36 +93,36 @@ private slots:
     void spielendeOhneZugZeigtStart() {
         QFETCH(bool, schliessen);
         zufall_.zahlen({0, 0});
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         // A throw that moves nothing is no progress.
         zufall_.wuerfe({2});
-        klicke(app_->form1(), "wuerfeln");
+        klicke(app_->spielfenster(), "wuerfeln");
         if (schliessen)
-            app_->form1().close();
+            app_->spielfenster().close();
         else
-            klicke(app_->form1(), "stopbutton");
-        QVERIFY(app_->form2().isVisible());
-        QVERIFY(!app_->form1().isVisible());
-        QVERIFY(!app_->form3().isVisible());
-        QCOMPARE(app_->form1().spiel().ende(), 1);
-        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->form1().bildVon(id).isNull());
+            klicke(app_->spielfenster(), "stopbutton");
+        QVERIFY(app_->startfenster().isVisible());
+        QVERIFY(!app_->spielfenster().isVisible());
+        QVERIFY(!app_->statistikfenster().isVisible());
+        QCOMPARE(app_->spielfenster().spiel().ende(), 1);
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->spielfenster().bildVon(id).isNull());
     }
 
     void statistikNachZug() {
         setzeArten("MC--");
-        in<QLineEdit>(app_->form2(), "name1")->setText(QStringLiteral("<b>x</b>"));
+        in<QLineEdit>(app_->startfenster(), "name1")->setText(QStringLiteral("<b>x</b>"));
         zufall_.zahlen({0, 0});
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         // A six brings red's first piece out; then a 3 moves it on.
         zufall_.wuerfe({6, 3});
-        klicke(app_->form1(), "wuerfeln");
-        klicke(app_->form1(), "wuerfeln");
-        klicke(app_->form1(), "stopbutton");
-        QVERIFY(!app_->form1().isVisible());
-        QVERIFY(!app_->form2().isVisible());
-        QVERIFY(app_->form3().isVisible());
+        klicke(app_->spielfenster(), "wuerfeln");
+        klicke(app_->spielfenster(), "wuerfeln");
+        klicke(app_->spielfenster(), "stopbutton");
+        QVERIFY(!app_->spielfenster().isVisible());
+        QVERIFY(!app_->startfenster().isVisible());
+        QVERIFY(app_->statistikfenster().isVisible());
 
-        auto* tabelle = in<QTableWidget>(app_->form3(), "StringGrid1");
+        auto* tabelle = in<QTableWidget>(app_->statistikfenster(), "StringGrid1");
         const QStringList erwartet[5] = {
             {"Name", "Platz", "Gegner raus", "selbst raus", "Sechser"},
             {isoliert("<b>x</b>") + "  -Men.", "  0", "   0", "   0", "  1"},
@@ -132,14 +132,14 @@ private slots:
         };
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c) QCOMPARE(tabelle->item(r, c)->text(), erwartet[r][c]);
-        QCOMPARE(in<QLabel>(app_->form3(), "Label5")->text(),
+        QCOMPARE(in<QLabel>(app_->statistikfenster(), "Label5")->text(),
                  QStringLiteral("2 Würfe gesamt davon 50% Sechsen."));
 
         // "weiter" returns to the start window, which kept its entries.
-        klicke(app_->form3(), "Button1");
-        QVERIFY(app_->form2().isVisible());
-        QVERIFY(!app_->form3().isVisible());
-        QCOMPARE(in<QLineEdit>(app_->form2(), "name1")->text(), QStringLiteral("<b>x</b>"));
+        klicke(app_->statistikfenster(), "Button1");
+        QVERIFY(app_->startfenster().isVisible());
+        QVERIFY(!app_->statistikfenster().isVisible());
+        QCOMPARE(in<QLineEdit>(app_->startfenster(), "name1")->text(), QStringLiteral("<b>x</b>"));
     }
 
     // A double click on "weiter": its first click closes the statistics and
@@ -163,12 +163,12 @@ private slots:
         QFETCH(int, weg);
         QFETCH(bool, neuesSpiel);
         zufall_.zahlen({0, 0});
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         zufall_.wuerfe({6});
-        klicke(app_->form1(), "wuerfeln");
-        klicke(app_->form1(), "stopbutton");
-        QVERIFY(app_->form3().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form3()));
+        klicke(app_->spielfenster(), "wuerfeln");
+        klicke(app_->spielfenster(), "stopbutton");
+        QVERIFY(app_->statistikfenster().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->statistikfenster()));
 
         // Pressed as the window system delivers it, with its own times, at
         // a point on the screen.
@@ -183,48 +183,48 @@ private slots:
                                 QEvent::MouseButtonRelease, Qt::NoModifier, wann + 40);
             QCoreApplication::processEvents();
         };
-        QPushButton* weiter = knopf(app_->form3(), "Button1");
-        QPushButton* ok = knopf(app_->form2(), "ok");
+        QPushButton* weiter = knopf(app_->statistikfenster(), "Button1");
+        QPushButton* ok = knopf(app_->startfenster(), "ok");
         // The statistics stand over the start window: "weiter" and "ok"
         // overlap, and the pointer stays on both.
         const QPoint zeiger =
             weiter->mapToGlobal(QPoint(weiter->width() / 4, weiter->height() / 2));
-        druecke(app_->form3(), zeiger, zeit);
-        QVERIFY(!app_->form3().isVisible());
-        QVERIFY(app_->form2().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+        druecke(app_->statistikfenster(), zeiger, zeit);
+        QVERIFY(!app_->statistikfenster().isVisible());
+        QVERIFY(app_->startfenster().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->startfenster()));
         const QPoint zweiter = zeiger + QPoint(weg, 0);
         QVERIFY(ok->rect().contains(ok->mapFromGlobal(zweiter)));
         const auto meldungen = dialoge_->eintraege.size();
         zufall_.zahlen({0, 0});
-        druecke(app_->form2(), zweiter, zeit + abstand);
-        QCOMPARE(app_->form1().isVisible(), neuesSpiel);
-        QCOMPARE(app_->form2().isVisible(), !neuesSpiel);
+        druecke(app_->startfenster(), zweiter, zeit + abstand);
+        QCOMPARE(app_->spielfenster().isVisible(), neuesSpiel);
+        QCOMPARE(app_->startfenster().isVisible(), !neuesSpiel);
         QCOMPARE(dialoge_->eintraege.size(), meldungen + (neuesSpiel ? 1 : 0));
     }
 
     // A typed name is shown as typed, tags and all.
     void nameBleibtText() {
-        in<QLineEdit>(app_->form2(), "name1")->setText(QStringLiteral("<b>x</b>"));
+        in<QLineEdit>(app_->startfenster(), "name1")->setText(QStringLiteral("<b>x</b>"));
         setzeArten("M---");
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(0),
                  isoliert(QStringLiteral("<b>x</b>")) + " würfelt eine 4 und beginnt.");
-        auto* l = in<QLabel>(app_->form1(), "aktiverspieler");
+        auto* l = in<QLabel>(app_->spielfenster(), "aktiverspieler");
         QCOMPARE(l->text(), isoliert(QStringLiteral("<b>x</b>")));
         QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
     }
 
     void zweitesSpiel() {
         zufall_.zahlen({0, 0});
-        klicke(app_->form2(), "ok");
-        klicke(app_->form1(), "stopbutton");
+        klicke(app_->startfenster(), "ok");
+        klicke(app_->spielfenster(), "stopbutton");
         zufall_.zahlen({3, 2});
-        klicke(app_->form2(), "ok");
-        QVERIFY(app_->form1().isVisible());
+        klicke(app_->startfenster(), "ok");
+        QVERIFY(app_->spielfenster().isVisible());
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(1),
                  isoliert(QStringLiteral("BLAU")) + " würfelt eine 6 und beginnt.");
-        QCOMPARE(app_->form1().spiel().ende(), 0);
+        QCOMPARE(app_->spielfenster().spiel().ende(), 0);
         QCOMPARE(pixel(9, 0), Standbilder::farbe(bild::figur(1)));
     }
 
@@ -237,34 +237,34 @@ private slots:
         QFETCH(bool, titelleiste);
         QSignalSpy spion(app_.get(), &Anwendung::beendet);
         if (titelleiste)
-            app_->form2().close();
+            app_->startfenster().close();
         else
-            klicke(app_->form2(), "cancel");
+            klicke(app_->startfenster(), "cancel");
         QCOMPARE(spion.count(), 1);
-        QVERIFY(!app_->form2().isVisible());
+        QVERIFY(!app_->startfenster().isVisible());
     }
 
     // Closing the other windows never ends the program.
     void andereFensterBeendenNicht() {
         QSignalSpy spion(app_.get(), &Anwendung::beendet);
-        klicke(app_->form2(), "ok");
-        app_->form1().close();
-        app_->form3().close();
+        klicke(app_->startfenster(), "ok");
+        app_->spielfenster().close();
+        app_->statistikfenster().close();
         QCOMPARE(spion.count(), 0);
     }
 
     void keinSpieler() {
         setzeArten("----");
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")),
                  QStringList{QStringLiteral("Mindestens ein Mitspieler muss teilnehmen.")});
-        QVERIFY(app_->form2().isVisible());
-        QVERIFY(!app_->form1().isVisible());
-        QCOMPARE(app_->form1().spiel().ende(), 1);
+        QVERIFY(app_->startfenster().isVisible());
+        QVERIFY(!app_->spielfenster().isVisible());
+        QCOMPARE(app_->spielfenster().spiel().ende(), 1);
         // Still usable: with a player, the game starts.
         setzeArten("-C--");
-        klicke(app_->form2(), "ok");
-        QVERIFY(app_->form1().isVisible());
+        klicke(app_->startfenster(), "ok");
+        QVERIFY(app_->spielfenster().isVisible());
     }
 
     void fehlendesBild_data() {
@@ -278,21 +278,21 @@ private slots:
         QFETCH(int, id);
         const QString datei = QString::fromUtf8(bilddatei(id));
         QVERIFY(bilder_->entferne(id));
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         const QStringList fehler = dialoge_->texte(QStringLiteral("fehler"));
         QCOMPARE(fehler.size(), 1);
         QVERIFY2(fehler[0].contains(datei), qPrintable(fehler[0]));
         // The reason opens over the start window, where the player stays.
-        QCOMPARE(dialoge_->eintraege.front().eltern, &app_->form2());
+        QCOMPARE(dialoge_->eintraege.front().eltern, &app_->startfenster());
         QVERIFY(dialoge_->eintraege.front().elternSichtbar);
         QVERIFY(dialoge_->texte(QStringLiteral("meldung")).isEmpty());
-        QVERIFY(app_->form2().isVisible());
-        QVERIFY(!app_->form1().isVisible());
-        for (int i = 1; i <= bild::anzahl; ++i) QVERIFY(app_->form1().bildVon(i).isNull());
+        QVERIFY(app_->startfenster().isVisible());
+        QVERIFY(!app_->spielfenster().isVisible());
+        for (int i = 1; i <= bild::anzahl; ++i) QVERIFY(app_->spielfenster().bildVon(i).isNull());
 
         bilder_->schreibe(id);
-        klicke(app_->form2(), "ok");
-        QVERIFY(app_->form1().isVisible());
+        klicke(app_->startfenster(), "ok");
+        QVERIFY(app_->spielfenster().isVisible());
         QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);
     }
 
@@ -318,8 +318,8 @@ private slots:
         }
         Anwendung dritte;
         dritte.starte();
-        klicke(dritte.form2(), "ok");
-        QVERIFY(dritte.form1().isVisible());
+        klicke(dritte.startfenster(), "ok");
+        QVERIFY(dritte.spielfenster().isVisible());
         QCOMPARE(anzahl("Form1"), spiel + 1);
     }
 
@@ -330,8 +330,8 @@ private slots:
         anderes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&anderes));
         const int vorher = zufall_.gesaet;
-        app_->form2().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&app_->form2()));
+        app_->startfenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app_->startfenster()));
         QCOMPARE(zufall_.gesaet, vorher + 1);
     }
 
@@ -340,11 +340,11 @@ private slots:
         QTemporaryDir leer;
         QDir::setCurrent(leer.path());
         setzeErsatzordner({QStringLiteral(KEGELHATZ_GEBAUTE_ASSETS)});
-        klicke(app_->form2(), "ok");
+        klicke(app_->startfenster(), "ok");
         QVERIFY2(dialoge_->texte(QStringLiteral("fehler")).isEmpty(),
                  qPrintable(dialoge_->texte(QStringLiteral("fehler")).join(u'\n')));
-        QVERIFY(app_->form1().isVisible());
-        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->form1().bildVon(id).isNull());
+        QVERIFY(app_->spielfenster().isVisible());
+        for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(!app_->spielfenster().bildVon(id).isNull());
     }
 };
 

@@ -1,8 +1,7 @@
 // What the screen reader is told as play goes on: the announcer's rules
-// (one utterance per event-loop turn, running play held while speech is busy
-// and replaced by newer play, a widget of its own for every utterance) and
-// the lines of real turns played through the game window with scripted
-// dice. Heard as an assistive technology hears it: Qt's announcements of the
+// (one utterance per event-loop turn, a widget of its own for every
+// utterance, nothing said again or later once its window is hidden) and the
+// lines of real turns played through the game window with scripted dice. Heard as an assistive technology hears it: Qt's announcements of the
 // window (Qt 6.8 and later, which reports them only while accessibility is
 // on, so the test runs on the accessibility bus there), or notifications
 // that become shown, by their accessible names.
@@ -16,6 +15,7 @@
 #include "hilfen.h"
 #include "statistik.h"
 #include "spielfenster.h"
+#include "tempo.h"
 
 using namespace kegelhatz;
 using namespace kegelhatz::test;
@@ -121,7 +121,7 @@ private slots:
         w.show();
         Ansage a(&w);
         a.merke(QStringLiteral("ROT würfelt 4."));
-        a.merke(QStringLiteral("Kegel 1 von Feld 3 auf Feld 7."), Ansage::Rang::laufend);
+        a.merke(QStringLiteral("Kegel 1 von Feld 3 auf Feld 7."));
         QVERIFY(gehoert.isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(gehoert, QStringList{QStringLiteral("ROT würfelt 4. Kegel 1 von Feld 3 auf Feld 7.")});
@@ -161,60 +161,76 @@ private slots:
 #endif
     }
 
-    // While an utterance is presumably still spoken, a turn of running play
-    // waits; a newer turn replaces it; something wichtig goes out at once;
-    // a key press (which silences Orca) ends the wait.
-    void laufendesSpielWartet() {
+    // A hidden window's lines are over: what it had noted is not said, and
+    // what it had said is not replayed when it is shown again (Qt 6.4: its
+    // notifications become showing again with it). The speech still running
+    // is known, and a key press (which silences Orca) ends it.
+    void verborgenIstVorbei() {
         QWidget w;
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         Ansage a(&w);
-        a.sage(QStringLiteral("Am Zug: GELB."));
-        a.merke(QStringLiteral("GELB würfelt 2."), Ansage::Rang::laufend);
-        QCoreApplication::processEvents();
-        QCOMPARE(gehoert.size(), 1);
-        a.merke(QStringLiteral("GELB würfelt 5."), Ansage::Rang::laufend);
-        QCoreApplication::processEvents();
-        QCOMPARE(gehoert.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 2, 5000);
-        QCOMPARE(gehoert.last(), QStringLiteral("GELB würfelt 5."));
-
-        a.merke(QStringLiteral("GELB würfelt 1."), Ansage::Rang::laufend);
-        QCoreApplication::processEvents();
-        a.merke(QStringLiteral("GELB wirft ROT auf Feld 9 raus."));
-        QCoreApplication::processEvents();
-        QCOMPARE(gehoert.last(), QStringLiteral("GELB wirft ROT auf Feld 9 raus."));
-
-        a.merke(QStringLiteral("GELB würfelt 3."), Ansage::Rang::laufend);
-        QCoreApplication::processEvents();
-        QCOMPARE(gehoert.size(), 3);
+        a.sage(QStringLiteral("GELB ist fertig, Platz 2."));
+        QVERIFY(a.wartezeit() > 1000);
         QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(a.wartezeit(), 0);
+        a.merke(QStringLiteral("Am Zug: ROT."));
+        w.hide();
         QCoreApplication::processEvents();
-        QCOMPARE(gehoert.last(), QStringLiteral("GELB würfelt 3."));
-
-        // A throw of the timer that a human must choose after is said at
-        // once.
-        a.merke(QStringLiteral("ROT würfelt 4."), Ansage::Rang::laufend);
-        a.eilt();
+        QCOMPARE(gehoert, QStringList{QStringLiteral("GELB ist fertig, Platz 2.")});
+        gehoert.clear();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
-        QCOMPARE(gehoert.last(), QStringLiteral("ROT würfelt 4."));
+        QVERIFY(gehoert.isEmpty());
+        for (Ansagezeile* z : w.findChildren<Ansagezeile*>()) QVERIFY(!z->isVisible());
+        a.sage(QStringLiteral("ROT: 5."));
+        QCOMPARE(gehoert, QStringList{QStringLiteral("ROT: 5.")});
     }
 
     // --- the lines of moves and results ---
 
+    // The running words of a move, shorter than a choice's options; the
+    // same piece again leaves out its number.
     void zugtexte_data() {
         QTest::addColumn<int>("von");
         QTest::addColumn<int>("nach");
+        QTest::addColumn<int>("opfer");
+        QTest::addColumn<bool>("weiter");
         QTest::addColumn<QString>("text");
-        QTest::newRow("aus dem Haus") << hausplatz << 11 << "Kegel 2 aus dem Haus auf Feld 11.";
-        QTest::newRow("auf der Bahn") << 38 << 3 << "Kegel 2 von Feld 38 auf Feld 3.";
-        QTest::newRow("ins Ziel") << 39 << zielplatz(2) << "Kegel 2 von Feld 39 ins Ziel auf Platz 2.";
-        QTest::newRow("im Ziel") << zielplatz(1) << zielplatz(4) << "Kegel 2 im Ziel von Platz 1 auf Platz 4.";
+        QTest::newRow("aus dem Haus") << hausplatz << 11 << 0 << false << "Kegel 2 aus dem Haus auf Feld 11";
+        QTest::newRow("auf der Bahn") << 38 << 3 << 0 << false << "Kegel 2 von 38 auf 3";
+        QTest::newRow("derselbe weiter") << 10 << 13 << 0 << true << "von 10 auf 13";
+        QTest::newRow("mit Rauswurf") << 5 << 9 << 2 << false << "Kegel 2 von 5 auf 9, wirft GELB raus";
+        QTest::newRow("ins Ziel") << 39 << zielplatz(2) << 0 << false << "Kegel 2 von 39 ins Ziel auf Platz 2";
+        QTest::newRow("im Ziel") << zielplatz(1) << zielplatz(4) << 0 << false
+                                 << "Kegel 2 im Ziel von Platz 1 auf Platz 4";
     }
     void zugtexte() {
         QFETCH(int, von);
         QFETCH(int, nach);
+        QFETCH(int, opfer);
+        QFETCH(bool, weiter);
         QFETCH(QString, text);
-        QCOMPARE(ansagetext::gezogen(Zug{1, 2, von, nach}), text);
+        starte("MM--");
+        QCOMPARE(ansagetext::gezogen(spiel(), Zug{1, 2, von, nach, uint8_t(opfer), uint8_t(opfer ? 1 : 0)}, weiter),
+                 text);
+    }
+
+    // A box's text read aloud: the finisher's place in words a voice reads
+    // well; any other text as it is.
+    void sprechform_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("gesprochen");
+        QTest::newRow("Platz") << "Anna ist 1.er" << "Anna ist fertig, Platz 1.";
+        QTest::newRow("Name mit Zahl") << "R2D2 ist 3.er" << "R2D2 ist fertig, Platz 3.";
+        QTest::newRow("andere") << "Weiterspielen?" << "Weiterspielen?";
+        QTest::newRow("Beginn") << "ROT würfelt eine 5 und beginnt." << "ROT würfelt eine 5 und beginnt.";
+    }
+    void sprechform() {
+        QFETCH(QString, box);
+        QFETCH(QString, gesprochen);
+        QCOMPARE(ansagetext::sprechform(box), gesprochen);
     }
 
     // Places in order, a seat without one after them, seats that did not
@@ -233,13 +249,13 @@ private slots:
                                 "40 Würfe gesamt davon 17% Sechsen."));
     }
 
-    // The statistics window says the results when it opens; the focus stays
-    // on "weiter".
+    // The statistics window says the results when it opens and again on E;
+    // the focus stays on "weiter".
     void statistikGehoert() {
         std::array<TStatistik, 5> stat{};
         stat[1] = {"ROT  -Men.", 1, 0, 2, 3, "ROT", mensch};
         stat[2] = {"GELB  -Com.", 0, 2, 0, 1, "GELB", computer};
-        TForm3 fenster;
+        Statistikfenster fenster;
         fenster.setzeErgebnis(stat, 20);
         fenster.show();
         fenster.activateWindow();
@@ -248,22 +264,43 @@ private slots:
                                                  "ROT: Gegner raus 2, selbst raus 0, Sechser 3. "
                                                  "GELB: Gegner raus 0, selbst raus 2, Sechser 1. "
                                                  "20 Würfe gesamt davon 20% Sechsen."));
-        QCOMPARE(QApplication::focusWidget(), fenster.findChild<QWidget*>(QStringLiteral("Button1")));
+        auto* weiter = fenster.findChild<QWidget*>(QStringLiteral("Button1"));
+        QCOMPARE(QApplication::focusWidget(), weiter);
+        QTest::qWait(1600);
+        QCOMPARE(gehoert.size(), 1);
+
+        // E says them again; the focus stays.
+        QTest::keyClick(weiter, Qt::Key_E);
+        QCOMPARE(gehoert.size(), 2);
+        QCOMPARE(gehoert.last(), gehoert.first());
+        QCOMPARE(QApplication::focusWidget(), weiter);
+
+        // The next game's window says that game only: nothing of the last
+        // one is replayed when the window shows again.
+        fenster.hide();
+        gehoert.clear();
+        stat[1].sechser = 5;
+        fenster.setzeErgebnis(stat, 25);
+        fenster.show();
+        fenster.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 1, 5000);
+        QVERIFY2(gehoert.first().contains(QStringLiteral("Sechser 5")), qPrintable(gehoert.first()));
         QTest::qWait(1600);
         QCOMPARE(gehoert.size(), 1);
     }
 
     // --- turns played through the window ---
 
-    // Throws by hand are said each; the third without a six says so before
-    // the turn line.
+    // Throws by hand are said each, without the thrower whose turn was
+    // said (the box said who begins); the third without a six says so
+    // before the turn line.
     void dreimalKeineSechs() {
         starte("MM--");
         wirf(1);
         wirf(2);
         wirf(3);
-        QCOMPARE(gehoert, (QStringList{QStringLiteral("ROT würfelt 1."), QStringLiteral("ROT würfelt 2."),
-                                       QStringLiteral("ROT würfelt 3. Dreimal keine Sechs. Am Zug: GELB.")}));
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("1."), QStringLiteral("2."),
+                                       QStringLiteral("3, dreimal keine Sechs. Am Zug: GELB.")}));
     }
 
     // A move with its knock-out, and the turn passing on; the same number
@@ -273,12 +310,67 @@ private slots:
         // Red's last throw of the turn.
         QCOMPARE(spiel().stelleAuf("M:1,H,H,H/M:3,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(2);
-        QCOMPARE(gehoert, QStringList{QStringLiteral(
-                              "ROT würfelt 2. Kegel 1 von Feld 1 auf Feld 3. ROT wirft GELB auf Feld 3 raus. "
-                              "Am Zug: GELB.")});
+        QCOMPARE(gehoert, QStringList{QStringLiteral("2, Kegel 1 von 1 auf 3, wirft GELB raus. Am Zug: GELB.")});
         wirf(2);
         wirf(2);
-        QCOMPARE(gehoert.mid(1), (QStringList{QStringLiteral("GELB würfelt 2."), QStringLiteral("GELB würfelt 2.")}));
+        QCOMPARE(gehoert.mid(1), (QStringList{QStringLiteral("2."), QStringLiteral("2.")}));
+    }
+
+    // On "halb" the computer's whole turn is one utterance, its six
+    // included, led by its name and followed by the human's turn.
+    void computerzugAlsEinSatz() {
+        starte("MC--");
+        form_->automatikGewaehlt(halb);
+        QCOMPARE(spiel().stelleAuf("M:5,H,H,H/C:H,H,H,H/-/- 2 3 0"), std::nullopt);
+        zufall_.wuerfe({6, 3});
+        QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 1, 5000);
+        QCOMPARE(gehoert.first(),
+                 QStringLiteral("GELB: 6, Kegel 1 aus dem Haus auf Feld 10; 3, von 10 auf 13. Am Zug: ROT."));
+        QTest::qWait(600);
+        QCOMPARE(gehoert.size(), 1);
+    }
+
+    // While speech runs, the computer's next throw waits for it; then it
+    // comes at the slider's pace.
+    void computerWartetAufSprache() {
+        starte("MC--");
+        form_->automatikGewaehlt(halb);
+        bool spricht = true;
+        form_->tempo().setzeSprechpause([&spricht]() -> qint64 { return spricht ? 1000 : 0; });
+        QCOMPARE(spiel().stelleAuf("M:5,H,H,H/C:H,H,H,H/-/- 2 3 0"), std::nullopt);
+        zufall_.wuerfe({6, 3});
+        QTest::qWait(800);
+        QCOMPARE(spiel().wurfzahl(), 0);
+        spricht = false;
+        QTRY_COMPARE_WITH_TIMEOUT(spiel().wurfzahl(), 2, 5000);
+        QCOMPARE(spiel().amzug(), 1);
+    }
+
+    // A finisher's move and place are said once, before its box, though
+    // the window hears the report twice (before the box and after it).
+    void fertigEinmal() {
+        starte("MM--");
+        QCOMPARE(spiel().stelleAuf("M:39,Z2,Z3,Z4/M:12,H,H,H/-/- 1 1 0"), std::nullopt);
+        wirf(1);
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, Kegel 1 von 39 ins Ziel auf Platz 1. ROT ist fertig, Platz 1."),
+                                       QStringLiteral("Am Zug: GELB.")}));
+        QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).last(), QStringLiteral("ROT ist 1.er"));
+    }
+
+    // A new game says nothing of the last one.
+    void neuesSpielStill() {
+        starte("MM--");
+        QCOMPARE(spiel().stelleAuf("M:1,H,H,H/M:3,H,H,H/-/- 1 1 0"), std::nullopt);
+        zufall_.wuerfe({2});
+        auto* knopf = form_->findChild<QPushButton*>(QStringLiteral("wuerfeln"));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        // The game ends before the utterance of its last throw went out.
+        spiel().stop();
+        QCoreApplication::processEvents();
+        QVERIFY(gehoert.isEmpty());
+        starte("MM--");
+        wirf(4);
+        QCOMPARE(gehoert, QStringList{QStringLiteral("4.")});
     }
 };
 

@@ -224,18 +224,18 @@ private slots:
         Dialogschreiber dialoge;
         Anwendung anwendung;
         anwendung.starte();
-        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.form2()));
-        QVERIFY(imSchirm(anwendung.form2()));
-        klicke(anwendung.form2(), "ok");
-        QVERIFY(anwendung.form1().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.form1()));
-        QVERIFY(imSchirm(anwendung.form1()));
-        klicke(anwendung.form1(), "stopbutton");
-        QVERIFY(anwendung.form2().isVisible());
-        anwendung.form3().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.form3()));
-        QVERIFY(imSchirm(anwendung.form3()));
-        anwendung.form3().hide();
+        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.startfenster()));
+        QVERIFY(imSchirm(anwendung.startfenster()));
+        klicke(anwendung.startfenster(), "ok");
+        QVERIFY(anwendung.spielfenster().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.spielfenster()));
+        QVERIFY(imSchirm(anwendung.spielfenster()));
+        klicke(anwendung.spielfenster(), "stopbutton");
+        QVERIFY(anwendung.startfenster().isVisible());
+        anwendung.statistikfenster().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anwendung.statistikfenster()));
+        QVERIFY(imSchirm(anwendung.statistikfenster()));
+        anwendung.statistikfenster().hide();
     }
 };
 

@@ -58,9 +58,9 @@ class TstLayout : public QObject {
     std::unique_ptr<Anwendung> app_;
 
     QWidget* fenster(const QString& name) {
-        if (name == u"Form1") return &app_->form1();
-        if (name == u"Form2") return &app_->form2();
-        return &app_->form3();
+        if (name == u"Form1") return &app_->spielfenster();
+        if (name == u"Form2") return &app_->startfenster();
+        return &app_->statistikfenster();
     }
 
 private slots:
@@ -103,9 +103,9 @@ private slots:
 
     void nurStartfensterSichtbar() {
         app_->starte();
-        QVERIFY(app_->form2().isVisible());
-        QVERIFY(!app_->form1().isVisible());
-        QVERIFY(!app_->form3().isVisible());
+        QVERIFY(app_->startfenster().isVisible());
+        QVERIFY(!app_->spielfenster().isVisible());
+        QVERIFY(!app_->statistikfenster().isVisible());
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Kegelhatz"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Kegelhatz"));
     }
@@ -218,7 +218,7 @@ private slots:
     }
 
     void vorgaben() {
-        TForm2& f2 = app_->form2();
+        Startfenster& f2 = app_->startfenster();
         for (int i = 1; i <= 4; ++i) {
             auto* e = f2.findChild<QLineEdit*>(QStringLiteral("name%1").arg(i));
             // At most 10 characters, counted as characters (not code units).
@@ -231,7 +231,7 @@ private slots:
             QCOMPARE(g->columns(), 3);
             QCOMPARE(g->itemIndex(), 0);
         }
-        Spielfenster& f1 = app_->form1();
+        Spielfenster& f1 = app_->spielfenster();
         auto* autom = f1.findChild<RadioGroup*>(QStringLiteral("auto"));
         QCOMPARE(autom->items(), (QStringList{"aus", "halb", "voll"}));
         QCOMPARE(autom->itemIndex(), 0);
@@ -267,7 +267,7 @@ private slots:
         QFETCH(int, stift);
         QFETCH(bool, maske);
         QFETCH(uint, fuellung);
-        auto* s = app_->form1().findChild<Shape*>(name);
+        auto* s = app_->spielfenster().findChild<Shape*>(name);
         QVERIFY(s);
         QCOMPARE(int(s->form()), form);
         QCOMPARE(s->stiftbreite(), stift);
@@ -297,7 +297,7 @@ private slots:
 
     // Tab into a radio group lands on its selected item, Tab again leaves it.
     void tabInDieGruppe() {
-        TForm2& f = app_->form2();
+        Startfenster& f = app_->startfenster();
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         auto* gruppe = f.findChild<RadioGroup*>(QStringLiteral("radio1"));
@@ -333,8 +333,8 @@ private slots:
     // A disabled group and its items look disabled as the platform draws
     // them, not navy; enabled again, they are navy again.
     void gesperrteGruppe() {
-        auto* autom = app_->form1().findChild<RadioGroup*>(QStringLiteral("auto"));
-        auto* ton = app_->form1().findChild<RadioGroup*>(QStringLiteral("kommentar"));
+        auto* autom = app_->spielfenster().findChild<RadioGroup*>(QStringLiteral("auto"));
+        auto* ton = app_->spielfenster().findChild<RadioGroup*>(QStringLiteral("kommentar"));
         const QColor grau = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
         QVERIFY(grau != alsQColor(0x00800000));
         for (int i : {2, 0}) {
@@ -353,11 +353,11 @@ private slots:
 
     // No text may be cut off by its control.
     void textePassen() {
-        app_->form3().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form3()));
+        app_->statistikfenster().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->statistikfenster()));
         for (QWidget* f :
-             {static_cast<QWidget*>(&app_->form1()), static_cast<QWidget*>(&app_->form2()),
-              static_cast<QWidget*>(&app_->form3())}) {
+             {static_cast<QWidget*>(&app_->spielfenster()), static_cast<QWidget*>(&app_->startfenster()),
+              static_cast<QWidget*>(&app_->statistikfenster())}) {
             for (QWidget* w : f->findChildren<QWidget*>()) {
                 const QString t = textVon(w);
                 if (t.isEmpty() || qobject_cast<RadioGroup*>(w)) continue;
@@ -382,7 +382,7 @@ private slots:
                          qPrintable(g->objectName()));
         }
         // The table's texts fit their columns.
-        auto* tabelle = app_->form3().findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* tabelle = app_->statistikfenster().findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
         for (int c = 0; c < tabelle->columnCount(); ++c) {
             const QString t = tabelle->item(0, c)->text();
             QVERIFY2(tabelle->fontMetrics().horizontalAdvance(t) <= tabelle->columnWidth(c),

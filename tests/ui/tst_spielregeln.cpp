@@ -44,21 +44,21 @@ class TstSpielregeln : public QObject {
 
     // Plays the program up to the window named.
     QWidget& gehZu(const QString& fenster) {
-        if (fenster == QLatin1String("Form2")) return app_->form2();
+        if (fenster == QLatin1String("Form2")) return app_->startfenster();
         // Red a human, yellow the computer; red begins.
-        in<RadioGroup>(app_->form2(), "radio1")->setItemIndex(0);
-        in<RadioGroup>(app_->form2(), "radio2")->setItemIndex(1);
-        in<RadioGroup>(app_->form2(), "radio3")->setItemIndex(2);
-        in<RadioGroup>(app_->form2(), "radio4")->setItemIndex(2);
+        in<RadioGroup>(app_->startfenster(), "radio1")->setItemIndex(0);
+        in<RadioGroup>(app_->startfenster(), "radio2")->setItemIndex(1);
+        in<RadioGroup>(app_->startfenster(), "radio3")->setItemIndex(2);
+        in<RadioGroup>(app_->startfenster(), "radio4")->setItemIndex(2);
         zufall_.zahlen({0, 0});
-        klicke(app_->form2(), "ok");
-        if (fenster == QLatin1String("Form1")) return app_->form1();
+        klicke(app_->startfenster(), "ok");
+        if (fenster == QLatin1String("Form1")) return app_->spielfenster();
         // A six and a 3: a piece has moved, so the statistics follow.
         zufall_.wuerfe({6, 3});
-        klicke(app_->form1(), "wuerfeln");
-        klicke(app_->form1(), "wuerfeln");
-        klicke(app_->form1(), "stopbutton");
-        return app_->form3();
+        klicke(app_->spielfenster(), "wuerfeln");
+        klicke(app_->spielfenster(), "wuerfeln");
+        klicke(app_->spielfenster(), "stopbutton");
+        return app_->statistikfenster();
     }
 
 private slots:
@@ -67,9 +67,9 @@ private slots:
         dialoge_ = std::make_unique<Dialogschreiber>();
         app_ = std::make_unique<Anwendung>();
         zufall_ = Skriptzufall();
-        app_->form1().spiel().setzeZufall(zufall_);
+        app_->spielfenster().spiel().setzeZufall(zufall_);
         app_->starte();
-        QVERIFY(QTest::qWaitForWindowExposed(&app_->form2()));
+        QVERIFY(QTest::qWaitForWindowExposed(&app_->startfenster()));
     }
     void cleanup() {
         app_.reset();
@@ -149,8 +149,8 @@ private slots:
     void regelnGehenMitIhremFenster() {
         // Open over the start window, which "ok" hides: they must not stay
         // behind on their own.
-        taste(app_->form2(), Qt::Key_F1);
-        auto* regeln = app_->form2().findChild<QDialog*>(QStringLiteral("Spielregeln"));
+        taste(app_->startfenster(), Qt::Key_F1);
+        auto* regeln = app_->startfenster().findChild<QDialog*>(QStringLiteral("Spielregeln"));
         QVERIFY(regeln && regeln->isVisible());
         QWidget& spiel = gehZu(QStringLiteral("Form1"));
         QVERIFY(spiel.isVisible());
@@ -160,10 +160,10 @@ private slots:
     void andereTastenBleibenDemFenster() {
         // F1 with a modifier is no call for the rules, and keys other than
         // F1 never open them.
-        taste(app_->form2(), Qt::Key_F2);
-        QTest::keyClick(app_->form2().focusWidget() ? app_->form2().focusWidget() : &app_->form2(),
+        taste(app_->startfenster(), Qt::Key_F2);
+        QTest::keyClick(app_->startfenster().focusWidget() ? app_->startfenster().focusWidget() : &app_->startfenster(),
                         Qt::Key_F1, Qt::ShiftModifier);
-        QVERIFY(app_->form2().findChildren<QDialog*>().isEmpty());
+        QVERIFY(app_->startfenster().findChildren<QDialog*>().isEmpty());
     }
 };
 

@@ -14,7 +14,7 @@ class TstStatistik : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> start_;
-    std::unique_ptr<TForm3> form_;
+    std::unique_ptr<Statistikfenster> form_;
     std::array<TStatistik, 5> stat_{};
     int32_t wurfzahl_ = 0;
 
@@ -37,7 +37,7 @@ private slots:
         start_->move(235, 342);
         start_->show();
         QVERIFY(QTest::qWaitForWindowExposed(start_.get()));
-        form_ = std::make_unique<TForm3>();
+        form_ = std::make_unique<Statistikfenster>();
         form_->setzeStartfenster(start_.get());
         stat_ = {};
         stat_[1] = {"ROT  -Men.", 1, 0, 2, 3, "ROT", mensch};

@@ -1,30 +1,42 @@
 #!/usr/bin/env python3
-"""A whole game heard through Orca, the screen reader, as a blind player hears it.
+"""Two whole games heard through Orca, the screen reader, as a blind player hears them.
 
 Runs under `umgebung.py --ton` (Xvfb, a D-Bus session with the accessibility
 bus, a PulseAudio null sink). Starts speech-dispatcher and Orca on its
 defaults (vorleser.py), then the program with seeded dice (the probe: the
 real windows, the game's records and events on standard output when asked)
 and plays by keys only (xdotool key): red a human, yellow the computer,
-green and blue not playing; the computer throws by itself ("halb") at the
-fastest speed; red throws with Space and chooses with the keys 1-4; a
-message box is answered with Return ("Weiterspielen?": yes, to the end).
+green and blue not playing; a message box is answered with Return. The
+first game is played on "aus" (red throws for both with Space, as a player
+does there; "Weiterspielen?": yes, to the end), the second, right after it,
+on "halb" at the fastest speed (the computer throws by itself, waiting for
+the speech; "Weiterspielen?": no, which keeps the run short).
 
-The probe's events (throws, moves, knock-outs, places: compared from the
-records, not from anything the window says) are the truth. After each step
-the test waits, before the next key (which would silence Orca), until Orca
-has said what that step must say, within a few seconds:
-- every throw of red: "ROT würfelt 5.";
-- every knock-out, whoever made it: "GELB wirft ROT auf Feld 12 raus.";
-- every time the turn comes to red: "Am Zug: ROT.";
+The probe's events (throws, moves, knock-outs, places, with their times:
+compared from the records, not from anything the window says) are the
+truth. After each step the test waits, before the next key (which would
+silence Orca), until Orca has said what that step must say:
+- every throw made by key, with its number: "5, Kegel 2 von 5 auf 11.";
+- every turn the computer plays by itself, as one utterance with each of its
+  throws in order, sixes included: "GELB: 6, Kegel 1 aus dem Haus auf Feld
+  10; 3, von 10 auf 13.";
+- every knock-out, whoever made it: "…, wirft ROT raus";
+- every time the turn comes to red: "Am Zug: ROT.", within 2 s of the turn
+  coming (the time of the event against the time in Orca's log);
 - every choice with its options ("Wähle einen Kegel: …" and each piece that
   may move with its way);
 - the finisher: "ROT ist fertig, Platz 1.";
 - the statistics as the window opens, with the focus on "weiter": the
   places with names, knock-outs both ways, sixes, the throws and the share
-  of sixes, counted here from the events.
-At the end it prints what Orca said, in short. Orca, speech-dispatcher and
-the program are ended in every case.
+  of sixes, counted here from the events; for the second game only that
+  game's;
+- nothing stale: between "ok" for the second game and the box that says
+  who begins, nothing of the first game is said;
+- the names in the start window read whole when the focus passes them.
+At the end it prints what Orca said, in short, and its figures: the median
+length of an utterance of a throw with its move (without Orca's word for the
+notification role), how often the focus was read, the time to hear red's
+turn. Orca, speech-dispatcher and the program are ended in every case.
 """
 
 import argparse
@@ -48,8 +60,13 @@ START_TITEL = "Kegelhatz  *  Version 3.1"
 SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
 FARBE = {1: "Rot", 2: "Gelb", 3: "Grün", 4: "Blau"}
 MENSCH, COMPUTER, KEINER = 0, 1, 2
-# How long a line may take from the event to Orca's speech.
-FRIST = 8
+# How long a line may take from the event to Orca's speech (a computer's
+# turn waits for the speech before it).
+FRIST = 15
+# How soon red must hear that it is its turn, in seconds.
+ZUG_FRIST = 2.0
+# The word Orca says before a notification (Qt 6.4 announces through one).
+ROLLE = "Benachrichtigung "
 
 
 
@@ -68,8 +85,26 @@ def name(z, p):
     return n if n.casefold() == farbe.casefold() else "%s (%s)" % (n, farbe)
 
 
-def ort(platz):
-    return "Feld %d" % platz
+def ohne_rolle(zeile):
+    return zeile[len(ROLLE):] if zeile.startswith(ROLLE) else zeile
+
+
+def wurf_gesagt(wer, t):
+    """A line that says a throw made by key: "5, …" or "5." (the thrower
+    named first when its turn was not just said)."""
+    muster = re.compile(r"^(?:%s: )?%d[.,]" % (re.escape(wer), t))
+    return lambda zeile: bool(muster.match(ohne_rolle(zeile)))
+
+
+def runde_wuerfe(wer, zeile):
+    """The throws a computer's turn said in one utterance: its name, then
+    each throw led by its number, separated by semicolons; [] for another
+    line."""
+    zeile = ohne_rolle(zeile)
+    if not zeile.startswith(wer + ": "):
+        return []
+    teil = zeile[len(wer) + 2:].split(". ", 1)[0]
+    return [int(m.group(1)) for m in re.finditer(r"(?:^|; )(\d)\b", teil)]
 
 
 class Programm:
@@ -104,6 +139,17 @@ class Partie:
         # is said in order.
         self.gehoert_bis = 0
         self.gehoert = []
+        # The game being played: its mode, its seats' kinds as it began, the
+        # first of its events and of Orca's lines, the computer's throws of
+        # the turn under way, the times to hear red's turn.
+        self.modus = "aus"
+        self.arten = {}
+        self.spielbeginn = 0
+        self.zeilenbeginn = 0
+        self.runde = []
+        self.nach_runde = []
+        self.zugzeiten = []
+        self.computersechser = 0
 
     # --- keys ---
     def taste(self, *tasten):
@@ -141,19 +187,22 @@ class Partie:
         raise Fehler("%s kam nicht binnen %d s" % (was, sekunden))
 
     # --- what Orca says ---
-    def hoere(self, soll, was):
+    def hoere(self, soll, was, neu=False):
         """Waits until Orca has said `soll` (a string or a test on a line)
-        after what was heard before; the line found."""
+        after what was heard before (`neu`: in a line after the last one
+        heard, as what begins an utterance); the line found."""
         pruefe = soll if callable(soll) else (lambda zeile: soll in zeile)
 
         def gefunden():
             zeilen = self.orca.gesagt()
-            for i in range(self.gehoert_bis, len(zeilen)):
+            von = self.gehoert_bis + 1 if neu and self.gehoert else self.gehoert_bis
+            for i in range(von, len(zeilen)):
                 if pruefe(zeilen[i]):
                     # A line already heard can hold more that is due.
                     if i != self.gehoert_bis or not self.gehoert:
                         self.gehoert.append(zeilen[i])
                     self.gehoert_bis = i
+                    self.gefunden_bei = i
                     return zeilen[i]
             return None
         try:
@@ -164,18 +213,55 @@ class Partie:
                          % (was, soll, zuletzt, self.prog.zustand()["ansage"]))
         return zeile
 
+    def runde_pruefen(self, z):
+        """The computer's throws since the last look, heard in order, each
+        with its number: one utterance a turn (a seat that plays alone has
+        several turns in a row)."""
+        erste = None
+        while self.runde:
+            wer = name(z, self.runde[0][0])
+            rest = [t for p, t in self.runde if p == self.runde[0][0]]
+
+            def passt(zeile):
+                wuerfe = runde_wuerfe(wer, zeile)
+                return bool(wuerfe) and rest[:len(wuerfe)] == wuerfe
+            zeile = self.hoere(passt, "zum Zug von %s mit %s" % (wer, rest), neu=True)
+            self.runde = self.runde[len(runde_wuerfe(wer, zeile)):]
+            erste = self.gefunden_bei if erste is None else erste
+        # Its knock-outs, in the lines of the turn.
+        for soll, was in self.nach_runde:
+            zeilen = self.orca.gesagt()[erste:self.gehoert_bis + 1] if erste is not None else []
+            if not any(soll in zeile for zeile in zeilen):
+                raise Fehler("Orca sagte nicht %s (%r) im Zug des Computers: %s" % (was, soll, zeilen))
+        self.nach_runde = []
+
     def hole_ereignisse(self, z):
         """The events since the last look, each heard as it must be."""
         for e in self.prog.ereignisse():
             self.ereignisse.append(e)
-            if e["art"] == "wurf" and z["spieler"][e["p"] - 1]["art"] == MENSCH:
-                self.hoere("%s würfelt %d." % (name(z, e["p"]), e["t"]), "zum Wurf %d" % e["n"])
+            if e["art"] == "wurf":
+                selbst = self.modus == "halb" and self.arten[e["p"]] == COMPUTER
+                if self.runde and (not selbst or self.runde[0][0] != e["p"]):
+                    self.runde_pruefen(z)
+                if selbst:
+                    self.runde.append((e["p"], e["t"]))
+                    self.computersechser += e["t"] == 6
+                else:
+                    self.hoere(wurf_gesagt(name(z, e["p"]), e["t"]), "zum Wurf %d" % e["n"], neu=True)
+            elif e["art"] == "raus" and self.runde and self.runde[0][0] == e["p"]:
+                # Said in the computer's turn, once that is heard.
+                self.nach_runde.append(("wirft %s raus" % name(z, e["opfer"]), "zum Rauswurf"))
             elif e["art"] == "raus":
-                self.hoere("%s wirft %s auf %s raus." % (name(z, e["p"]), name(z, e["opfer"]), ort(e["feld"])),
-                           "zum Rauswurf")
-            elif e["art"] == "amzug" and e["n"] > 0 and z["spieler"][e["p"] - 1]["art"] == MENSCH:
-                self.hoere("Am Zug: %s." % name(z, e["p"]), "zum Zug von %s" % name(z, e["p"]))
+                self.hoere("wirft %s raus" % name(z, e["opfer"]), "zum Rauswurf")
+            elif e["art"] == "amzug" and e["n"] > 0:
+                self.runde_pruefen(z)
+                if self.arten[e["p"]] == MENSCH:
+                    self.hoere("Am Zug: %s." % name(z, e["p"]), "zum Zug von %s" % name(z, e["p"]))
+                    gesprochen = self.orca.zeiten[self.gefunden_bei]
+                    if gesprochen is not None:
+                        self.zugzeiten.append(gesprochen - e["zeit"] / 1000.0)
             elif e["art"] == "platz" and e["platz"]:
+                self.runde_pruefen(z)
                 self.hoere("%s ist fertig, Platz %d." % (name(z, e["p"]), e["platz"]), "zum Platz")
 
     # --- the choice ---
@@ -216,24 +302,55 @@ class Partie:
                 self.taste("Right")
             self.warte(lambda: self.prog.zustand()["fokusPfad"] == "%s/item%d" % (gruppe, schritte),
                        "die Wahl in %s" % gruppe, 5)
+        # The names the Tab walk passed are read whole, never a letter
+        # short ("RO" for "ROT").
+        gesagt = [ohne_rolle(zeile).strip() for zeile in self.orca.gesagt()]
+        for n in ("ROT", "GELB", "GRÜN", "BLAU"):
+            if n[:-1] in gesagt:
+                raise Fehler("Orca las den Namen %r als %r" % (n, n[:-1]))
+        if not any("GELB" in zeile for zeile in gesagt):
+            raise Fehler("Orca las den Namen GELB nicht (gesagt: %s)" % gesagt[-20:])
         self.fokus("Form2/ok")
         self.taste("Return")
 
-    def spiele(self):
-        self.einrichten()
+    def spiele(self, modus, erstes=True):
+        """One game on `modus`; the first sets up the seats, the second
+        starts with them as they are."""
+        self.modus = modus
+        self.spielbeginn = len(self.ereignisse)
+        self.runde = []
+        if erstes:
+            self.einrichten()
+        else:
+            self.fenster_fokus(START_TITEL)
+            self.fokus("Form2/ok")
+            self.zeilenbeginn = len(self.orca.gesagt())
+            self.gehoert_bis = self.zeilenbeginn
+            self.taste("Return")
         z = self.warte(lambda: (lambda s: s if s["meldung"] else None)(self.prog.zustand()), "die Ansage des Beginners")
+        self.arten = {p: z["spieler"][p - 1]["art"] for p in range(1, 5)}
+        if not erstes:
+            # Nothing of the first game between "ok" and the box of who
+            # begins (open now; Orca 48 may read only its button).
+            self.orca.ruhig()
+            alt = [zeile for zeile in self.orca.gesagt()[self.zeilenbeginn:]
+                   if re.search(r"\bKegel\b|Am Zug|fertig|Spielende|Wähle", zeile)]
+            if alt:
+                raise Fehler("zu Beginn des zweiten Spiels sagte Orca noch: %s" % alt)
+            self.gehoert_bis = len(self.orca.gesagt()) - 1
         self.fenster_fokus("Kegelhatz")
         self.taste("Return")
         self.fenster_fokus(SPIEL_TITEL)
         self.warte(lambda: self.prog.zustand()["fokus"] == "wuerfeln", "der Fokus auf \"würfeln\"")
-        # The computer throws by itself, at the fastest speed.
-        self.fokus("auto/item0")
-        self.taste("Down")
-        self.warte(lambda: self.prog.zustand()["fokusPfad"] == "auto/item1", "\"halb\"", 20)
-        while self.prog.zustand()["tempo"] < 100:
-            self.taste("plus")
-            time.sleep(0.05)
-        self.fokus("Form1/wuerfeln")
+        if modus == "halb":
+            # The computer throws by itself, at the fastest speed.
+            self.fokus("auto/item0")
+            self.taste("Down")
+            self.warte(lambda: self.prog.zustand()["fokusPfad"] == "auto/item1", "\"halb\"", 20)
+            while self.prog.zustand()["tempo"] < 100:
+                self.taste("plus")
+                time.sleep(0.05)
+            self.fokus("Form1/wuerfeln")
 
         ende = time.monotonic() + 420
         while time.monotonic() < ende:
@@ -243,9 +360,14 @@ class Partie:
                 return z
             if z["meldung"]:
                 self.fenster_fokus("Kegelhatz")
-                # "Weiterspielen?": yes, to the last place.
-                self.taste("Return")
+                # "Weiterspielen?": yes, to the last place, in the first
+                # game; no in the second (its key: the mnemonic of "Nein").
+                self.taste("n" if z["meldung"] == "Weiterspielen?" and self.modus == "halb" else "Return")
                 self.warte(lambda: self.prog.zustand()["meldung"] != z["meldung"], "das Ende der Meldung")
+                # The window manager's part: the game window is active again.
+                nach = self.prog.zustand()
+                if not nach["meldung"] and "Form1" in nach["sichtbar"]:
+                    self.fenster_fokus(SPIEL_TITEL)
                 continue
             mensch = z["spieler"][z["amzug"] - 1]["art"] == MENSCH
             if mensch and z["tipsetzen"] == "SETZEN" and not z["wuerfeln"]:
@@ -254,7 +376,9 @@ class Partie:
             if not z["wuerfeln"]:
                 time.sleep(0.03)
                 continue
-            if z["fokus"] != "wuerfeln":
+            # Space throws on "würfeln" and on the board, where a choice
+            # leaves the focus.
+            if z["fokus"] not in ("wuerfeln", "DrawGrid1"):
                 self.fokus("Form1/wuerfeln")
             # The computer's turn waits for "würfeln" only when "halb" came
             # during it; from then on it throws by itself.
@@ -262,15 +386,27 @@ class Partie:
             self.warte(lambda: self.prog.zustand()["wurfzahl"] > z["wurfzahl"], "der Wurf")
         raise Fehler("das Spiel ist nach 7 Minuten nicht vorbei")
 
-    def statistik(self, z):
-        """The results, spoken as the statistics window opens, counted from
-        the events."""
-        mit = [p for p in range(1, 5) if z["spieler"][p - 1]["art"] != KEINER or any(
-            e["art"] == "platz" and e["p"] == p and e["platz"] for e in self.ereignisse)]
-        platz = {e["p"]: e["platz"] for e in self.ereignisse if e["art"] == "platz" and e["platz"]}
-        wuerfe = [e for e in self.ereignisse if e["art"] == "wurf"]
+    def zahlen(self, von):
+        """Orca's figures from line `von` on: the median length of an
+        utterance of a throw with its move, and how often the board or the
+        throw button was read on taking the focus."""
+        zeilen = [ohne_rolle(z) for z in self.orca.gesagt()[von:]]
+        zuege = sorted(len(z) for z in zeilen if "Kegel" in z and "Wähle" not in z)
+        fokus = sum(1 for z in zeilen if z.startswith(("Spielbrett", "würfeln Druckknopf")))
+        median = (zuege[len(zuege) // 2] + zuege[(len(zuege) - 1) // 2]) / 2 if zuege else 0
+        return len(zuege), median, fokus
+
+    def statistik(self, z, ende=True):
+        """The results of this game only, spoken as the statistics window
+        opens, counted from its events; then back to the start window, and
+        at the `ende` out of the program."""
+        self.runde_pruefen(z)
+        diese = self.ereignisse[self.spielbeginn:]
+        mit = [p for p in range(1, 5) if self.arten[p] != KEINER]
+        platz = {e["p"]: e["platz"] for e in diese if e["art"] == "platz" and e["platz"]}
+        wuerfe = [e for e in diese if e["art"] == "wurf"]
         sechser = {p: sum(1 for e in wuerfe if e["p"] == p and e["t"] == 6) for p in mit}
-        raus = [e for e in self.ereignisse if e["art"] == "raus"]
+        raus = [e for e in diese if e["art"] == "raus"]
         teile = ["Spielende."]
         for p in sorted(mit, key=lambda p: platz.get(p, 99)):
             teile.append("Platz %d: %s." % (platz[p], name(z, p)) if p in platz else "Ohne Platz: %s." % name(z, p))
@@ -282,13 +418,19 @@ class Partie:
         soll = " ".join(teile)
         # The window manager's part: the new window becomes the active one.
         self.fenster_fokus("Statistik zu - Kegelhatz")
-        self.hoere(soll, "zur Statistik")
+        # The first results heard are this game's.
+        self.hoere("Spielende.", "zur Statistik")
+        if soll not in self.orca.gesagt()[self.gefunden_bei]:
+            self.hoere(soll, "zur Statistik")
+            raise Fehler("die Statistik sagte zuerst %r" % self.gehoert[-2])
         nach = self.prog.zustand()
         if nach["fokus"] != "Button1":
             raise Fehler("beim Ergebnis steht der Fokus auf %r, nicht auf \"weiter\"" % nach["fokus"])
         # "weiter", then "Ende" in the start window: the program ends.
         self.taste("space")
         self.warte(lambda: "Form2" in self.prog.zustand()["sichtbar"], "das Startfenster")
+        if not ende:
+            return
         self.fenster_fokus(START_TITEL)
         self.fokus("Form2/cancel")
         self.taste("space")
@@ -324,15 +466,32 @@ def main():
         env = dict(os.environ)
         prog = Programm(a.probe, a.assets, a.saat, ordner, env)
         partie = Partie(prog, orca, env)
-        z = partie.spiele()
+        z = partie.spiele("aus")
+        partie.statistik(z, ende=False)
+        ereignisse_aus = partie.ereignisse[:]
+        zahlen_aus = partie.zahlen(0)
+        zweites = len(orca.gesagt())
+        z = partie.spiele("halb", erstes=False)
         partie.statistik(z)
-        wuerfe = sum(1 for e in partie.ereignisse if e["art"] == "wurf")
-        rot = sum(1 for e in partie.ereignisse if e["art"] == "wurf" and e["p"] == 1)
+        for modus, ereignisse, zahl in (("aus", ereignisse_aus, zahlen_aus),
+                                        ("halb", partie.ereignisse[len(ereignisse_aus):], partie.zahlen(zweites))):
+            wuerfe = sum(1 for e in ereignisse if e["art"] == "wurf")
+            rot = sum(1 for e in ereignisse if e["art"] == "wurf" and e["p"] == 1)
+            raus = sum(1 for e in ereignisse if e["art"] == "raus")
+            print("%s: %d Würfe (%d von Rot), %d Rauswürfe; %d Ansagen eines Wurfs mit Zug, Median %.1f Zeichen; "
+                  "Fokus %d-mal gelesen" % (modus, wuerfe, rot, raus, zahl[0], zahl[1], zahl[2]))
+        print("%d Wahlen, %d Zeilen gehört, %d Sechsen des Computers auf \"halb\" gehört"
+              % (len(partie.wahlen), len(orca.gesagt()), partie.computersechser))
+        if partie.zugzeiten:
+            zeiten = sorted(partie.zugzeiten)
+            print("Rot hörte seinen Zug nach %.2f s im Median, höchstens %.2f s (%d-mal)"
+                  % (zeiten[len(zeiten) // 2], zeiten[-1], len(zeiten)))
+            if zeiten[-1] > ZUG_FRIST:
+                raise Fehler("Rot hörte seinen Zug erst nach %.2f s" % zeiten[-1])
         raus = sum(1 for e in partie.ereignisse if e["art"] == "raus")
-        print("%d Würfe (%d von Rot), %d Rauswürfe, %d Wahlen, %d Zeilen gehört"
-              % (wuerfe, rot, raus, len(partie.wahlen), len(orca.gesagt())))
-        if not raus or not partie.wahlen:
-            raise Fehler("die Partie hatte keinen Rauswurf oder keine Wahl: eine andere Saat wählen")
+        if not raus or not partie.wahlen or not partie.computersechser:
+            raise Fehler("die Partien hatten keinen Rauswurf, keine Wahl oder keine Sechs des Computers "
+                         "auf \"halb\": eine andere Saat wählen")
         print("--- Orca sagte (Auszug) ---")
         for zeile in partie.gehoert[:12] + ["…"] + partie.gehoert[-3:]:
             print(zeile)

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -302,11 +303,10 @@ private slots:
         QTest::keyClick(taste.brett(), Qt::Key_Space);
         QCOMPARE(abbild(taste.form), abbild(klick.form));
         QCOMPARE(taste.spiel().gesetzt(), 2);
-        // Nothing left to choose: no cursor, and the focus is back on the
-        // throw button.
+        // Nothing left to choose: no cursor; the focus stays on the board.
         QVERIFY(!rahmen->isVisible());
         QCOMPARE(taste.form.zugang().cursorFigur(), 0);
-        QVERIFY(taste.in<QPushButton>("wuerfeln")->hasFocus());
+        QVERIFY(taste.brett()->hasFocus());
     }
 
     void cursorNurMitFokus() {
@@ -480,8 +480,8 @@ private slots:
     }
 
     // A choice that is due takes the focus to the board and says the
-    // options in one line, once; a key for a piece that may not move says
-    // so and moves nothing; after the move the focus is back on "würfeln".
+    // options in one line with the throw, once; a key for a piece that may
+    // not move says so and moves nothing; after the move the focus stays.
     void wahlSagtSichAn_data() {
         QTest::addColumn<Aufstellung>("stellung");
         QTest::addColumn<int>("wurf");
@@ -530,8 +530,8 @@ private slots:
         QVERIFY(a.spiel().wahlOffen());
         QCOMPARE(a.form.focusWidget(), a.brett());
         QCOMPARE(zugang::wahl(a.spiel()), zeile);
-        QCOMPARE(ohr.mal(zeile), 1);
-        QCOMPARE(ohr.mit(QStringLiteral("Wähle")).size(), 1);
+        QCOMPARE(ohr.mal(QString::number(wurf) + QStringLiteral(". ") + zeile), 1);
+        QCOMPARE(ohr.zeilen.filter(QStringLiteral("Wähle")).size(), 1);
 
         const QString vorher = abbild(a.form);
         QTest::keyClick(a.brett(), Qt::Key_0 + gesperrt);
@@ -542,33 +542,47 @@ private slots:
         QTest::keyClick(a.brett(), Qt::Key_0 + k);
         QCOMPARE(a.spiel().gesetzt(), k);
         QVERIFY(!a.spiel().wahlOffen());
-        QCOMPARE(a.form.focusWidget(), a.in<QPushButton>("wuerfeln"));
+        // The focus stays on the board (nothing is read again on the way
+        // back to "würfeln"), and Space there throws as "würfeln" does.
+        QCOMPARE(a.form.focusWidget(), a.brett());
         // A closed choice says nothing more for a key.
         const int gesagt = int(ohr.zeilen.size());
         QTest::keyClick(&a.form, Qt::Key_1);
         QCOMPARE(int(ohr.zeilen.size()), gesagt);
+        const int32_t wuerfe = a.spiel().wurfzahl();
+        a.zufall.wuerfe({1});
+        QVERIFY(a.in<QPushButton>("wuerfeln")->isEnabled());
+        QTest::keyClick(a.brett(), Qt::Key_Space);
+        QCOMPARE(a.spiel().wurfzahl(), wuerfe + 1);
     }
 
-    // While the computer plays the disabled "würfeln" leaves the focus on
-    // the board, never on a radio group whose arrows change the mode.
+    // While the computer plays, the disabled "würfeln" parks the focus on
+    // nothing, never on a radio group whose arrows change the mode nor on
+    // the board (which a screen reader would read at every turn); it is
+    // back on "würfeln" when the human may throw again.
     void fokusNieAufGruppe() {
         Partie a;
         // Nothing moves: the computer's turn, thrown by the timer.
         stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
         QCOMPARE(a.spiel().amzug(), 2);
         QVERIFY(!a.in<QPushButton>("wuerfeln")->isEnabled());
-        QCOMPARE(a.form.focusWidget(), a.brett());
+        QCOMPARE(a.form.focusWidget(), nullptr);
+        a.zufall.wuerfe({1, 1, 1});
+        QTRY_VERIFY_WITH_TIMEOUT(a.in<QPushButton>("wuerfeln")->isEnabled(), 5000);
+        QCOMPARE(a.spiel().amzug(), 1);
+        QCOMPARE(a.form.focusWidget(), a.in<QPushButton>("wuerfeln"));
     }
 
     // The cursor says the piece it moves to, once; the board taking the
-    // focus says nothing of its own (the reader reads the focused board).
+    // focus says nothing of its own (the reader reads the focused board),
+    // and its name does not repeat the first option until the cursor moves.
     void cursorSagtFigur() {
         Partie a;
         Mithoerer ohr(a.form.ansage());
         stelleUndWirfPerTaste(a, dreiAufDerBahn(), 3);
         fokussiereBrett(a);
         QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList());
-        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 1 von Feld 5 auf Feld 8"));
+        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett"));
         QTest::keyClick(a.brett(), Qt::Key_Right);
         QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList{QStringLiteral("Kegel 2 von Feld 12 auf Feld 15")});
         QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 2 von Feld 12 auf Feld 15"));
@@ -697,8 +711,8 @@ private slots:
     void fokusSichtbar() {
         Partie a;
         stelleUndWirfPerTaste(a, {}, 2, "MC--", 1, halb);
-        // The throw moved the focus to the board, not the keyboard's Tab.
-        QCOMPARE(a.form.focusWidget(), a.brett());
+        // The throw parked the focus; the keyboard's Tab has not moved it.
+        QCOMPARE(a.form.focusWidget(), nullptr);
         const QImage ohne = a.form.grab().toImage();
         QVERIFY(!a.in<QWidget>("DrawGrid1_fokus")->isVisible());
         const QColor markierung = a.form.palette().color(QPalette::Active, QPalette::Highlight);
@@ -706,7 +720,8 @@ private slots:
             auto* f = a.in<Zeichenflaeche>(name);
             if (f->hasFocus()) QTest::keyClick(f, Qt::Key_Backtab);
             for (int i = 0; i < 12 && !f->hasFocus(); ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &a.form,
+                                Qt::Key_Tab);
             QVERIFY2(f->hasFocus(), name);
             const QImage mit = a.form.grab().toImage();
             const QRect g = f->geometry();
@@ -731,9 +746,9 @@ private slots:
     // titles, from the first moment Qt builds their interfaces (from Qt 6.8
     // on, when the title is set); the rules stay a dialog.
     void fensterRollen() {
-        TForm2 start;
+        Startfenster start;
         Partie spiel;
-        TForm3 statistik;
+        Statistikfenster statistik;
         Spielregeln regeln(&start);
         const struct {
             const char* fall;
@@ -749,6 +764,33 @@ private slots:
             QVERIFY2(i->role() == f.rolle, f.fall);
             QCOMPARE(i->text(QAccessible::Name), f.fenster->windowTitle());
         }
+    }
+
+    // A name edit gives its text whole: one attribute run over all of it
+    // wherever it is asked (Qt's own interface gives an empty run at each
+    // offset, and Orca then speaks "RO" for "ROT"), and its selection as
+    // selected.
+    void namensfeldGanz() {
+        Startfenster start;
+        auto* name = start.findChild<QLineEdit*>(QStringLiteral("name2"));
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(name);
+        QVERIFY(i && i->textInterface() && i->editableTextInterface());
+        QCOMPARE(i->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* t = i->textInterface();
+        QCOMPARE(t->characterCount(), 4);
+        for (int offset : {0, 2, 3}) {
+            int anfang = -1, ende = -1;
+            t->attributes(offset, &anfang, &ende);
+            QCOMPARE(anfang, 0);
+            QCOMPARE(ende, 4);
+        }
+        name->selectAll();
+        int anfang = -1, ende = -1;
+        t->selection(0, &anfang, &ende);
+        QCOMPARE(t->text(anfang, ende), QStringLiteral("GELB"));
+        QCOMPARE(i->text(QAccessible::Value), QStringLiteral("GELB"));
+        i->editableTextInterface()->replaceText(0, 4, QStringLiteral("Bert"));
+        QCOMPARE(name->text(), QStringLiteral("Bert"));
     }
 
     // Throw, turn, position and the capture message are announced; the
@@ -771,9 +813,18 @@ private slots:
         QVERIFY(kam(QAccessible::NameChanged, "info"));
         QTRY_VERIFY(kam(QAccessible::NameChanged, "aktiverspieler"));
         QVERIFY(kam(QAccessible::NameChanged, "DrawGrid2"));
-        QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
         QCOMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: GELB"));
         QCOMPARE(a.in<QLabel>("tipsetzen")->accessibleDescription(), QString());
+        // The choice left the focus on the board: its description stays as
+        // it was read (a reader would read it after the announcement), and
+        // is current again when the board takes the focus anew.
+        QCOMPARE(a.form.focusWidget(), a.brett());
+        QVERIFY(!kam(QAccessible::DescriptionChanged, "DrawGrid1"));
+        a.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form));
+        a.in<QPushButton>("stopbutton")->setFocus(Qt::TabFocusReason);
+        a.brett()->setFocus(Qt::TabFocusReason);
+        QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
 
         QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(a.brett());
         QVERIFY(brett);

@@ -30,6 +30,8 @@ ORCA = "/usr/bin/orca"
 # "SPEECH OUTPUT: '<text>'", maybe a voice's name, then the voice's settings
 # (Orca 43 writes them right after the text, Orca 48 after a space).
 SPRACHZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?$")
+# Each log line begins with its time of day: "03:53:01.638018 - ".
+ZEIT = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 
 
 def orca_python():
@@ -69,6 +71,8 @@ class Vorleser:
         self.log = os.path.join(ordner, "orca.log")
         self.gelesen = 0
         self.sprache_bisher = []
+        # When Orca spoke each line, in seconds of the day.
+        self.zeiten = []
         self.env = dict(env or os.environ)
         heim = os.path.join(ordner, "heim")
         laufzeit = os.path.join(ordner, "sprachlaufzeit")
@@ -105,7 +109,8 @@ class Vorleser:
         return datei.read()[-zeichen:]
 
     def gesagt(self):
-        """What Orca has spoken so far, line by line, in order."""
+        """What Orca has spoken so far, line by line, in order (the time of
+        each in `zeiten`)."""
         try:
             with open(self.log, "rb") as f:
                 f.seek(self.gelesen)
@@ -119,6 +124,9 @@ class Vorleser:
             m = SPRACHZEILE.search(z)
             if m:
                 self.sprache_bisher.append(m.group(1))
+                t = ZEIT.match(z)
+                self.zeiten.append(int(t.group(1)) * 3600 + int(t.group(2)) * 60 + float(t.group(3))
+                                   if t else None)
         return self.sprache_bisher
 
     def ruhig(self, stille=0.3, sekunden=15):

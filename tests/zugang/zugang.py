@@ -15,11 +15,12 @@ doAction), never the pointer:
 - sets the speed slider with "+" and "-" and reads it as a slider;
 - throws with Space until the game ends, and after every throw reads the
   die, the turn and the board (description and text) through AT-SPI and compares
-  them with words made here from the game's records;
+  them with words made here from the game's records (the description not
+  while the board keeps the focus between choices);
 - when red must choose, the focus is on the board; red chooses by key 1-4
   and by the board's keyboard cursor in turn: an unmarked piece's key moves
   nothing, the chosen piece lands where the board said, and
-  the focus is back on "würfeln" after the move; the cursor is seen on a
+  the focus stays on the board after the move, where Space throws; the cursor is seen on a
   screenshot while the board has the keyboard focus and gone when it leaves.
 """
 
@@ -400,6 +401,10 @@ class Partie:
                 "brett": b.description, "text": text.getText(0, -1),
             }
             soll = {"wurf": wurf_von(z), "kegel": am_zug(z), "brett": kopf(z), "text": brett(z)}
+            if z["fokus"] == "DrawGrid1" and not waehlbar(z):
+                # Between choices the focused board keeps the description it
+                # was read with.
+                del gelesen["brett"], soll["brett"]
             labels = [o.name for o in alle(spiel) if o.getRole() == ROLE_LABEL]
             if am_zug(z) not in labels or (geworfen_von(z) and geworfen_von(z) not in labels):
                 return None
@@ -468,12 +473,10 @@ class Partie:
         ort, pos, _ = figur(nach, p, k)
         if nach["gesetzt"] != k or (art == "feld" and (ort, pos) != (1, wo)) or (art == "ziel" and (ort, pos) != (2, wo)):
             raise Fehler("angesagt: %s; Kegel %d steht auf %s" % (ansage, k, (ort, pos)))
-        # The focus is back on the throw button (while it can be pressed).
-        if not nach["meldung"] and "Form1" in nach["sichtbar"]:
-            nach = self.prog.warte_zustand(lambda s: s["meldung"] or not s["wuerfeln"] or s["fokus"] == "wuerfeln",
-                                           "der Fokus zurück auf \"würfeln\"")
-            if not nach["meldung"] and nach["wuerfeln"] and nach["fokus"] != "wuerfeln":
-                raise Fehler("nach dem Zug ist der Fokus auf %s" % nach["fokus"])
+        # The focus stays on the board, where Space throws as "würfeln"
+        # does: nothing is read again on the way back to the button.
+        if not nach["meldung"] and "Form1" in nach["sichtbar"] and nach["fokus"] != "DrawGrid1":
+            raise Fehler("nach dem Zug ist der Fokus auf %s" % nach["fokus"])
 
     def pruefe_cursor_auf_schirm(self, z, k):
         """Screenshots: the frame is there with the board focused, gone when
@@ -586,7 +589,9 @@ def spiele(prog, tasten, bilder):
             partie.pruefe_texte(spiel)
             partie.waehle(spiel, z)
             continue
-        if z["fokus"] != "wuerfeln":
+        # Space throws on "würfeln" and on the board alike; every other
+        # throw is made on the button.
+        if z["fokus"] != "wuerfeln" and (z["fokus"] != "DrawGrid1" or z["wurfzahl"] % 2):
             partie.fokus("wuerfeln")
         tasten("space")
         nach = partie.warte_ruhe(z["wurfzahl"])

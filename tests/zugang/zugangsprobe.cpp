@@ -3,11 +3,12 @@
 // onto the game's records so the test can compare what a screen reader is
 // told with what is true. Each line "zustand" read is answered with one
 // line of JSON; each line "ereignisse" with the game's events since the last
-// such line (throws, moves, knock-outs, changes of turn, places), found by comparing the
-// records each time the event loop falls idle, independently of what the
-// window says about them; each line "stellung ZEILE" sets up the game
-// window's position from a line of the notation. Nothing here plays: the
-// tests use keys and accessible actions only.
+// such line (throws, moves, knock-outs, changes of turn, places, each with
+// its time of day), found by comparing the records each time the event loop
+// falls idle, independently of what the window says about them; each line
+// "stellung ZEILE" sets up the game window's position from a line of the
+// notation. Nothing here plays: the tests use keys and accessible actions
+// only.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTime>
 #include <cstdio>
 #include <unistd.h>
 
@@ -33,7 +35,7 @@ using namespace kegelhatz;
 namespace {
 
 QJsonObject zustand(Anwendung& a) {
-    Spielfenster& f = a.form1();
+    Spielfenster& f = a.spielfenster();
     const Spiel& s = f.spiel();
     QJsonObject o;
     o[QStringLiteral("ende")] = s.ende();
@@ -140,7 +142,11 @@ public:
     }
 
 private:
-    void neu(QJsonObject e) { offen_.append(e); }
+    // Stamped with the time of day in milliseconds, the clock of Orca's log.
+    void neu(QJsonObject e) {
+        e[QStringLiteral("zeit")] = QTime::currentTime().msecsSinceStartOfDay();
+        offen_.append(e);
+    }
     void merke() {
         wurfzahl_ = s_.wurfzahl();
         amzug_ = s_.amzug();
@@ -165,7 +171,7 @@ private:
 // the game now writes it, or the error. What the window shows then is no
 // event of the game's.
 QJsonObject stelleAuf(Anwendung& a, Chronik& chronik, const QByteArray& zeile) {
-    Spiel& s = a.form1().spiel();
+    Spiel& s = a.spielfenster().spiel();
     QJsonObject o;
     if (auto fehler = s.stelleAuf(zeile.toStdString()))
         o[QStringLiteral("fehler")] = QString::fromStdString(*fehler);
@@ -184,11 +190,11 @@ int main(int argc, char* argv[]) {
 
     Anwendung anwendung;
     Uhrzufall zufall(saat);
-    anwendung.form1().spiel().setzeZufall(zufall);
+    anwendung.spielfenster().spiel().setzeZufall(zufall);
 
     // A throw and all that follows from it are handled before the loop next
     // waits; a message box's own loop waits after the move it reports.
-    Chronik chronik(anwendung.form1().spiel());
+    Chronik chronik(anwendung.spielfenster().spiel());
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [&] { chronik.vergleiche(); });
 

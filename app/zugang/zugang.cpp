@@ -32,7 +32,8 @@ const QString brettname = QStringLiteral("Spielbrett");
 
 const QString tastenhilfe = QStringLiteral(
     "Tasten: 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett auch Pfeiltasten und "
-    "Leertaste; + und − ändern das Tempo; jederzeit ") + auskunft::tastenText();
+    "Leertaste; sonst würfelt dort die Leertaste; + und − ändern das Tempo; jederzeit ") +
+    auskunft::tastenText();
 
 const QString wahlhilfe = QStringLiteral(
     "Kegel wählen: Tasten 1 bis 4, oder auf dem Spielbrett Pfeiltasten und Leertaste");
@@ -94,6 +95,12 @@ Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansag
         tempoAnsage_->start();
         aktualisiere();
     });
+    // On "halb" the computer's throws wait for the speech while a screen
+    // reader listens: its player is to hear each of the computer's turns
+    // before the next. "voll" plays on at the slider's speed.
+    tempo.setzeSprechpause([this]() -> qint64 {
+        return QAccessible::isActive() && spiel_.modus() == halb ? ansage_.wartezeit() : 0;
+    });
     richteNamenEin();
 }
 
@@ -140,6 +147,7 @@ void Zugang::bewegeCursor(int schritt) {
     const int n = int(wahl.size());
     const int i = hier == wahl.end() ? 0 : int(hier - wahl.begin());
     cursor_ = wahl[size_t(((i + schritt) % n + n) % n)];
+    cursorBewegt_ = true;
     zeigeCursor();
     barrierefrei::benenne(teile_.brett,
                           brettname + QStringLiteral(", ") + zugang::zug(spiel_, cursor_));
@@ -150,16 +158,22 @@ void Zugang::wuerfelnSchalten(bool an) {
     QWidget* fenster = teile_.fenster;
     if (an) {
         teile_.wuerfeln->setEnabled(true);
-        if (fokusErsatz_ && fenster->focusWidget() == fokusErsatz_)
-            teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
-        fokusErsatz_ = nullptr;
+        // Back where it was parked; not when the player has put it
+        // elsewhere meanwhile, nor from the board after a choice, where
+        // Space throws too (a screen reader would read the button and its
+        // description after every choice).
+        if (geparkt_ && fenster->focusWidget() == nullptr) teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
+        geparkt_ = false;
         return;
     }
     // Disabled, the button would hand the focus on along the tab order, to a
-    // radio group whose arrow keys change the game's mode.
+    // radio group whose arrow keys change the game's mode, and a screen
+    // reader would read that control and then the button again at every
+    // throw. The focus is parked on nothing instead: Orca still holds the
+    // button and says nothing when the focus comes back to it.
     if (fenster->focusWidget() == teile_.wuerfeln) {
-        teile_.brett->setFocus(Qt::OtherFocusReason);
-        fokusErsatz_ = teile_.brett;
+        teile_.wuerfeln->clearFocus();
+        geparkt_ = true;
     }
     teile_.wuerfeln->setEnabled(false);
 }
@@ -169,13 +183,13 @@ void Zugang::pruefeWahl() {
     if (offen == wahlOffen_) return;
     wahlOffen_ = offen;
     if (!offen) return;
-    // A choice is due: the keys that make it work on the board, and the
-    // player hears the options.
+    // A choice is due: the keys that make it work on the board. The
+    // options are said with the throw; the board's name does not repeat
+    // the first of them until the player moves the cursor.
+    cursorBewegt_ = false;
     if (teile_.fenster->focusWidget() != teile_.brett) {
         teile_.brett->setFocus(Qt::OtherFocusReason);
-        fokusErsatz_ = teile_.brett;
     }
-    ansage_.sage(zugang::wahl(spiel_));
 }
 
 bool Zugang::eventFilter(QObject* o, QEvent* e) {
@@ -188,7 +202,7 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
             // The name with the piece under the cursor is there before a
             // screen reader reads the focused board: said once, by it.
             zeigeCursor();
-            melde();
+            melde(true);
             return false;
         }
         if (e->type() != QEvent::KeyPress) return false;
@@ -206,7 +220,13 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
             case Qt::Key_Space:
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (cursorFigur() != 0) waehleFigur(cursorFigur());
+                // Outside a choice the board throws as "würfeln" does: the
+                // focus stays here after a choice, and nothing is read
+                // again on the way back to the button.
+                if (cursorFigur() != 0)
+                    waehleFigur(cursorFigur());
+                else if (!spiel_.wahlOffen() && teile_.wuerfeln->isEnabled())
+                    teile_.wuerfeln->click();
                 return true;
             default:
                 return false;
@@ -245,7 +265,7 @@ void Zugang::neuesSpiel() {
     // A game begins on "würfeln", which came on only once the announcement
     // of who begins was read; the window may have put the focus elsewhere
     // while it was off.
-    fokusErsatz_ = nullptr;
+    geparkt_ = cursorBewegt_ = false;
     if (teile_.wuerfeln->isEnabled()) teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
     aktualisiere();
 }
@@ -284,7 +304,7 @@ void Zugang::richteNamenEin() {
     melde();
 }
 
-void Zugang::melde() {
+void Zugang::melde(bool fokusWechsel) {
     const Spiel& s = spiel_;
     barrierefrei::benenne(teile_.wuerfel, zugang::wurfVon(s));
     const QString amZug = zugang::amZug(s);
@@ -295,13 +315,16 @@ void Zugang::melde() {
     barrierefrei::benenne(teile_.info, ohneRichtungszeichen(teile_.info->text()));
     barrierefrei::beschreibe(teile_.tipsetzen, s.wahlOffen() ? wahlhilfe : QString());
 
-    const uint8_t k = cursorFigur();
+    const uint8_t k = cursorBewegt_ ? cursorFigur() : 0;
     barrierefrei::benenne(
         teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k) : brettname);
     // The description is read whenever the board takes the focus, also
     // when a choice brings it there: one short line. The whole position is
-    // the board's text.
-    barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
+    // the board's text. While the board keeps the focus between choices it
+    // stays as it was read: a screen reader (Orca 48) would read it at every
+    // throw after the throw's own announcement.
+    if (fokusWechsel || !brettHatFokus() || s.wahlOffen())
+        barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
     const QString neu = zugang::brett(s);
     if (neu != beschreibung_) {
         const QString alt = beschreibung_;

@@ -1,12 +1,14 @@
 // The game window by keyboard and by ear: keys 1 to 4 and a keyboard cursor
 // on the board choose a piece through the game's one guarded choice, "+"
-// and "-" set the speed, M, A, G and U ask the board (auskunft.h), a choice that is due takes the keyboard focus to
-// the board and says the options, and what the window shows is given to
-// screen readers as names and descriptions.
+// and "-" set the speed, M, A, G and U ask the board (auskunft.h), a
+// choice that is due takes the keyboard focus to the board (where it stays,
+// Space throwing there as "würfeln" does), and what the window shows is
+// given to screen readers as names and descriptions. The focus moves only
+// when the player must act: while "würfeln" is disabled it is parked on
+// nothing, not handed on.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -59,7 +61,7 @@ public:
     // run, so one move is told once and not step by step.
     void aktualisiere();
     // The throw button is enabled or disabled. Disabling it while it has
-    // the focus hands the focus to the board (not on to a radio group); it
+    // the focus parks the focus on nothing (not on to a radio group); it
     // comes back when the button is enabled again, unless the player has
     // moved it.
     void wuerfelnSchalten(bool an);
@@ -83,7 +85,8 @@ private:
     void zeigeCursor();
     void bewegeCursor(int schritt);
     void pruefeWahl();
-    void melde();
+    // `fokusWechsel`: the board takes or leaves the focus now.
+    void melde(bool fokusWechsel = false);
     void richteNamenEin();
     bool brettHatFokus() const;
 
@@ -100,9 +103,11 @@ private:
     // The position in words as last told (the board's text).
     QString beschreibung_;
     int tempoGemeldet_ = -1;
-    // Where the focus went when the throw button lost it, or the board when
-    // a choice took it there: the throw button takes it back from there.
-    QPointer<QWidget> fokusErsatz_;
+    // The focus was parked (the button had it when it was disabled): the
+    // button takes it back when nothing else has it.
+    bool geparkt_ = false;
+    // The player has moved the cursor in this choice.
+    bool cursorBewegt_ = false;
 };
 
 }  // namespace kegelhatz
