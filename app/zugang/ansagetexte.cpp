@@ -13,16 +13,7 @@ namespace kegelhatz {
 namespace ansagetext {
 
 QString gezogen(const Spiel& s, const Zug& z, bool weiter) {
-    const QString kegel = weiter ? QString() : QStringLiteral("Kegel %1 ").arg(z.k);
-    QString t;
-    if (z.von == hausplatz)
-        t = kegel + QStringLiteral("aus dem Haus auf Feld %1").arg(z.nach);
-    else if (z.von > felder)
-        t = kegel + QStringLiteral("im Ziel von Platz %1 auf Platz %2").arg(z.von - felder).arg(z.nach - felder);
-    else if (z.nach > felder)
-        t = kegel + QStringLiteral("von %1 ins Ziel auf Platz %2").arg(z.von).arg(z.nach - felder);
-    else
-        t = kegel + QStringLiteral("von %1 auf %2").arg(z.von).arg(z.nach);
+    QString t = (weiter ? QString() : QStringLiteral("Kegel ")) + zugang::zugWorte(weiter ? 0 : z.k, z.von, z.nach, true);
     if (z.opfer != 0) t += QStringLiteral(", wirft %1 raus").arg(zugang::spieler(s, z.opfer));
     return t;
 }

@@ -46,12 +46,13 @@ QString ort(int platz) {
     return QStringLiteral("Platz %1").arg(platz - felder);
 }
 
-QString zugWorte(uint8_t k, int von, int nach) {
-    const QString kegel = QString::number(k);
-    if (von == hausplatz) return QStringLiteral("%1 aus dem Haus auf %2").arg(kegel, ort(nach));
-    if (von > felder) return QStringLiteral("%1 im Ziel von %2 auf %3").arg(kegel, ort(von), ort(nach));
-    if (nach > felder) return QStringLiteral("%1 von %2 ins Ziel auf %3").arg(kegel, ort(von), ort(nach));
-    return QStringLiteral("%1 von %2 auf %3").arg(kegel, ort(von), ort(nach));
+QString zugWorte(uint8_t k, int von, int nach, bool knapp) {
+    const QString kegel = k != 0 ? QString::number(k) + QLatin1Char(' ') : QString();
+    const auto feld = [knapp](int platz) { return knapp && platz >= 1 && platz <= felder ? QString::number(platz) : ort(platz); };
+    if (von == hausplatz) return kegel + QStringLiteral("aus dem Haus auf %1").arg(ort(nach));
+    if (von > felder) return kegel + QStringLiteral("im Ziel von %1 auf %2").arg(ort(von), ort(nach));
+    if (nach > felder) return kegel + QStringLiteral("von %1 ins Ziel auf %2").arg(feld(von), ort(nach));
+    return kegel + QStringLiteral("von %1 auf %2").arg(feld(von), feld(nach));
 }
 
 namespace {

@@ -46,7 +46,10 @@ QString ort(int platz);
 // numbering), without "Kegel": "2 aus dem Haus auf Feld 40", "2 von Feld 12
 // auf Feld 17", "2 von Feld 38 ins Ziel auf Platz 3", "2 im Ziel von Platz 1
 // auf Platz 3".
-QString zugWorte(uint8_t k, int von, int nach);
+// `knapp`, as a move is announced as it happens: a field the move starts
+// from or goes to along the track without the word "Feld" ("2 von 12 auf
+// 17"), and k 0 for the piece just named, said without its number.
+QString zugWorte(uint8_t k, int von, int nach, bool knapp = false);
 // "Kegel 2 von Feld 12 auf Feld 17, wirft GELB" for a marked piece k of the
 // player to move (in the words of zugWorte); empty for another piece.
 QString zug(const Spiel& s, uint8_t k);
