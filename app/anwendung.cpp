@@ -30,9 +30,6 @@ bool einrichten() {
     QApplication::setFont(schrift(11));
     // Once per run. Without the file the buttons keep Qt's English texts.
     [[maybe_unused]] static const bool deutsch = ladeQtUebersetzung();
-    // The finisher's box is read "… ist fertig, Platz 1." rather than
-    // "… ist eins Punkt er".
-    setzeSprechform(ansagetext::sprechform);
     return true;
 }
 

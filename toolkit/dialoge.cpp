@@ -14,24 +14,20 @@ Dialoge*& ersatz() {
     return d;
 }
 
-QString (*&sprechform())(const QString&) {
-    static QString (*f)(const QString&) = nullptr;
-    return f;
-}
-
 // Names typed by the players appear in these texts: never read them as rich
 // text. Returns the button the player chose. `vorgabe` is the default button
 // and also the answer when the box is closed or left with Escape (without
 // one, Qt takes a No or Cancel button for that).
 QMessageBox::StandardButton zeige(QWidget* eltern, QMessageBox::Icon icon, const QString& text,
                                   QMessageBox::StandardButtons knoepfe,
-                                  QMessageBox::StandardButton vorgabe = QMessageBox::NoButton) {
+                                  QMessageBox::StandardButton vorgabe = QMessageBox::NoButton,
+                                  const QString& sprechform = QString()) {
     // A right-to-left name at the start must not turn the German sentence
     // around; a screen reader gets the sentence without the marks.
     const QString gezeigt = linksNachRechts(text);
     QMessageBox box(icon, QStringLiteral("Kegelhatz"), gezeigt, knoepfe, eltern);
     box.setTextFormat(Qt::PlainText);
-    const QString gesprochen = ohneRichtungszeichen(sprechform() ? sprechform()(text) : text);
+    const QString gesprochen = ohneRichtungszeichen(sprechform.isEmpty() ? text : sprechform);
     box.setAccessibleName(gesprochen);
     for (QLabel* l : box.findChildren<QLabel*>())
         if (l->text() == gezeigt) l->setAccessibleName(gesprochen);
@@ -45,8 +41,8 @@ QMessageBox::StandardButton zeige(QWidget* eltern, QMessageBox::Icon icon, const
 
 }  // namespace
 
-void Dialoge::meldung(QWidget* eltern, const QString& text) {
-    zeige(eltern, QMessageBox::Information, text, QMessageBox::Ok);
+void Dialoge::meldung(QWidget* eltern, const QString& text, const QString& gesprochen) {
+    zeige(eltern, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::NoButton, gesprochen);
 }
 
 bool Dialoge::frage(QWidget* eltern, const QString& text) {
@@ -65,10 +61,6 @@ void Dialoge::fehler(QWidget* eltern, const QString& text) {
 Dialoge& dialoge() {
     static Dialoge standard;
     return ersatz() ? *ersatz() : standard;
-}
-
-void setzeSprechform(QString (*f)(const QString&)) {
-    sprechform() = f;
 }
 
 void setzeDialoge(Dialoge* d) {

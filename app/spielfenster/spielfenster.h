@@ -108,7 +108,7 @@ private:
     void beschrifteNach(const Wurfbericht& b);
     // The throw button and the timer as the next throw comes.
     void schalteWurf(Wurfbericht::Weiter weiter);
-    void zeigeBox(const QString& text);
+    void zeigeBox(const QString& text, const QString& gesprochen = QString());
     void spieleTon(int t);
     // Parent for message boxes: this window while it is shown, else the
     // window a game is being begun from, else none.

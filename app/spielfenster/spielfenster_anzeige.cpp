@@ -163,12 +163,12 @@ void Spielfenster::schalteWurf(Wurfbericht::Weiter weiter) {
     if (knopf != wuerfeln_->isEnabled()) zugang_->wuerfelnSchalten(knopf);
 }
 
-void Spielfenster::zeigeBox(const QString& text) {
+void Spielfenster::zeigeBox(const QString& text, const QString& gesprochen) {
     // A game's boxes open over its window; the first one (who begins) comes
     // while the game is being set up, once the board is drawn.
     if (!isVisible() && vorgaenger_) uebernehmen();
     ansager_->vorMeldung();
-    dialoge().meldung(dialogEltern(), text);
+    dialoge().meldung(dialogEltern(), text, gesprochen);
 }
 
 void Spielfenster::berichtet(const Wurfbericht& b) {
@@ -229,7 +229,8 @@ bool Spielfenster::weiterspielen(const Wurfbericht& b) {
     // No throw while the boxes are open: the final report frees the next one.
     schalteWurf(Wurfbericht::Weiter::keiner);
     zugang_->aktualisiere();
-    zeigeBox(alsText(beschriftung::platz(spiel_, b)));
+    // "… ist 1.er" reads "eins Punkt er" aloud.
+    zeigeBox(alsText(beschriftung::platz(spiel_, b)), ansagetext::fertig(spiel_, b.spieler));
     // Without another seat in play the game ends either way.
     if (!b.andereSpielen) return true;
     if (!isVisible() && vorgaenger_) uebernehmen();

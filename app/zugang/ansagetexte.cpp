@@ -34,12 +34,6 @@ QString fertig(const Spiel& s, uint8_t p) {
     return QStringLiteral("%1 ist fertig, Platz %2.").arg(zugang::spieler(s, p)).arg(s.stat(p).platz);
 }
 
-QString sprechform(const QString& box) {
-    static const QRegularExpression platz(QStringLiteral("^(.*) ist (\\d+)\\.er$"));
-    const QRegularExpressionMatch m = platz.match(box);
-    return m.hasMatch() ? QStringLiteral("%1 ist fertig, Platz %2.").arg(m.captured(1), m.captured(2)) : box;
-}
-
 QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QString& verlauf) {
     std::vector<uint8_t> sitze;
     for (uint8_t p = 1; p <= spielerzahl; ++p)

@@ -31,9 +31,6 @@ QString wurf(const Spiel& s, const Wurfbericht& b, bool weiter = false);
 QString amZug(const Spiel& s, uint8_t p);
 // "Anna (Rot) ist fertig, Platz 1."
 QString fertig(const Spiel& s, uint8_t p);
-// A box's text as it is read aloud: "Anna ist 1.er" (which speech reads
-// "eins Punkt er") is "Anna ist fertig, Platz 1."; any other text as it is.
-QString sprechform(const QString& box);
 // The statistics for the seats that played: "Spielende. Platz 1: Anna
 // (Rot). Platz 2: Gelb. Anna (Rot): Gegner raus 3, selbst raus 1, Sechser
 // 4. …", then `verlauf`, the window's line on the throws.

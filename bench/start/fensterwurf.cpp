@@ -34,7 +34,7 @@ using Uhr = std::chrono::steady_clock;
 // Answers every box at once: announcements are read, "Weiterspielen?" is yes.
 class StilleDialoge : public kegelhatz::Dialoge {
 public:
-    void meldung(QWidget*, const QString&) override {}
+    void meldung(QWidget*, const QString&, const QString& = QString()) override {}
     bool frage(QWidget*, const QString&) override { return true; }
     void fehler(QWidget*, const QString& text) override {
         std::fprintf(stderr, "bench_fensterwurf: %s\n", qPrintable(text));

@@ -201,9 +201,9 @@ public:
     }
     ~Spielerhand() override { setzeDialoge(nullptr); }
 
-    void meldung(QWidget* eltern, const QString& text) override {
+    void meldung(QWidget* eltern, const QString& text, const QString& gesprochen = QString()) override {
         beantworte(text, [](QMessageBox&) { taste(QStringLiteral("Return")); });
-        Dialoge::meldung(eltern, text);
+        Dialoge::meldung(eltern, text, gesprochen);
     }
     bool frage(QWidget* eltern, const QString& text) override {
         const size_t nr = antworten.size();

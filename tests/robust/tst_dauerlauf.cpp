@@ -61,7 +61,7 @@ class Zufallsdialoge : public Dialoge {
 public:
     Zufallsdialoge() { setzeDialoge(this); }
     ~Zufallsdialoge() override { setzeDialoge(nullptr); }
-    void meldung(QWidget*, const QString& t) override { offen(QStringLiteral("meldung"), t); }
+    void meldung(QWidget*, const QString& t, const QString& = QString()) override { offen(QStringLiteral("meldung"), t); }
     bool frage(QWidget*, const QString& t) override { return offen(QStringLiteral("frage"), t); }
     void fehler(QWidget*, const QString& t) override { offen(QStringLiteral("fehler"), t); }
 

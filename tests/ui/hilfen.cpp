@@ -20,8 +20,9 @@ Dialogschreiber::~Dialogschreiber() {
     setzeDialoge(nullptr);
 }
 
-void Dialogschreiber::meldung(QWidget* eltern, const QString& text) {
+void Dialogschreiber::meldung(QWidget* eltern, const QString& text, const QString& gesprochen) {
     schreibe(QStringLiteral("meldung"), eltern, text);
+    eintraege.back().gesprochen = gesprochen;
 }
 
 bool Dialogschreiber::frage(QWidget* eltern, const QString& text) {
@@ -38,7 +39,7 @@ void Dialogschreiber::schreibe(const QString& art, QWidget* eltern, const QStrin
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) sichtbar << w->objectName();
     sichtbar.sort();
-    eintraege.push_back({art, text, eltern, eltern && eltern->isVisible(), sichtbar});
+    eintraege.push_back({art, text, {}, eltern, eltern && eltern->isVisible(), sichtbar});
 }
 
 QStringList Dialogschreiber::texte(const QString& art) const {

@@ -35,6 +35,7 @@ public:
     struct Eintrag {
         QString art;  // "meldung", "frage" or "fehler"
         QString text;
+        QString gesprochen;  // a box's spoken form, when it has one
         QWidget* eltern = nullptr;  // the window the box belongs to
         bool elternSichtbar = false;  // shown when the box opened
         QStringList sichtbar;  // objectNames of the visible windows then
@@ -42,7 +43,7 @@ public:
     Dialogschreiber();
     ~Dialogschreiber() override;
 
-    void meldung(QWidget* eltern, const QString& text) override;
+    void meldung(QWidget* eltern, const QString& text, const QString& gesprochen = QString()) override;
     bool frage(QWidget* eltern, const QString& text) override;
     void fehler(QWidget* eltern, const QString& text) override;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "ansage.h"
 #include "ansagetexte.h"
@@ -217,22 +218,6 @@ private slots:
                  text);
     }
 
-    // A box's text read aloud: the finisher's place in words a voice reads
-    // well; any other text as it is.
-    void sprechform_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("gesprochen");
-        QTest::newRow("Platz") << "Anna ist 1.er" << "Anna ist fertig, Platz 1.";
-        QTest::newRow("Name mit Zahl") << "R2D2 ist 3.er" << "R2D2 ist fertig, Platz 3.";
-        QTest::newRow("andere") << "Weiterspielen?" << "Weiterspielen?";
-        QTest::newRow("Beginn") << "ROT würfelt eine 5 und beginnt." << "ROT würfelt eine 5 und beginnt.";
-    }
-    void sprechform() {
-        QFETCH(QString, box);
-        QFETCH(QString, gesprochen);
-        QCOMPARE(ansagetext::sprechform(box), gesprochen);
-    }
-
     // Places in order, a seat without one after them, seats that did not
     // play left out; names without their direction marks.
     void ergebnis() {
@@ -355,6 +340,11 @@ private slots:
         QCOMPARE(gehoert, (QStringList{QStringLiteral("1, Kegel 1 von 39 ins Ziel auf Platz 1. ROT ist fertig, Platz 1."),
                                        QStringLiteral("Am Zug: GELB.")}));
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).last(), QStringLiteral("ROT ist 1.er"));
+        // Read aloud without "1.er", which speech says "eins Punkt er".
+        const auto box = std::find_if(dialoge_->eintraege.rbegin(), dialoge_->eintraege.rend(),
+                                      [](const auto& e) { return e.art == QStringLiteral("meldung"); });
+        QVERIFY(box != dialoge_->eintraege.rend());
+        QCOMPARE(box->gesprochen, QStringLiteral("ROT ist fertig, Platz 1."));
     }
 
     // A new game says nothing of the last one.

@@ -67,9 +67,10 @@ private slots:
                                          [](QMessageBox* b) { b->close(); });
         knoepfe.sort();
         QCOMPARE(knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
-        for (void (Dialoge::*art)(QWidget*, const QString&) : {&Dialoge::meldung, &Dialoge::fehler}) {
-            const QStringList ok = beantworte([&] { (dialoge().*art)(nullptr, QStringLiteral("!")); },
-                                              [](QMessageBox* b) { b->close(); });
+        const std::function<void()> arten[] = {[] { dialoge().meldung(nullptr, QStringLiteral("!")); },
+                                               [] { dialoge().fehler(nullptr, QStringLiteral("!")); }};
+        for (const auto& art : arten) {
+            const QStringList ok = beantworte(art, [](QMessageBox* b) { b->close(); });
             QCOMPARE(ok, QStringList{QStringLiteral("OK")});
         }
     }

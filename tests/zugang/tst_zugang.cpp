@@ -430,8 +430,8 @@ private slots:
                                 "Bahn; Ziel leer."));
     }
 
-    // While "SETZEN" waits the board names each piece that may move and
-    // where it would go, in the order of the way round.
+    // While "SETZEN" waits the board names each piece that may move, where
+    // it would go and what else that leads to, in the order of the way round.
     void worteZurWahl_data() {
         QTest::addColumn<Aufstellung>("stellung");
         QTest::addColumn<int>("wurf");
@@ -442,7 +442,7 @@ private slots:
                "Kegel 2 von Feld 12 auf Feld 15, wirft GELB.";
         QTest::newRow("aus dem Haus") << ausDemHaus() << 6
                                       << "Kegel 2 aus dem Haus auf Feld 40, wirft GELB.\n"
-                                         "Kegel 1 von Feld 5 auf Feld 11, wirft GELB.";
+                                         "Kegel 1 von Feld 5 auf Feld 11, wirft GELB, aus der Gefahr.";
         QTest::newRow("ins Ziel") << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
                                   << "Kegel 2 von Feld 20 auf Feld 24.\n"
                                      "Kegel 1 von Feld 38 ins Ziel auf Platz 3.";
@@ -666,22 +666,33 @@ private slots:
         QTextDocument roh(satz);
         QCOMPARE(roh.firstBlock().textDirection(), Qt::RightToLeft);
         QString gezeigt, labelName, boxName;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            gezeigt = box->text();
-            for (QLabel* l : box->findChildren<QLabel*>())
-                if (l->text() == box->text()) labelName = l->accessibleName();
-            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box))
-                boxName = i->text(QAccessible::Name);
-            box->accept();
-        });
+        // What the open box shows and what its label and the box are named
+        // for assistive technology; then it is closed.
+        const auto liesBox = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                gezeigt = box->text();
+                for (QLabel* l : box->findChildren<QLabel*>())
+                    if (l->text() == box->text()) labelName = l->accessibleName();
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box))
+                    boxName = i->text(QAccessible::Name);
+                box->accept();
+            });
+        };
+        liesBox();
         dialoge().meldung(nullptr, satz);
         QTextDocument doc(gezeigt);
         QCOMPARE(doc.firstBlock().textDirection(), Qt::LeftToRight);
         QCOMPARE(ohneRichtungszeichen(gezeigt), gesprochen);
         QCOMPARE(labelName, gesprochen);
         QCOMPARE(boxName, gesprochen);
+        // A box given a spoken form shows its text and is read in that form.
+        liesBox();
+        dialoge().meldung(nullptr, QStringLiteral("ROT ist 1.er"), QStringLiteral("ROT ist fertig, Platz 1."));
+        QCOMPARE(gezeigt, QStringLiteral("ROT ist 1.er"));
+        QCOMPARE(labelName, QStringLiteral("ROT ist fertig, Platz 1."));
+        QCOMPARE(boxName, QStringLiteral("ROT ist fertig, Platz 1."));
         dialoge_ = std::make_unique<Dialogschreiber>();
     }
 
