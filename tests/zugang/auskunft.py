@@ -23,11 +23,7 @@ every case.
 import argparse
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HIER)
@@ -35,8 +31,6 @@ sys.path.insert(0, os.path.join(HIER, "..", "modell"))
 sys.path.insert(0, os.path.join(HIER, "..", "..", "tools"))
 import gehoert  # noqa: E402
 import lage_modell  # noqa: E402
-import vorleser  # noqa: E402
-import xanzeige  # noqa: E402
 from gehoert import Fehler  # noqa: E402
 
 # Orca's log line for each stretch its read-all takes up:
@@ -255,67 +249,37 @@ class Auskunft(gehoert.Partie):
         self.taste("KP_Subtract")
 
 
+def befragen(prog, orca, env):
+    """The question keys in each set position, then read-all and flat review."""
+    partie = Auskunft(prog, orca, env)
+    partie.beginne()
+    gefragt = 0
+    for warum, zeile, fokus in STELLUNGEN:
+        print("Stellung: %s (%s)" % (zeile, warum))
+        z = partie.stelle(zeile)
+        namen = {p: gehoert.name(z, p) for p in range(1, 5)}
+        b = Befragung(zeile, namen)
+        partie.fokus(fokus)
+        for taste, soll, was in (("m", b.meine(), "meine Kegel"), ("a", b.andere(), "die anderen"),
+                                 ("g", b.gefahr(), "die Gefahr"), ("u", b.ueberblick(), "den Überblick")):
+            partie.frage(taste, soll, was)
+            print("  %s: %s" % (taste, soll))
+            gefragt += 1
+        # The keys asked nothing of the game: the position is as set.
+        if partie.prog.zustand()["wurfzahl"] != 0:
+            raise Fehler("eine Frage hat gewürfelt")
+    partie.vorlesen(b)
+    partie.flach(b)
+    print("%d Fragen in %d Stellungen richtig beantwortet; das Brett zweimal ganz vorgelesen, "
+          "in der flachen Ansicht gefunden" % (gefragt, len(STELLUNGEN)))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--probe", required=True)
     ap.add_argument("--assets", required=True)
     a = ap.parse_args()
-    for prog in ("xdotool", "orca", "speech-dispatcher"):
-        if not shutil.which(prog):
-            print("ÜBERSPRUNGEN: %s fehlt (./setup.sh --tests installiert es)" % prog)
-            return 77
-    if "PULSE_SERVER" not in os.environ:
-        print("FEHLER: kein Tonserver; über umgebung.py --ton starten")
-        return 1
-    ordner = tempfile.mkdtemp(prefix="kegel-auskunft-")
-    orca = prog = None
-    ok = False
-    try:
-        try:
-            orca = vorleser.Vorleser(ordner)
-        except RuntimeError as e:
-            print("ÜBERSPRUNGEN: %s" % e)
-            return 77
-        if not orca.bereit(60):
-            raise Fehler("Orca spricht nicht:\n" + orca.protokoll(orca.orcalog))
-        env = dict(os.environ)
-        prog = gehoert.Programm(a.probe, a.assets, 1, ordner, env)
-        partie = Auskunft(prog, orca, env)
-        partie.beginne()
-        gefragt = 0
-        for warum, zeile, fokus in STELLUNGEN:
-            print("Stellung: %s (%s)" % (zeile, warum))
-            z = partie.stelle(zeile)
-            namen = {p: gehoert.name(z, p) for p in range(1, 5)}
-            b = Befragung(zeile, namen)
-            partie.fokus(fokus)
-            for taste, soll, was in (("m", b.meine(), "meine Kegel"), ("a", b.andere(), "die anderen"),
-                                     ("g", b.gefahr(), "die Gefahr"), ("u", b.ueberblick(), "den Überblick")):
-                partie.frage(taste, soll, was)
-                print("  %s: %s" % (taste, soll))
-                gefragt += 1
-            # The keys asked nothing of the game: the position is as set.
-            if partie.prog.zustand()["wurfzahl"] != 0:
-                raise Fehler("eine Frage hat gewürfelt")
-        partie.vorlesen(b)
-        partie.flach(b)
-        print("%d Fragen in %d Stellungen richtig beantwortet; das Brett zweimal ganz vorgelesen, "
-              "in der flachen Ansicht gefunden" % (gefragt, len(STELLUNGEN)))
-        ok = True
-    except Fehler as e:
-        print("FEHLER: %s" % e)
-    finally:
-        if prog is not None:
-            xanzeige.schliesse(prog.proc, prog.log, None if ok else "Ausgabe des Programms")
-        if orca is not None:
-            orca.beende()
-            if not ok:
-                print("--- Orca sagte zuletzt ---\n" + "\n".join(orca.gesagt()[-30:]))
-        if os.environ.get("KEGELTEST_BEHALTEN"):
-            print("Protokolle in %s" % ordner)
-        else:
-            shutil.rmtree(ordner, ignore_errors=True)
-    return 0 if ok else 1
+    return gehoert.mit_orca("kegel-auskunft-", a.probe, a.assets, 1, befragen)
 
 
 if __name__ == "__main__":

@@ -439,20 +439,18 @@ class Partie:
             raise Fehler(fehler)
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--probe", required=True)
-    ap.add_argument("--assets", required=True)
-    ap.add_argument("--saat", type=int, default=3)
-    a = ap.parse_args()
-    for prog in ("xdotool", "orca", "speech-dispatcher"):
-        if not shutil.which(prog):
-            print("ÜBERSPRUNGEN: %s fehlt (./setup.sh --tests installiert es)" % prog)
+def mit_orca(praefix, probe, assets, saat, spiel):
+    """Starts Orca and the probe with game seed `saat`, runs `spiel(prog,
+    orca, env)` and ends both; a `Fehler` it raises fails the test. Returns
+    the exit code: 0 passed, 1 failed, 77 skipped (a tool or Orca missing)."""
+    for werkzeug in ("xdotool", "orca", "speech-dispatcher"):
+        if not shutil.which(werkzeug):
+            print("ÜBERSPRUNGEN: %s fehlt (./setup.sh --tests installiert es)" % werkzeug)
             return 77
     if "PULSE_SERVER" not in os.environ:
         print("FEHLER: kein Tonserver; über umgebung.py --ton starten")
         return 1
-    ordner = tempfile.mkdtemp(prefix="kegel-orca-")
+    ordner = tempfile.mkdtemp(prefix=praefix)
     orca = prog = None
     ok = False
     try:
@@ -464,37 +462,8 @@ def main():
         if not orca.bereit(60):
             raise Fehler("Orca spricht nicht:\n" + orca.protokoll(orca.orcalog))
         env = dict(os.environ)
-        prog = Programm(a.probe, a.assets, a.saat, ordner, env)
-        partie = Partie(prog, orca, env)
-        z = partie.spiele("aus")
-        partie.statistik(z, ende=False)
-        ereignisse_aus = partie.ereignisse[:]
-        zahlen_aus = partie.zahlen(0)
-        zweites = len(orca.gesagt())
-        z = partie.spiele("halb", erstes=False)
-        partie.statistik(z)
-        for modus, ereignisse, zahl in (("aus", ereignisse_aus, zahlen_aus),
-                                        ("halb", partie.ereignisse[len(ereignisse_aus):], partie.zahlen(zweites))):
-            wuerfe = sum(1 for e in ereignisse if e["art"] == "wurf")
-            rot = sum(1 for e in ereignisse if e["art"] == "wurf" and e["p"] == 1)
-            raus = sum(1 for e in ereignisse if e["art"] == "raus")
-            print("%s: %d Würfe (%d von Rot), %d Rauswürfe; %d Ansagen eines Wurfs mit Zug, Median %.1f Zeichen; "
-                  "Fokus %d-mal gelesen" % (modus, wuerfe, rot, raus, zahl[0], zahl[1], zahl[2]))
-        print("%d Wahlen, %d Zeilen gehört, %d Sechsen des Computers auf \"halb\" gehört"
-              % (len(partie.wahlen), len(orca.gesagt()), partie.computersechser))
-        if partie.zugzeiten:
-            zeiten = sorted(partie.zugzeiten)
-            print("Rot hörte seinen Zug nach %.2f s im Median, höchstens %.2f s (%d-mal)"
-                  % (zeiten[len(zeiten) // 2], zeiten[-1], len(zeiten)))
-            if zeiten[-1] > ZUG_FRIST:
-                raise Fehler("Rot hörte seinen Zug erst nach %.2f s" % zeiten[-1])
-        raus = sum(1 for e in partie.ereignisse if e["art"] == "raus")
-        if not raus or not partie.wahlen or not partie.computersechser:
-            raise Fehler("die Partien hatten keinen Rauswurf, keine Wahl oder keine Sechs des Computers "
-                         "auf \"halb\": eine andere Saat wählen")
-        print("--- Orca sagte (Auszug) ---")
-        for zeile in partie.gehoert[:12] + ["…"] + partie.gehoert[-3:]:
-            print(zeile)
+        prog = Programm(probe, assets, saat, ordner, env)
+        spiel(prog, orca, env)
         ok = True
     except Fehler as e:
         print("FEHLER: %s" % e)
@@ -510,6 +479,49 @@ def main():
         else:
             shutil.rmtree(ordner, ignore_errors=True)
     return 0 if ok else 1
+
+
+def zwei_partien(prog, orca, env):
+    """A game on "aus" to its end, then one on "halb", heard and checked."""
+    partie = Partie(prog, orca, env)
+    z = partie.spiele("aus")
+    partie.statistik(z, ende=False)
+    ereignisse_aus = partie.ereignisse[:]
+    zahlen_aus = partie.zahlen(0)
+    zweites = len(orca.gesagt())
+    z = partie.spiele("halb", erstes=False)
+    partie.statistik(z)
+    for modus, ereignisse, zahl in (("aus", ereignisse_aus, zahlen_aus),
+                                    ("halb", partie.ereignisse[len(ereignisse_aus):], partie.zahlen(zweites))):
+        wuerfe = sum(1 for e in ereignisse if e["art"] == "wurf")
+        rot = sum(1 for e in ereignisse if e["art"] == "wurf" and e["p"] == 1)
+        raus = sum(1 for e in ereignisse if e["art"] == "raus")
+        print("%s: %d Würfe (%d von Rot), %d Rauswürfe; %d Ansagen eines Wurfs mit Zug, Median %.1f Zeichen; "
+              "Fokus %d-mal gelesen" % (modus, wuerfe, rot, raus, zahl[0], zahl[1], zahl[2]))
+    print("%d Wahlen, %d Zeilen gehört, %d Sechsen des Computers auf \"halb\" gehört"
+          % (len(partie.wahlen), len(orca.gesagt()), partie.computersechser))
+    if partie.zugzeiten:
+        zeiten = sorted(partie.zugzeiten)
+        print("Rot hörte seinen Zug nach %.2f s im Median, höchstens %.2f s (%d-mal)"
+              % (zeiten[len(zeiten) // 2], zeiten[-1], len(zeiten)))
+        if zeiten[-1] > ZUG_FRIST:
+            raise Fehler("Rot hörte seinen Zug erst nach %.2f s" % zeiten[-1])
+    raus = sum(1 for e in partie.ereignisse if e["art"] == "raus")
+    if not raus or not partie.wahlen or not partie.computersechser:
+        raise Fehler("die Partien hatten keinen Rauswurf, keine Wahl oder keine Sechs des Computers "
+                     "auf \"halb\": eine andere Saat wählen")
+    print("--- Orca sagte (Auszug) ---")
+    for zeile in partie.gehoert[:12] + ["…"] + partie.gehoert[-3:]:
+        print(zeile)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--probe", required=True)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--saat", type=int, default=3)
+    a = ap.parse_args()
+    return mit_orca("kegel-orca-", a.probe, a.assets, a.saat, zwei_partien)
 
 
 if __name__ == "__main__":
