@@ -147,8 +147,7 @@ std::vector<uint8_t> waehlbar(const Spiel& s) {
 }
 
 QString zug(const Spiel& s, uint8_t k) {
-    // The cursor's piece is weighed as the choice's options are.
-    const QString t = option(s, k);
+    const QString t = zugOhneKegel(s, k);
     return t.isEmpty() ? t : QStringLiteral("Kegel ") + t;
 }
 

@@ -51,8 +51,7 @@ QString ort(int platz);
 // 17"), and k 0 for the piece just named, said without its number.
 QString zugWorte(uint8_t k, int von, int nach, bool knapp = false);
 // "Kegel 2 von Feld 12 auf Feld 17, wirft GELB" for a marked piece k of the
-// player to move (in the words of zugWorte), with what else the move leads
-// to as the choice's options say it; empty for another piece.
+// player to move (in the words of zugWorte); empty for another piece.
 QString zug(const Spiel& s, uint8_t k);
 // The choice in one line, the options in the order of the keys 1 to 4 that
 // take them, each with what it leads to (a capture, the nearest player that

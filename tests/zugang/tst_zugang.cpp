@@ -430,8 +430,8 @@ private slots:
                                 "Bahn; Ziel leer."));
     }
 
-    // While "SETZEN" waits the board names each piece that may move, where
-    // it would go and what else that leads to, in the order of the way round.
+    // While "SETZEN" waits the board names each piece that may move and
+    // where it would go, in the order of the way round.
     void worteZurWahl_data() {
         QTest::addColumn<Aufstellung>("stellung");
         QTest::addColumn<int>("wurf");
@@ -442,7 +442,7 @@ private slots:
                "Kegel 2 von Feld 12 auf Feld 15, wirft GELB.";
         QTest::newRow("aus dem Haus") << ausDemHaus() << 6
                                       << "Kegel 2 aus dem Haus auf Feld 40, wirft GELB.\n"
-                                         "Kegel 1 von Feld 5 auf Feld 11, wirft GELB, aus der Gefahr.";
+                                         "Kegel 1 von Feld 5 auf Feld 11, wirft GELB.";
         QTest::newRow("ins Ziel") << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
                                   << "Kegel 2 von Feld 20 auf Feld 24.\n"
                                      "Kegel 1 von Feld 38 ins Ziel auf Platz 3.";

@@ -27,6 +27,7 @@ doAction), never the pointer:
 import argparse
 import json
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -256,12 +257,17 @@ class Programm:
         return self.warte(finde, "das Fenster %r" % titel)
 
     def meldung(self, text):
-        """The message box showing text, an alert named by it."""
+        """The message box showing text, an alert named by it (a finisher's
+        box in the form read aloud: "ROT ist fertig, Platz 1." for "ROT ist
+        1.er")."""
+        platz = re.fullmatch(r"(.*) ist (\d+)\.er", text)
+        name = rein("%s ist fertig, Platz %s." % platz.groups() if platz else text)
+
         def finde():
             frisch(self.app)
             for i in range(self.app.childCount):
                 f = self.app.getChildAtIndex(i)
-                if f is not None and f.getRole() == ROLE_ALERT and f.name == rein(text):
+                if f is not None and f.getRole() == ROLE_ALERT and f.name == name:
                     return f
             return None
         return self.warte(finde, "die Meldung %r als Alarm" % text)
