@@ -36,7 +36,9 @@ from gehoert import Fehler  # noqa: E402
 # Orca's log line for each stretch its read-all takes up:
 #   DEFAULT SAY ALL: [canvas | Spielbrett] 'Am Zug: GELB.\n' (0-14, current: 0)
 SPRACHE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[|\{|voice=|$)", re.S | re.M)
-SAGALLES = re.compile(r"DEFAULT SAY ALL: \[canvas \| Spielbrett\] '(.*?)'\s*\((\d+)-(\d+), current", re.S)
+# (Orca 48 writes "DEFAULT: SAY ALL: <Atspi.Accessible object …> '…'".)
+SAGALLES = re.compile(r"DEFAULT:? SAY ALL: (?:\[canvas \| Spielbrett\]|<Atspi\.Accessible[^>]*>) "
+                      r"'(.*?)'\s*\((\d+)-(\d+), current", re.S)
 
 # (why, position line, the control that has the focus while asking)
 STELLUNGEN = [
