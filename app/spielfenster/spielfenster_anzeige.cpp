@@ -211,6 +211,7 @@ void Spielfenster::berichtet(const Wurfbericht& b) {
             if (b.gezogen && b.zug.opfer != 0 && ton_ && !vorabGezeigt) spieleTon(b.augen);
             break;
     }
+    if (vorabGezeigt) zugang_->nachBoxen();
     schalteWurf(b.weiter);
     zugang_->aktualisiere();
 }

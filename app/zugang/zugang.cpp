@@ -323,8 +323,9 @@ void Zugang::melde(bool fokusWechsel) {
     // the board's text. While the board keeps the focus between choices it
     // stays as it was read: a screen reader (Orca 48) would read it at every
     // throw after the throw's own announcement.
-    if (fokusWechsel || !brettHatFokus() || s.wahlOffen())
+    if (fokusWechsel || nachBoxen_ || !brettHatFokus() || s.wahlOffen())
         barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
+    nachBoxen_ = false;
     const QString neu = zugang::brett(s);
     if (neu != beschreibung_) {
         const QString alt = beschreibung_;

@@ -60,6 +60,10 @@ public:
     // follow at once; names and descriptions once the current handler has
     // run, so one move is told once and not step by step.
     void aktualisiere();
+    // A finisher's boxes have closed and the game has gone on: the focus
+    // came back to the board while they closed, before the turn was handed
+    // on, so the board's description follows the game once more.
+    void nachBoxen() { nachBoxen_ = true; }
     // The throw button is enabled or disabled. Disabling it while it has
     // the focus parks the focus on nothing (not on to a radio group); it
     // comes back when the button is enabled again, unless the player has
@@ -87,6 +91,7 @@ private:
     void pruefeWahl();
     // `fokusWechsel`: the board takes or leaves the focus now.
     void melde(bool fokusWechsel = false);
+    bool nachBoxen_ = false;
     void richteNamenEin();
     bool brettHatFokus() const;
 

@@ -347,6 +347,21 @@ private slots:
         QCOMPARE(box->gesprochen, QStringLiteral("ROT ist fertig, Platz 1."));
     }
 
+    // The board that keeps the focus through a finisher's boxes tells the
+    // turn that followed them, not the one they opened over.
+    void brettNachFertigem() {
+        starte("MM--");
+        QCOMPARE(spiel().stelleAuf("M:39,Z2,Z3,Z4/M:12,H,H,H/-/- 1 1 0"), std::nullopt);
+        auto* brett = form_->findChild<QWidget*>(QStringLiteral("DrawGrid1"));
+        form_->activateWindow();
+        brett->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(brett->hasFocus());
+        zufall_.wuerfe({1});
+        QTest::keyClick(brett, Qt::Key_Space);
+        QCOMPARE(spiel().amzug(), 2);
+        QTRY_COMPARE(brett->accessibleDescription(), QStringLiteral("Am Zug: GELB. Wurf: 1 von ROT."));
+    }
+
     // A new game says nothing of the last one.
     void neuesSpielStill() {
         starte("MM--");
