@@ -63,6 +63,21 @@ QString bedroher(const Spiel& s, const lage::Treffer& t) {
                           : QStringLiteral("%1 %2 dahinter").arg(zugang::spieler(s, t.taeter)).arg(t.augen);
 }
 
+// One seat's pieces in a sentence: each one out of the house with its
+// place and the fields it still has to go, then those in the house, by
+// number (`mitNummern`, for my own) or counted.
+QString kegelSatz(const Stellung& st, uint8_t p, bool mitNummern) {
+    const Kegelorte o = kegelorte(st, p);
+    QStringList teile;
+    for (uint8_t k : o.draussen) teile << QStringLiteral("Kegel %1 ").arg(k) + ortUndRest(st, p, k);
+    if (o.haus.size() == figuren)
+        teile << QStringLiteral("alle im Haus");
+    else if (!o.haus.isEmpty())
+        teile << (mitNummern ? QStringLiteral("Kegel ") + aufzaehlung(o.haus) + QStringLiteral(" im Haus")
+                             : QStringLiteral("%1 im Haus").arg(o.haus.size()));
+    return teile.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
 }  // namespace
 
 uint8_t ich(const Spiel& s) {
@@ -81,14 +96,7 @@ QString meineKegel(const Spiel& s) {
     const Stellung& st = s.stellung();
     const QString wer = zugang::spieler(s, p) + QStringLiteral(": ");
     if (st.alleImZiel(p)) return wer + QStringLiteral("alle im Ziel.");
-    const Kegelorte o = kegelorte(st, p);
-    QStringList teile;
-    for (uint8_t k : o.draussen) teile << QStringLiteral("Kegel %1 ").arg(k) + ortUndRest(st, p, k);
-    if (o.haus.size() == figuren)
-        teile << QStringLiteral("alle im Haus");
-    else if (!o.haus.isEmpty())
-        teile << QStringLiteral("Kegel ") + aufzaehlung(o.haus) + QStringLiteral(" im Haus");
-    return wer + teile.join(QStringLiteral("; ")) + QLatin1Char('.');
+    return wer + kegelSatz(st, p, true);
 }
 
 QString andere(const Spiel& s) {
@@ -102,14 +110,7 @@ QString andere(const Spiel& s) {
             saetze << wer + QStringLiteral("fertig, Platz %1.").arg(s.stat(p).platz);
             continue;
         }
-        const Kegelorte o = kegelorte(st, p);
-        QStringList teile;
-        for (uint8_t k : o.draussen) teile << QStringLiteral("Kegel %1 ").arg(k) + ortUndRest(st, p, k);
-        if (o.haus.size() == figuren)
-            teile << QStringLiteral("alle im Haus");
-        else if (!o.haus.isEmpty())
-            teile << QStringLiteral("%1 im Haus").arg(o.haus.size());
-        saetze << wer + teile.join(QStringLiteral("; ")) + QLatin1Char('.');
+        saetze << wer + kegelSatz(st, p, false);
     }
     return saetze.isEmpty() ? QStringLiteral("Keine Gegner.") : saetze.join(QLatin1Char(' '));
 }
