@@ -345,7 +345,69 @@ FIGURE = Figure(CX)
 CONTACT_SHADOW = (60.0, 44.0, 20.0)
 
 
-def piece_scene(stops):
+# --------------------------------------------------------------------------
+# Each seat's mark on the figure's belly, so the pieces are told apart
+# without their colour (in grey, and by the colour blind): red a ring, yellow
+# a triangle, green a square, blue a cross. The shapes differ where they
+# cover the belly, not only in their outlines, so that they still read in a
+# 36-pixel cell. Signed distances in cell units, negative inside.
+# --------------------------------------------------------------------------
+
+MARK_X = CX
+MARK_Y = 21.9
+# Light marks on the dark bodies, a dark one on the light yellow body; the
+# light ones get a dark rim that keeps them apart from the body in grey.
+MARK_LIGHT = (255.0, 251.0, 238.0)
+MARK_RIM = 0.55
+
+
+def _ring(x, y):
+    d = math.hypot(x - MARK_X, y - MARK_Y)
+    return abs(d - 3.7) - 1.55
+
+
+def _triangle(x, y):
+    # Pointing up; its base on the belly's widest part.
+    qx = abs(x - MARK_X)
+    top = MARK_Y - 5.6
+    bottom = MARK_Y + 3.6
+    half = 5.5
+    # Distance to the slanted sides (normal pointing outwards) and the base.
+    nx, ny = bottom - top, half
+    n = math.hypot(nx, ny)
+    side = (nx * qx + ny * (top - y)) / n
+    return max(side, y - bottom)
+
+
+def _square(x, y):
+    return max(abs(x - MARK_X), abs(y - MARK_Y)) - 3.7
+
+
+def _cross(x, y):
+    qx = abs(x - MARK_X)
+    qy = abs(y - MARK_Y)
+    arm = 5.0
+    half = 1.5
+    return min(max(qx - arm, qy - half), max(qx - half, qy - arm))
+
+
+MARKS = {"rot": _ring, "gelb": _triangle, "gruen": _square, "blau": _cross}
+
+
+def mark_layer(name, stops, body, x, y):
+    """The body colour with the seat's mark printed on it."""
+    d = MARKS[name](x, y)
+    if d > MARK_RIM + 0.4:
+        return body
+    if name == "gelb":
+        ink = scale(stops["dark"], 0.70)
+        return mix(body, ink, 1.0 - smoothstep(-0.3, 0.3, d))
+    rim = scale(stops["dark"], 0.45)
+    c = mix(rim, MARK_LIGHT, 1.0 - smoothstep(-MARK_RIM - 0.3, -MARK_RIM + 0.3, d))
+    return mix(body, c, 1.0 - smoothstep(-0.3, 0.3, d - MARK_RIM))
+
+
+def piece_scene(name, stops):
     outline = scale(stops["dark"], 0.45)
 
     def scene(x, y):
@@ -362,7 +424,7 @@ def piece_scene(stops):
         if hit is None:
             return c
         normal, edge = hit
-        body = shade(stops, normal)
+        body = mark_layer(name, stops, shade(stops, normal), x, y)
         # The foot sits in its own shadow a little.
         body = mix(body, stops["dark"], 0.35 * smoothstep(BASE_Y - 1.6, BASE_Y, y))
         a = 1.0 - smoothstep(FIGURE.OUTLINE - 0.35, FIGURE.OUTLINE + 0.35, edge)
@@ -408,13 +470,26 @@ def slot_scene(stops):
     return scene
 
 
+# Diagonal stripes across a trail mark's face, in a deeper shade of the
+# seat's colour: the light tint alone is as light as the free field in grey
+# (yellow's vanishes there), the stripes are not.
+TRAIL_STRIPE_PERIOD = 4.0
+TRAIL_STRIPE_WIDTH = 1.5
+
+
 def trail_scene(stops):
     tint = mix(WHITE, stops["nominal"], 0.40)
     tint_edge = mix(WHITE, stops["nominal"], 0.50)
     rim = scale(mix(WHITE, stops["nominal"], 0.60), 0.80)
+    stripe = mix(tint, stops["dark"], 0.60)
 
     def scene(x, y):
-        return field_layer(x, y, tint, tint_edge, rim)[0]
+        c, on_face = field_layer(x, y, tint, tint_edge, rim)
+        if not on_face:
+            return c
+        u = (x + y) / math.sqrt(2.0) % TRAIL_STRIPE_PERIOD
+        d = abs(u - 0.5 * TRAIL_STRIPE_PERIOD) - 0.5 * TRAIL_STRIPE_WIDTH
+        return mix(c, stripe, 1.0 - smoothstep(-0.25, 0.25, d))
 
     return scene
 
@@ -669,7 +744,7 @@ def bitmaps():
     out = [("f_ohne.bmp", CELL, CELL, plain_field)]
     for name in PLAYER_ORDER:
         stops = PLAYERS[name]
-        out.append(("f_%s.bmp" % name, CELL, CELL, piece_scene(stops)))
+        out.append(("f_%s.bmp" % name, CELL, CELL, piece_scene(name, stops)))
         out.append(("f_ziel%s.bmp" % name, CELL, CELL, slot_scene(stops)))
         out.append(("f_%shell.bmp" % name, CELL, CELL, trail_scene(stops)))
     for n in range(1, 7):

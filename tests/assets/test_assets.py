@@ -139,14 +139,15 @@ class GeneratedAssets(unittest.TestCase):
         cases = [("f_ohne.bmp", (18, 18), None, (0.0, 0.2), 0.9)]
         for p in PLAYERS:
             cases += [
-                # Middle of the figure's body: strong player colour.
-                ("f_%s.bmp" % p, (18, 23), p, (0.6, 1.0), 0.5),
+                # The figure's shoulder above its mark: strong player colour.
+                ("f_%s.bmp" % p, (19, 15), p, (0.6, 1.0), 0.5),
                 # Left side of the ring on a slot.
                 ("f_ziel%s.bmp" % p, (5, 18), p, (0.6, 1.0), 0.5),
                 # Inside the ring the slot stays light.
                 ("f_ziel%s.bmp" % p, (18, 18), None, (0.0, 0.2), 0.85),
-                # Trail marks: a light tint, neither cream nor full colour.
-                ("f_%shell.bmp" % p, (18, 18), p, (0.25, 0.6), 0.75),
+                # Trail marks between their stripes: a light tint, neither
+                # cream nor full colour.
+                ("f_%shell.bmp" % p, (16, 17), p, (0.25, 0.6), 0.75),
             ]
         for name, (x, y), family, (smin, smax), vmin in cases:
             with self.subTest(name=name, pixel=(x, y)):
