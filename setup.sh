@@ -26,14 +26,16 @@ TESTEN=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
   weston
+  tesseract-ocr tesseract-ocr-deu
   lintian desktop-file-utils appstream
   clang libclang-rt-dev
 )
 
-# The Windows build (Qt from Debian's source, MinGW-w64) and the game played
-# under Wine on an X server of its own; the tests use them too.
+# The Windows build (Qt from Debian's source, MinGW-w64), its installer
+# (wixl) and the game played under Wine on an X server of its own; the tests
+# use them too.
 WINDOWS=(
-  xz-utils binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64
+  xz-utils binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64 wixl
   python3 openbox xvfb xauth x11-utils xdotool imagemagick
 )
 

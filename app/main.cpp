@@ -6,12 +6,62 @@
 #include <fontconfig/fontconfig.h>
 #include <thread>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "anwendung.h"
 #include "befehlszeile.h"
 #include "fensterklasse.h"
 #include "fenstersystem.h"
 #include "kegelhatz_version.h"
+
+#ifdef Q_OS_WIN
+namespace {
+
+// A GUI program on Windows starts without a console: started from one, it
+// takes over its parent's, so that --help and the rest appear where they
+// were asked for; started from Explorer or a shortcut there is none and
+// nothing is shown. Output that was redirected (a pipe, a file) keeps its
+// handle.
+void konsoleDesAufrufers() {
+    const auto fehlt = [](DWORD welche) {
+        const HANDLE h = GetStdHandle(welche);
+        return h == nullptr || h == INVALID_HANDLE_VALUE || GetFileType(h) == FILE_TYPE_UNKNOWN;
+    };
+    const bool aus = fehlt(STD_OUTPUT_HANDLE), fehl = fehlt(STD_ERROR_HANDLE);
+    if (!(aus || fehl) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    const HANDLE konsole = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (konsole == INVALID_HANDLE_VALUE) return;
+    if (aus) {
+        SetStdHandle(STD_OUTPUT_HANDLE, konsole);
+        std::freopen("CONOUT$", "w", stdout);
+    }
+    if (fehl) {
+        SetStdHandle(STD_ERROR_HANDLE, konsole);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+}
+
+// A console shows UTF-16 text as it is; the console's own code page would
+// turn the umlauts into other letters.
+void schreibe(std::FILE* datei, DWORD welche, const QString& text) {
+    if (text.isEmpty()) return;
+    DWORD modus = 0;
+    const HANDLE h = GetStdHandle(welche);
+    if (GetConsoleMode(h, &modus)) {
+        std::fflush(datei);
+        DWORD geschrieben = 0;
+        WriteConsoleW(h, reinterpret_cast<const wchar_t*>(text.utf16()), DWORD(text.size()), &geschrieben,
+                      nullptr);
+        return;
+    }
+    std::fputs(text.toLocal8Bit().constData(), datei);
+}
+
+}  // namespace
+#endif
 
 int main(int argc, char* argv[]) {
     // --help, --version and a wrong option are answered before anything of
@@ -26,8 +76,14 @@ int main(int argc, char* argv[]) {
             int n = 1;
             QCoreApplication kern(n, kernArgv);
             const kegelhatz::Antwort antwort = kegelhatz::beantworte(argumente);
+#ifdef Q_OS_WIN
+            konsoleDesAufrufers();
+            schreibe(stdout, STD_OUTPUT_HANDLE, antwort.ausgabe);
+            schreibe(stderr, STD_ERROR_HANDLE, antwort.fehler);
+#else
             std::fputs(antwort.ausgabe.toLocal8Bit().constData(), stdout);
             std::fputs(antwort.fehler.toLocal8Bit().constData(), stderr);
+#endif
             return antwort.rueckgabe;
         }
     }

@@ -20,19 +20,38 @@ if(WIN32)
     INCLUDE_DIRECTORIES "${_kegelhatz_packaging};${PROJECT_BINARY_DIR}/version")
   set_target_properties(kegelhatz PROPERTIES WIN32_EXECUTABLE ON)
 
-  # The zip a player unpacks and runs: one folder with the program, its
-  # sound module, its pictures and sounds and a short German "Lies mich"
-  # (Windows line ends).
+  # The folder a player gets, as a zip to unpack and as an installer: the
+  # program, its sound module, Qt's DLLs and plugins and MinGW's C++ runtime
+  # beside it (tools/windows/zusammenstellen.py finds what the program
+  # imports and writes the licence notices of all of it into Lizenzen\),
+  # its pictures and sounds and a short German "Lies mich" (Windows line
+  # ends).
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  find_program(KEGELHATZ_OBJDUMP NAMES ${CMAKE_CXX_COMPILER_TARGET}-objdump x86_64-w64-mingw32-objdump REQUIRED)
+  find_program(KEGELHATZ_WIXL wixl REQUIRED)
+  find_program(KEGELHATZ_WIXL_HEAT wixl-heat REQUIRED)
+  # The Qt the program was configured with (tools/windows/qt-bauen.sh).
+  get_filename_component(_kegelhatz_qt "${Qt6_DIR}/../../.." ABSOLUTE)
   set(_zipname kegelhatz-${PROJECT_VERSION}-windows-x86_64)
   set(_zipordner ${PROJECT_BINARY_DIR}/zip/kegelhatz-${PROJECT_VERSION})
+  set(_msi ${PROJECT_BINARY_DIR}/kegelhatz-${PROJECT_VERSION}-windows-x86_64.msi)
   configure_file(${_kegelhatz_packaging}/windows/liesmich.txt.in
                  ${PROJECT_BINARY_DIR}/zip/liesmich.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${_kegelhatz_packaging}/windows/kegelhatz.wxs.in
+                 ${PROJECT_BINARY_DIR}/installer/kegelhatz.wxs @ONLY)
   file(GLOB _zip_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${_zipname}.zip
+  set(_werkzeuge ${PROJECT_SOURCE_DIR}/tools/windows)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${_zipname}.zip ${_msi}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${_zipordner}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_zipordner}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kegelhatz> $<TARGET_FILE:kegelhatz_ton>
             ${_zipordner}
+    COMMAND ${Python3_EXECUTABLE} ${_werkzeuge}/zusammenstellen.py
+            --ordner ${_zipordner} --qt ${_kegelhatz_qt} --objdump ${KEGELHATZ_OBJDUMP}
+            --strip ${CMAKE_STRIP}
+            --cxx ${CMAKE_CXX_COMPILER} --version ${PROJECT_VERSION}
+            --copyright ${_kegelhatz_packaging}/copyright
+            --bauskript ${_werkzeuge}/qt-bauen.sh
     # Without their symbols: a third of the size.
     COMMAND ${CMAKE_STRIP} --strip-unneeded ${_zipordner}/$<TARGET_FILE_NAME:kegelhatz>
             ${_zipordner}/$<TARGET_FILE_NAME:kegelhatz_ton>
@@ -44,12 +63,23 @@ if(WIN32)
     COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR}/zip
             ${CMAKE_COMMAND} -E tar cf ${PROJECT_BINARY_DIR}/${_zipname}.zip --format=zip
             kegelhatz-${PROJECT_VERSION}
+    # The installer holds the very same folder.
+    COMMAND ${Python3_EXECUTABLE} ${_werkzeuge}/installer.py
+            --ordner ${_zipordner} --wxs ${PROJECT_BINARY_DIR}/installer/kegelhatz.wxs
+            --heat ${KEGELHATZ_WIXL_HEAT} --wixl ${KEGELHATZ_WIXL}
+            --icon ${_kegelhatz_packaging}/icons/kegelhatz.ico --msi ${_msi}
+    # Qt's source package, beside the release for its source offer.
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${_kegelhatz_qt}/quellpaket
+            ${PROJECT_BINARY_DIR}/qt-quelle
     DEPENDS kegelhatz kegelhatz_ton ${PROJECT_BINARY_DIR}/zip/liesmich.txt ${_zip_assets}
-    COMMENT "Packing ${_zipname}.zip"
+            ${PROJECT_BINARY_DIR}/installer/kegelhatz.wxs ${_kegelhatz_packaging}/copyright
+            ${_werkzeuge}/zusammenstellen.py ${_werkzeuge}/installer.py ${_werkzeuge}/qt-bauen.sh
+    COMMENT "Packing ${_zipname}.zip and its installer"
     VERBATIM)
-  add_custom_target(windows-zip ALL DEPENDS ${PROJECT_BINARY_DIR}/${_zipname}.zip)
-  # Where the zip lands, for ./run-windows.sh.
+  add_custom_target(windows-zip ALL DEPENDS ${PROJECT_BINARY_DIR}/${_zipname}.zip ${_msi})
+  # Where the zip and the installer land, for ./run-windows.sh.
   file(WRITE ${PROJECT_BINARY_DIR}/windows-zip.txt "${PROJECT_BINARY_DIR}/${_zipname}.zip\n")
+  file(WRITE ${PROJECT_BINARY_DIR}/windows-installer.txt "${_msi}\n")
   # Everything below is for the Linux desktop and the Debian package.
   return()
 endif()

@@ -2,8 +2,8 @@
 // (the board, the turn piece, the die), shown while that widget has the
 // keyboard focus. It lies on the parent around the widget, so the widget's
 // picture stays untouched. Like Qt's styles for buttons, it shows only once
-// the keyboard has moved the focus in that window (Tab), never after a mouse
-// player's click.
+// the keyboard is used in that window (a key pressed there, or Tab), never
+// for a player who only uses the mouse.
 #pragma once
 
 #include <QWidget>
@@ -18,6 +18,9 @@ public:
     Fokusrahmen(QWidget* ziel, int abstand);
 
     static constexpr int breite = 2;
+
+    // Shows or hides the frame by the target's focus and its window's mark.
+    void aktualisiere();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

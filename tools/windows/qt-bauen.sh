@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds a small static Qt for 64-bit Windows (Core, Gui, Widgets and the
-# Windows platform plugin) from Debian's own qtbase source, with MinGW-w64 and
-# Debian's host Qt (moc, rcc, uic of the very same version) as the host tools.
+# Builds a small Qt for 64-bit Windows as DLLs (Core, Gui, Widgets, the
+# Windows platform plugin and the Windows style) from Debian's own qtbase
+# source, with MinGW-w64 and Debian's host Qt (moc, rcc, uic of the very same
+# version) as the host tools. DLLs, so that a player may replace them (LGPL-3).
 #   tools/windows/qt-bauen.sh [FOLDER]   (default: build-windows-qt)
 # The source comes through apt only, with a private apt configuration, so the
 # machine's apt sources stay as they are. FOLDER/qt is the installed Qt; when
@@ -15,8 +16,10 @@ mkdir -p "$ordner"
 
 # Exactly the version of the host tools: moc and rcc must match the library.
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
-# The Qt is built again when the version or this script changes.
-stempel="$version $(sha256sum "$0" | cut -d' ' -f1)"
+# The Qt is built again when the version, this script, the record of its
+# parts or the toolchain changes.
+stempel="$version $(cat tools/windows/qt-bauen.sh tools/windows/qt_bestandteile.py cmake/mingw-w64.cmake |
+  sha256sum | cut -d' ' -f1)"
 ziel="$ordner/qt"
 if [ "$(cat "$ziel/.gebaut" 2>/dev/null || true)" = "$stempel" ]; then
   echo "qt-bauen: Qt $version für Windows liegt schon in $ziel"
@@ -86,11 +89,16 @@ if [ ! -f "$src/.entpackt" ]; then
 fi
 
 # Nothing the game does not use: no network, SQL, D-Bus, Vulkan, printing,
-# XML or concurrency modules; Qt's own copies of zlib, libpng, libjpeg,
+# XML or concurrency modules, no image plugins (the game's pictures are
+# bitmaps it reads itself, its icons PNGs, which Qt GUI reads); Qt's own copies of zlib, libpng, libjpeg,
 # freetype, harfbuzz, pcre2 and double-conversion, as there are no Windows
 # builds of the system ones. No tablet input: Debian's source leaves out the
 # Wintab header it needs. OpenGL stays: Qt 6.4's Windows plugin does not
 # build without it (it needs only Windows' own opengl32.dll, loaded on use).
+# The Windows style plugin stays: without it the controls would be drawn in
+# the old Windows 95 look. The libraries link MinGW's C++ runtime as DLLs
+# (libstdc++-6, libgcc_s_seh-1, libwinpthread-1), one copy shared by Qt and
+# the program.
 bau="$ordner/bau"
 beginn=$(date +%s)
 nice -n 10 cmake -S "$src" -B "$bau" -G Ninja \
@@ -99,7 +107,7 @@ nice -n 10 cmake -S "$src" -B "$bau" -G Ninja \
   -DCMAKE_INSTALL_PREFIX="$ziel" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-  -DBUILD_SHARED_LIBS=OFF \
+  -DBUILD_SHARED_LIBS=ON -DKEGELHATZ_WINDOWS_STATISCH=OFF \
   -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
@@ -108,10 +116,18 @@ nice -n 10 cmake -S "$src" -B "$bau" -G Ninja \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
-  -DFEATURE_tabletevent=OFF
+  -DFEATURE_tabletevent=OFF \
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
 nice -n 10 cmake --build "$bau" -j "${QT_JOBS:-8}"
 cmake --install "$bau" >/dev/null
 ende=$(date +%s)
+# Which source files went into which DLL, and Qt's attribution files with
+# their licence texts: the release's licence notices are made from them.
+python3 tools/windows/qt_bestandteile.py --quelle "$src" --bau "$bau" --qt "$ziel" \
+  --ziel "$ziel/lizenzquellen"
+# The source package, for the release's source offer.
+mkdir -p "$ziel/quellpaket"
+cp "$quelle"/qt6-base_* "$ziel/quellpaket/"
 echo "$stempel" >"$ziel/.gebaut"
 echo "qt-bauen: gebaut in $((ende - beginn)) s, $(du -sh "$ziel" | cut -f1) installiert"
 # The build tree and the unpacked source take 4 GB; the downloaded source
