@@ -35,6 +35,13 @@ std::string_view schneide(std::string_view& s, char trenner) {
     return teil;
 }
 
+// The last of a list of parts: s up to `trenner`, which must not follow it.
+// A trenner after it, even with nothing behind, starts one part too many.
+std::optional<std::string_view> letzter(std::string_view& s, char trenner) {
+    if (s.find(trenner) != std::string_view::npos) return std::nullopt;
+    return schneide(s, trenner);
+}
+
 std::string sitzText(int p) { return "Sitz " + std::to_string(p) + ": "; }
 
 struct Sitzzeile {
@@ -71,7 +78,9 @@ std::optional<std::string> lieseSitz(std::string_view s, int p, Sitzzeile& z) {
     }
     for (int k = 1; k <= figuren; ++k) {
         if (kegel.empty()) return sitzText(p) + "vier Kegel erwartet, durch Kommas getrennt";
-        const std::string_view t = schneide(kegel, ',');
+        const auto teil = k < figuren ? schneide(kegel, ',') : letzter(kegel, ',');
+        if (!teil) return sitzText(p) + "mehr als vier Kegel";
+        const std::string_view t = *teil;
         int n = 0;
         if (t == "H") {
             z.ort[k] = hausplatz;
@@ -99,9 +108,10 @@ std::optional<std::string> Spiel::stelleAuf(std::string_view zeile) {
     std::array<Sitzzeile, spielerzahl + 1> z{};
     for (int p = 1; p <= spielerzahl; ++p) {
         if (sitze.empty()) return std::string("vier Sitze erwartet, durch / getrennt");
-        if (auto fehler = lieseSitz(schneide(sitze, '/'), p, z[p])) return fehler;
+        const auto teil = p < spielerzahl ? schneide(sitze, '/') : letzter(sitze, '/');
+        if (!teil) return std::string("mehr als vier Sitze");
+        if (auto fehler = lieseSitz(*teil, p, z[p])) return fehler;
     }
-    if (!sitze.empty()) return std::string("mehr als vier Sitze");
     int zug = 0, wuerfe = 0, wurf = 0;
     const std::string_view zugText = schneide(rest, ' ');
     const std::string_view wuerfeText = schneide(rest, ' ');
@@ -147,41 +157,35 @@ std::optional<std::string> Spiel::stelleAuf(std::string_view zeile) {
         if (!platzVergeben[n]) return "Platz " + std::to_string(n) + " fehlt unter den fertigen Sitzen";
     if (spielende == 0) return std::string("niemand spielt mehr");
     if (z[zug].art == keiner && z[zug].platz == 0) return "am Zug ist Sitz " + std::to_string(zug) + ", der nicht spielt";
+    // A finished seat keeps the turn only for the one throw its finishing
+    // six earned. After a six the thrower has one throw left, or the next
+    // seat its one or three: never two.
+    if (z[zug].platz != 0 && (wuerfe != 1 || wurf != 6))
+        return "am Zug ist Sitz " + std::to_string(zug) +
+               ", der fertig ist: das geht nur gleich nach seiner letzten Sechs (1 Wurf übrig, letzter Wurf 6)";
+    if (wuerfe == 2 && wurf == 6) return std::string("zwei Würfe übrig nach einer Sechs");
     if (wuerfe > 1 && !neu.nurSechsHilft(static_cast<uint8_t>(zug)))
         return std::string("mehr als ein Wurf übrig, obwohl ein Kegel auf der Bahn oder im Ziel ziehen kann");
 
-    // The line holds: the game takes it over.
+    // The line holds: the game takes it over, from the state every set-up
+    // starts from.
+    zuruecksetzen();
     stellung_ = neu;
     for (int p = 1; p <= spielerzahl; ++p) {
         spieler_[p].art = z[p].art;
         spieler_[p].wert = z[p].wert.value_or(neu.wert(static_cast<uint8_t>(p)));
     }
     statistikVorbereiten();
-    for (int p = 1; p <= spielerzahl; ++p) stat_[p].platz = z[p].platz;
+    for (int p = 1; p <= spielerzahl; ++p) stat_[p].rang = z[p].platz;
     platzzahl_ = static_cast<uint8_t>(fertige);
     amzug_ = static_cast<uint8_t>(zug);
     wuerfe_ = static_cast<uint8_t>(wuerfe);
     augenzahl_ = wurf;
-    wurfzahl_ = 0;
-    ende_ = 0;
-    gesetzt_ = 0;
-    bewegt_ = false;
-    versuch_ = 0;
-    bericht_ = {};
-    berichtzahl_ = 0;
     for (int p = 1; p <= spielerzahl; ++p) bewegt_ |= neu.hauszahl(static_cast<uint8_t>(p)) != figuren;
-    marken_ = schlaegt_ = 0;
-    zuege_.fill(0);
-    neu_.fill(0);
-    bewertung_.fill(0);
-    zugOffen_ = false;
     // Nobody has thrown in this position yet. The next throw is allowed as
     // after a move.
-    werfer_ = 0;
     eingerichtet_ = true;
-    const bool selbst = wirftSelbst();
-    timerEnabled_ = selbst;
-    wuerfelnEnabled_ = !selbst;
+    naechstenWurfFreigeben();
     if (anzeige_) {
         neuerBericht(Wurfbericht::aufgestellt);
         berichten();
@@ -194,13 +198,13 @@ std::string Spiel::stellungszeile() const {
     std::string z;
     for (int p = 1; p <= spielerzahl; ++p) {
         const auto sitz = static_cast<uint8_t>(p);
-        const TSpieler& sp = spieler_[p];
+        const Teilnehmer& sp = spieler_[p];
         if (p > 1) z += '/';
-        if (sp.art == keiner && stat_[p].platz == 0) {
+        if (sp.art == keiner && stat_[p].rang == 0) {
             z += '-';
             continue;
         }
-        z += sp.art == mensch ? "M" : sp.art == computer ? "C" : "F" + std::to_string(stat_[p].platz);
+        z += sp.art == mensch ? "M" : sp.art == computer ? "C" : "F" + std::to_string(stat_[p].rang);
         for (int k = 1; k <= figuren; ++k) {
             z += k == 1 ? ':' : ',';
             const Figur& f = stellung_.figur(sitz, static_cast<uint8_t>(k));

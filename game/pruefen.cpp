@@ -16,7 +16,7 @@ std::optional<std::string> Spiel::pruefe() const {
     int platziert = 0;
     int32_t raus = 0, rein = 0, sechser = 0;
     for (int p = 1; p <= spielerzahl; ++p) {
-        const TSpieler& sp = spieler_[p];
+        const Teilnehmer& sp = spieler_[p];
         const auto sitz = static_cast<uint8_t>(p);
         const int haus = st.hauszahl(sitz), ziel = st.zielzahl(sitz);
         // Between every piece in the house and every piece home.
@@ -29,11 +29,11 @@ std::optional<std::string> Spiel::pruefe() const {
 
         // Places and seats: a placed player has finished; a seat that never
         // played has not moved and has no counts.
-        const TStatistik& s = stat_[p];
-        if (s.platz != 0) {
+        const Statistikzeile& s = stat_[p];
+        if (s.rang != 0) {
             ++platziert;
             if (ziel != figuren || sp.art != keiner) return befund("Platzierter Spieler ist nicht fertig", p);
-            if (s.platz > platzzahl_) return befund("Platz größer als platzzahl", p);
+            if (s.rang > platzzahl_) return befund("Platz größer als platzzahl", p);
         } else if (ziel == figuren) {
             return befund("Fertiger Spieler hat keinen Platz", p);
         } else if (sp.art == keiner) {
@@ -50,27 +50,29 @@ std::optional<std::string> Spiel::pruefe() const {
 
     // The turn and the throws.
     if (amzug_ < 1 || amzug_ > spielerzahl) return befund("amzug außerhalb 1..4", amzug_);
-    if (spieler_[amzug_].art == keiner && stat_[amzug_].platz == 0)
+    if (spieler_[amzug_].art == keiner && stat_[amzug_].rang == 0)
         return befund("Am Zug ist ein Sitz, der nicht spielt", amzug_);
     if (wuerfe_ > 3) return befund("Mehr als drei Würfe übrig", wuerfe_);
+    // A seat that has finished keeps the turn only for the one throw its
+    // finishing six earned (at the game's end, and while "play on?" waits
+    // for its answer, the turn is not handed on yet).
+    if (!ende_ && weiter_ != Wurfbericht::Weiter::frage && stat_[amzug_].rang != 0 &&
+        (wuerfe_ != 1 || augenzahl_ != 6))
+        return befund("Am Zug ist ein fertiger Sitz, aber nicht gleich nach seiner Sechs", amzug_);
+    // A six leaves the thrower one throw; the next seat gets one or three.
+    if (wuerfe_ == 2 && augenzahl_ == 6) return befund("Zwei Würfe übrig nach einer Sechs");
     if (raus != rein) return befund("Geschlagene und erlittene Würfe weichen ab", raus, rein);
     if (sechser > wurfzahl_) return befund("Mehr Sechsen als Würfe", sechser, wurfzahl_);
     if (wurfzahl_ > 0 && (augenzahl_ < 1 || augenzahl_ > 6)) return befund("Letzter Wurf außerhalb 1..6", augenzahl_);
 
-    // The marks of the last evaluation: pieces 1..4; while the move is still
-    // to be made, pieces of the mover, each with a destination.
-    if ((marken_ & ~alleFiguren) != 0) return befund("Markierung außerhalb der Figuren 1..4");
-    if (zugOffen_) {
-        if (marken_ == 0) return befund("Zug offen ohne markierte Figur");
-        for (int k = 1; k <= figuren; ++k) {
-            const int neu = neu_[k];
-            if (beweglich(static_cast<uint8_t>(k)) && neu == 0) return befund("Markierte Figur ohne Ziel", k);
-            const int ziel = zielVon(static_cast<uint8_t>(k));
-            if (ziel != 0 && neu != (ziel > felder ? ziel - felder : ziel))
-                return befund("Ziel der Figur weicht von ihrem neu ab", k);
-            const bool gegner = ziel != 0 && ziel <= felder && st.besetzt(ziel) != 0 && st.besetzt(ziel) != amzug_;
-            if (((schlaegt_ >> k & 1) != 0) != gegner) return befund("Schlagmarke weicht vom Zielfeld ab", k);
-        }
+    // The moves of the last throw: pieces 1..4; while a choice is open, the
+    // generator's answer for this very position, mover and throw.
+    if ((zuege_.marken & ~alleFiguren) != 0) return befund("Markierung außerhalb der Figuren 1..4");
+    if (weiter_ == Wurfbericht::Weiter::wahl) {
+        if (zuege_.marken == 0) return befund("Zug offen ohne markierte Figur");
+        if (zuege_.spieler != amzug_ || zuege_.augen != augenzahl_ ||
+            zuege_ != kegelhatz::zuege(stellung_, amzug_, augenzahl_))
+            return befund("Die offenen Züge weichen von denen des Wurfs ab");
     }
     return std::nullopt;
 }

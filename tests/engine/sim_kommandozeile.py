@@ -73,6 +73,13 @@ class Aufruf(unittest.TestCase):
             "impossible position": (["--stellung", "C:12,12,H,H/-/-/- 1 1 0"], "Feld 12 ist schon besetzt"),
             "a human in the position": (["--stellung", "M:H,H,H,H/C:H,H,H,H/-/- 1 1 0"], "nur der Computer"),
             "position and seats": (["--stellung", "C:H,H,H,H/-/-/- 1 1 0", "--seats", "CC--"], "--seats"),
+            # The reason quotes the part it could not read, escaped as the value is.
+            "escape in a position's kind": (["--stellung", "X\x1b]0;x\x07:H,H,H,H/-/-/- 1 1 0"],
+                                            "\"X\\x1b]0;x\\x07\" ist keine Art"),
+            "newline in a position's piece": (["--stellung", "C:H,H,H,4\n0/-/-/- 1 1 0"],
+                                              "Kegel 4 \"4\\n0\" ist kein Platz"),
+            "direction mark in a position's throw": (["--stellung", "C:H,H,H,H/-/-/- 1 1 \u202e1"],
+                                                     "\"\\u202e1\""),
         }
         for name, (args, erwartet) in faelle.items():
             with self.subTest(name):
@@ -83,6 +90,7 @@ class Aufruf(unittest.TestCase):
                 self.assertEqual(len(zeilen), 1, zeilen)
                 self.assertIn(erwartet, zeilen[0])
                 self.assertNotIn("\x1b", zeilen[0])
+                self.assertNotIn("\u202e", zeilen[0])
 
 
 class Schreibfehler(unittest.TestCase):
@@ -172,12 +180,114 @@ class Schreibfehler(unittest.TestCase):
                         self.assertEqual(json.load(f)["spiele"], 3)
                     self.assertIn("3 games", r.stderr.decode())
 
+    def test_json_file_that_is_standard_output_names_the_option_given(self):
+        # Every option that writes to standard output, alone or together:
+        # refused before anything is written, naming the options given.
+        with tempfile.TemporaryDirectory() as d:
+            aus = os.path.join(d, "aus.txt")
+            faelle = {
+                "positions": (["--zeige-stellung"], ["--zeige-stellung"], ["--trace"]),
+                "trace": (["--trace"], ["--trace"], ["--zeige-stellung"]),
+                "both": (["--trace", "--zeige-stellung"], ["--trace", "--zeige-stellung"], []),
+            }
+            for name, (optionen, genannt, nicht) in faelle.items():
+                for json_name in ("-", "/dev/stdout", aus):
+                    with self.subTest(name, json=json_name), open(aus, "wb") as f:
+                        r = subprocess.run([SIM, *optionen, "--games", "1", "--seed", "1", "--json", json_name],
+                                           stdout=f, stderr=subprocess.PIPE, timeout=120)
+                        self.assertEqual(r.returncode, 2)
+                        zeilen = r.stderr.decode().splitlines()
+                        self.assertEqual(len(zeilen), 1, zeilen)
+                        for o in genannt:
+                            self.assertIn(o, zeilen[0])
+                        for o in nicht:
+                            self.assertNotIn(o, zeilen[0])
+                        self.assertEqual(os.path.getsize(aus), 0, "nothing written")
+
     def test_json_file_that_cannot_be_written(self):
         with tempfile.TemporaryDirectory() as d:
             for name, pfad in {"full disk": "/dev/full", "a folder": d,
                                "no such folder": os.path.join(d, "fehlt", "aus.json")}.items():
                 with self.subTest(name):
                     self.pruefe_fehler(lauf("--games", "2", "--json", pfad))
+
+
+class Abbruch(unittest.TestCase):
+    """A run stopped by a signal: the old file stays whole until the new one
+    is complete; what was played so far replaces it, marked as partial."""
+
+    ALT = b'{"alt": true}\n'
+
+    def starte(self, pfad, *mehr):
+        p = subprocess.Popen([SIM, "--games", "100000000", "--seed", "3", "--json", pfad, *mehr],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        time.sleep(1.0)
+        return p
+
+    def test_a_signal_stops_the_run_and_writes_what_was_played(self):
+        import signal
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            for jobs in ("1", "3"):
+                with self.subTest(signal=sig.name, jobs=jobs), tempfile.TemporaryDirectory() as d:
+                    pfad = os.path.join(d, "keep.json")
+                    with open(pfad, "wb") as f:
+                        f.write(self.ALT)
+                    p = self.starte(pfad, "--jobs", jobs)
+                    # Running, the old file is untouched and nothing else lies beside it.
+                    with open(pfad, "rb") as f:
+                        self.assertEqual(f.read(), self.ALT)
+                    p.send_signal(sig)
+                    aus, fehler = p.communicate(timeout=60)
+                    # As a shell expects of a program the signal ended.
+                    self.assertEqual(p.returncode, -sig, fehler)
+                    zeilen = fehler.decode().splitlines()
+                    self.assertEqual(len(zeilen), 1, zeilen)
+                    self.assertIn("abgebrochen", zeilen[0])
+                    self.assertIn(sig.name, zeilen[0])
+                    with open(pfad) as f:
+                        doc = json.load(f)
+                    self.assertFalse(doc["vollstaendig"])
+                    self.assertEqual(doc["abbruch"], sig.name)
+                    self.assertGreater(doc["spiele"], 0)
+                    self.assertLess(doc["spiele"], 100000000)
+                    self.assertEqual(sum(s["siege"] for s in doc["sitze"]), doc["spiele"])
+                    self.assertIn("%d von 100000000 Spielen" % doc["spiele"], zeilen[0])
+                    self.assertEqual(os.listdir(d), ["keep.json"], "no temporary file left")
+                    self.assertTrue(aus.decode().startswith("%d games" % doc["spiele"]), aus)
+
+    def test_a_second_signal_ends_at_once_and_leaves_the_old_file(self):
+        import signal
+        with tempfile.TemporaryDirectory() as d:
+            pfad = os.path.join(d, "keep.json")
+            with open(pfad, "wb") as f:
+                f.write(self.ALT)
+            # The trace's reader reads nothing: the run waits on its output,
+            # after the first signal too, until the second ends it.
+            p = self.starte(pfad, "--trace")
+            p.send_signal(signal.SIGINT)
+            time.sleep(0.5)
+            self.assertIsNone(p.poll(), "still waiting for its reader")
+            p.send_signal(signal.SIGINT)
+            p.communicate(timeout=60)
+            self.assertEqual(p.returncode, -signal.SIGINT)
+            with open(pfad, "rb") as f:
+                self.assertEqual(f.read(), self.ALT)
+            self.assertEqual(os.listdir(d), ["keep.json"], "no temporary file left")
+
+    def test_a_complete_run_is_marked_complete_and_keeps_the_files_mode(self):
+        with tempfile.TemporaryDirectory() as d:
+            pfad = os.path.join(d, "ganz.json")
+            with open(pfad, "wb") as f:
+                f.write(self.ALT)
+            os.chmod(pfad, 0o640)
+            r = lauf("--games", "5", "--seed", "1", "--json", pfad)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(pfad) as f:
+                doc = json.load(f)
+            self.assertTrue(doc["vollstaendig"])
+            self.assertNotIn("abbruch", doc)
+            self.assertEqual(os.stat(pfad).st_mode & 0o777, 0o640)
+            self.assertEqual(os.listdir(d), ["ganz.json"])
 
 
 class Ergebnisse(unittest.TestCase):

@@ -25,10 +25,10 @@ TEST_F(Notation, ALineSetsUpWhatItSays) {
     EXPECT_EQ(spiel.spieler(2).art, computer);
     EXPECT_EQ(spiel.spieler(2).wert, 3);
     EXPECT_EQ(spiel.spieler(3).art, keiner);
-    EXPECT_EQ(spiel.stat(3).platz, 1);
+    EXPECT_EQ(spiel.stat(3).rang, 1);
     EXPECT_EQ(spiel.platzzahl(), 1);
     EXPECT_EQ(spiel.spieler(4).art, keiner);
-    EXPECT_EQ(spiel.stat(4).platz, 0);
+    EXPECT_EQ(spiel.stat(4).rang, 0);
     EXPECT_EQ(spiel.amzug(), 2);
     EXPECT_EQ(spiel.wuerfe(), 1);
     EXPECT_EQ(spiel.augenzahl(), 5);
@@ -50,9 +50,9 @@ TEST(NotationImSpiel, EveryPositionOfPlaySurvivesTheTrip) {
         Spiel spiel(z);
         spiel.setzeModus(voll);
         spiel.init(*sitzeAus(seed % 2 ? "CCCC" : "C-CC"));
-        while (spiel.ende() == 0) {
+        while (!spiel.ende()) {
             ASSERT_TRUE(spiel.naechsterWurf());
-            if (spiel.ende() != 0) break;
+            if (spiel.ende()) break;
             const std::string zeile = spiel.stellungszeile();
             Uhrzufall z2(0);
             Spiel kopie(z2);
@@ -121,7 +121,46 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{"NoThrowsLeft", "C:H,H,H,H/-/-/- 1 0 0", "übrige Würfe: \"0\""},
         Falsch{"ThrowOutOfRange", "C:H,H,H,H/-/-/- 1 1 7", "letzter Wurf: \"7\""},
         Falsch{"TrailingText", "C:H,H,H,H/-/-/- 1 1 0 x", "letzter Wurf: \"0 x\""},
-        Falsch{"ThreeTriesWithAPieceOut", "C:12,H,H,H/-/-/- 1 3 0", "mehr als ein Wurf übrig"}),
+        Falsch{"ThreeTriesWithAPieceOut", "C:12,H,H,H/-/-/- 1 3 0", "mehr als ein Wurf übrig"},
+        Falsch{"CommaAfterTheFourthPiece", "C:H,H,H,H,/C:H,H,H,H/-/- 1 3 0", "Sitz 1: mehr als vier Kegel"},
+        Falsch{"CommaBeforeTheValue", "C:H,H,H,H,=-20/C:H,H,H,H/-/- 1 3 0", "Sitz 1: mehr als vier Kegel"},
+        Falsch{"SlashAfterTheFourthSeat", "C:H,H,H,H/C:H,H,H,H/-/-/ 1 3 0", "mehr als vier Sitze"},
+        Falsch{"TurnOfAFinishedSeatWithThreeThrows", "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/-/- 1 3 0",
+               "am Zug ist Sitz 1, der fertig ist"},
+        Falsch{"TurnOfAFinishedSeatAfterAFive", "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/-/- 1 1 5",
+               "am Zug ist Sitz 1, der fertig ist"},
+        Falsch{"TwoThrowsLeftAfterASix", "C:H,H,H,H/C:H,H,H,H/-/- 1 2 6", "zwei Würfe übrig nach einer Sechs"}),
+    NachName());
+
+struct Richtig {
+    const char* name;
+    const char* zeile;
+    const char* geschrieben;  // the line the engine writes back
+};
+
+class RichtigeZeile : public Brett, public ::testing::WithParamInterface<Richtig> {};
+
+// Lines play can reach, or that differ from one only in how a number is
+// written: taken, and written back in the one canonical form.
+TEST_P(RichtigeZeile, IsTakenAndWrittenCanonically) {
+    const auto fehler = spiel.stelleAuf(GetParam().zeile);
+    ASSERT_FALSE(fehler) << *fehler;
+    EXPECT_EQ(spiel.stellungszeile(), GetParam().geschrieben);
+    EXPECT_EQ(spiel.pruefe(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RichtigeZeile,
+    ::testing::Values(
+        // A six that moved nothing hands the turn on; the next seat, all in
+        // the house, has its three tries.
+        Richtig{"ThreeTriesAfterAnotherSeatsSix", "C:H,H,H,H/C:Z4,Z3,Z2,29/-/- 1 3 6",
+                "C:H,H,H,H/C:Z4,Z3,Z2,29/-/- 1 3 6"},
+        // A seat that has just finished with a six throws once more.
+        Richtig{"FinishedSeatRightAfterItsSix", "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/-/- 1 1 6",
+                "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/-/- 1 1 6"},
+        Richtig{"LeadingZeros", "C:H00039,03,H,H/C:H,H,H,H/-/- 01 01 00", "C:H39,3,H,H/C:H,H,H,H/-/- 1 1 0"},
+        Richtig{"MinusZero", "C:H,H,H,H=-0/C:H,H,H,H/-/- 1 3 0", "C:H,H,H,H=0/C:H,H,H,H/-/- 1 3 0"}),
     NachName());
 
 }  // namespace

@@ -12,9 +12,11 @@ struct Eingriff {
     static Figur& figur(Spiel& s, int p, int k) { return s.stellung_.figur_[p][k]; }
     static uint8_t& haus(Spiel& s, int p) { return s.stellung_.imHaus_[p]; }
     static uint8_t& zielslot(Spiel& s, int p, int q) { return s.stellung_.ziel_[p][q]; }
-    static TStatistik& stat(Spiel& s, int p) { return s.stat_[p]; }
+    static Statistikzeile& stat(Spiel& s, int p) { return s.stat_[p]; }
     static uint8_t& platzzahl(Spiel& s) { return s.platzzahl_; }
     static uint8_t& amzug(Spiel& s) { return s.amzug_; }
+    static uint8_t& wuerfe(Spiel& s) { return s.wuerfe_; }
+    static int32_t& augenzahl(Spiel& s) { return s.augenzahl_; }
 };
 
 namespace test {
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     E::haus(s, 1) |= 1u << 1;
                 },
                 "Platz der Figur weicht von ihrem Ort ab"},
-        Schaden{"PlaceWithoutFinishing", [](Spiel& s) { E::stat(s, 3).platz = 1, E::platzzahl(s) = 1; },
+        Schaden{"PlaceWithoutFinishing", [](Spiel& s) { E::stat(s, 3).rang = 1, E::platzzahl(s) = 1; },
                 "Platzierter Spieler ist nicht fertig"},
         Schaden{"SeatThatDoesNotPlayHasCounts", [](Spiel& s) { E::stat(s, 4).sechser = 1; },
                 "Ein Sitz, der nicht spielt, hat Zählerstände"},
@@ -69,6 +71,39 @@ INSTANTIATE_TEST_SUITE_P(
         Schaden{"MoreSixesThanThrows", [](Spiel& s) { E::stat(s, 2).sechser = 1; }, "Mehr Sechsen als Würfe"},
         Schaden{"TurnWithASeatThatDoesNotPlay", [](Spiel& s) { E::amzug(s) = 4; },
                 "Am Zug ist ein Sitz, der nicht spielt"}),
+    NachName());
+
+// The throws left after a six: one for the thrower (also one who has just
+// finished with it), or three for the next seat when it moved nothing.
+// Never two, and a finished seat is on turn at no other moment.
+struct ZugSchaden {
+    const char* name;
+    const char* zeile;  // a position play reaches
+    int wuerfe, augen;  // what the damage makes of the throws left and the last throw
+    const char* meldung;
+};
+
+class ZugNachSechs : public Brett, public ::testing::WithParamInterface<ZugSchaden> {};
+
+TEST_P(ZugNachSechs, NamesTheImpossibleTurn) {
+    stelle(GetParam().zeile);
+    ASSERT_TRUE(stimmig(spiel));
+    E::wuerfe(spiel) = static_cast<uint8_t>(GetParam().wuerfe);
+    E::augenzahl(spiel) = GetParam().augen;
+    const auto fehler = spiel.pruefe();
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_EQ(fehler->rfind(GetParam().meldung, 0), 0u) << *fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZugNachSechs,
+    ::testing::Values(
+        ZugSchaden{"FinishedSeatWithThreeThrows", "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/-/- 1 1 6", 3, 6,
+                   "Am Zug ist ein fertiger Sitz"},
+        ZugSchaden{"FinishedSeatAfterAFive", "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/-/- 1 1 6", 1, 5,
+                   "Am Zug ist ein fertiger Sitz"},
+        ZugSchaden{"TwoThrowsLeftAfterASix", "C:H,H,H,H/C:H,H,H,H/-/- 1 3 6", 2, 6,
+                   "Zwei Würfe übrig nach einer Sechs"}),
     NachName());
 
 }  // namespace

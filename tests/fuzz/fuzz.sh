@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (in build-fuzz/) and runs each for the
 # given number of seconds (default 30), one after the other:
-#   tests/fuzz/fuzz.sh [SECONDS] [bitmap|welle|simulator ...]
+#   tests/fuzz/fuzz.sh [SECONDS] [bitmap|welle|simulator|notation ...]
 # The corpora grow in build-fuzz/korpus/<target>, seeded from the generated
 # assets, the seeds in tests/fuzz/saat/ (the damaged-file tables' rows,
 # written by build/tests/robust/bildabzug --saat tests/fuzz/saat) and every
@@ -15,7 +15,7 @@ WURZEL=$PWD
 SEKUNDEN="${1:-30}"
 shift || true
 ZIELE=("$@")
-[ ${#ZIELE[@]} -gt 0 ] || ZIELE=(bitmap welle simulator)
+[ ${#ZIELE[@]} -gt 0 ] || ZIELE=(bitmap welle simulator notation)
 BAU="${KEGELHATZ_FUZZ_BAU:-$WURZEL/build-fuzz}"
 
 CXX="${FUZZ_CXX:-clang++}" cmake -S tests/fuzz -B "$BAU" -G Ninja >/dev/null
@@ -26,7 +26,8 @@ for ziel in "${ZIELE[@]}"; do
   funde="$WURZEL/tests/fuzz/funde/$ziel"
   mkdir -p "$korpus" "$funde"
   # Seeds: the generated assets and the rows of the damaged-file tables
-  # (written by bildabzug --saat), the simulator's own command lines.
+  # (written by bildabzug --saat), the simulator's own command lines, the
+  # position lines of the notation's tables.
   case "$ziel" in
     bitmap) cp -n assets/*.bmp "$korpus"/ ;;
     welle) cp -n assets/*.wav "$korpus"/ ;;
@@ -37,6 +38,7 @@ for ziel in "${ZIELE[@]}"; do
   # Larger inputs for the readers: a picture of some rows, a short sound.
   max_len=4096
   [ "$ziel" = simulator ] && max_len=256
+  [ "$ziel" = notation ] && max_len=256
   log="$BAU/fuzz_$ziel.log"
   set +e
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:allocator_may_return_null=1" \

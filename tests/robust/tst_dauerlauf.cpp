@@ -333,7 +333,7 @@ class TstDauerlauf : public QObject {
             // up; its announcement opens over the game window already.
             laeuft_ = false;
             knopfklick(f2, "ok");
-            if (app_->spielfenster().isVisible() && spiel().ende() == 0) {
+            if (app_->spielfenster().isVisible() && !spiel().ende()) {
                 ++z_.spiele;
                 laeuft_ = true;
                 durchlauf_ = chance(50);
@@ -396,7 +396,7 @@ class TstDauerlauf : public QObject {
         // The game's boxes come while its timer is off. A box of the start
         // window may come while the last tick of a stopped game is still
         // pending; that tick only switches the timer off.
-        if (art != QStringLiteral("fehler") && app_->spielfenster().spiel().ende() == 0 &&
+        if (art != QStringLiteral("fehler") && !app_->spielfenster().spiel().ende() &&
             in<QTimer>(app_->spielfenster(), QStringLiteral("timer"))->isActive())
             fehler(QStringLiteral("timer running under a message box"));
         if (dialoge_->tiefe <= 2) {

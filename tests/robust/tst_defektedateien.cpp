@@ -174,7 +174,7 @@ private slots:
         QVERIFY(dialoge_->texte(QStringLiteral("meldung")).isEmpty());
         QVERIFY(app_->startfenster().isVisible());
         QVERIFY(!app_->spielfenster().isVisible());
-        QCOMPARE(app_->spielfenster().spiel().ende(), 1);
+        QVERIFY(app_->spielfenster().spiel().ende());
         for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->spielfenster().bildVon(id).isNull());
 
         // The start window takes input as before.
@@ -188,7 +188,7 @@ private slots:
         klicke(app_->startfenster(), "ok");
         QVERIFY(app_->spielfenster().isVisible());
         QVERIFY(!app_->startfenster().isVisible());
-        QCOMPARE(app_->spielfenster().spiel().ende(), 0);
+        QVERIFY(!app_->spielfenster().spiel().ende());
         QCOMPARE(app_->spielfenster().spiel().spieler(2).name,
                  isoliert(QStringLiteral("Zweite")).toStdString());
         QCOMPARE(dialoge_->texte(QStringLiteral("fehler")).size(), 1);

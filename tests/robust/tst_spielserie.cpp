@@ -53,7 +53,7 @@ class TstSpielserie : public QObject {
             if (wuerfeln->isEnabled()) klicke(app.spielfenster(), "wuerfeln");
             // A human with a choice takes the first marked piece.
             const Spiel& s = app.spielfenster().spiel();
-            const TSpieler& sp = s.spieler(s.amzug());
+            const Teilnehmer& sp = s.spieler(s.amzug());
             for (uint8_t k = 1; k <= 4 && sp.art == mensch; ++k) {
                 if (!s.beweglich(k)) continue;
                 const auto [x, y] = brettbild::zelleVon(s.stellung(), s.amzug(), k);
@@ -68,7 +68,7 @@ class TstSpielserie : public QObject {
             klicke(app.spielfenster(), "stopbutton");
 
         QVERIFY(!app.spielfenster().isVisible());
-        QCOMPARE(app.spielfenster().spiel().ende(), 1);
+        QVERIFY(app.spielfenster().spiel().ende());
         for (int id = 1; id <= bild::anzahl; ++id)
             QVERIFY2(app.spielfenster().bildVon(id).isNull(), qPrintable(QString::number(id)));
         if (app.statistikfenster().isVisible()) klicke(app.statistikfenster(), "Button1");

@@ -230,6 +230,9 @@ void schreibeJson(std::ostream& out, const Optionen& opt, const Ergebnis& e) {
     o["wuerfel"] = opt.wuerfelGegeben ? Json(opt.wuerfel) : Json(nullptr);
     j["optionen"] = o;
     j["spiele"] = e.spiele;
+    // Fewer games than asked for: a signal or the self-check stopped the run.
+    j["vollstaendig"] = e.spiele == opt.spiele;
+    if (!e.abbruch.empty()) j["abbruch"] = e.abbruch;
     j["wuerfe"] = e.wuerfe;
     j["sekunden"] = e.sekunden;
     j["spiele_pro_sekunde"] = e.sekunden > 0 ? e.spiele / e.sekunden : 0.0;

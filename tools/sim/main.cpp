@@ -1,9 +1,11 @@
 // kegelhatz-sim: plays games between computer seats from the command line.
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,14 +14,17 @@
 #include <io.h>
 #include <windows.h>
 #define KEGELHATZ_ISATTY(fd) _isatty(fd)
+#define KEGELHATZ_UNLINK(pfad) _unlink(pfad)
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #define KEGELHATZ_ISATTY(fd) isatty(fd)
+#define KEGELHATZ_UNLINK(pfad) unlink(pfad)
 #endif
 
 #include "bericht.h"
+#include "jsondatei.h"
 #include "kegelhatz_version.h"
 #include "simulator.h"
 
@@ -31,18 +36,53 @@ int fehler(const std::string& text, int status) {
     return status;
 }
 
-// Why a write failed, in words; errno as the failing call left it.
-std::string grund(int e) {
-    switch (e) {
-        case 0: return "";
-        case ENOSPC: return ": kein Platz mehr auf dem Datenträger";
-        case EBADF: return ": die Ausgabe ist geschlossen";
-        case EPIPE: return ": der Empfänger liest nicht mehr";
-        case EACCES: return ": keine Berechtigung";
-        case ENOENT: return ": den Ordner gibt es nicht";
-        case EISDIR: return ": das ist ein Ordner";
-        case EROFS: return ": das Dateisystem ist schreibgeschützt";
-        default: return std::string(": ") + std::strerror(e);
+// The signal that asked the run to stop, 0 while none has.
+std::atomic<int> signalBekommen{0};
+// The JSON file's new file while it is being made, for a second signal.
+std::atomic<const char*> neueDatei{nullptr};
+
+extern "C" void aufSignal(int n) {
+    if (signalBekommen.exchange(n) == 0) {
+#ifdef _WIN32
+        std::signal(n, aufSignal);  // Windows resets the handler
+#endif
+        return;
+    }
+    // Asked twice: ended at once, without the new file (the old one is as
+    // it was). Both calls are safe in a signal handler.
+    if (const char* neu = neueDatei.load()) KEGELHATZ_UNLINK(neu);
+    std::signal(n, SIG_DFL);
+    std::raise(n);
+}
+
+// SIGINT, SIGTERM and SIGHUP stop the run after the games begun, and the
+// results so far are written; a second one ends the program at once. A
+// signal the caller ignores (nohup, a background job) stays ignored.
+void fangeSignale() {
+#ifdef _WIN32
+    std::signal(SIGINT, aufSignal);
+    std::signal(SIGTERM, aufSignal);
+#else
+    for (const int n : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction alt {};
+        if (sigaction(n, nullptr, &alt) == 0 && alt.sa_handler == SIG_IGN) continue;
+        struct sigaction sa {};
+        sa.sa_handler = aufSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(n, &sa, nullptr);
+    }
+#endif
+}
+
+std::string signalname(int n) {
+    switch (n) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+#ifdef SIGHUP
+        case SIGHUP: return "SIGHUP";
+#endif
+        default: return "Signal " + std::to_string(n);
     }
 }
 
@@ -103,26 +143,26 @@ int main(int argc, char** argv) {
         errno = 0;
         std::cout << (opt->hilfe ? kegelhatz::sim::hilfetext() : "kegelhatz-sim " KEGELHATZ_VERSION "\n");
         std::cout.flush();
-        if (!std::cout) return fehler("Schreiben in die Standardausgabe fehlgeschlagen" + grund(errno), 1);
+        if (!std::cout) return fehler("Schreiben in die Standardausgabe fehlgeschlagen" + kegelhatz::sim::grund(errno), 1);
         return 0;
     }
 
     // A file that is standard output is standard output: opened once more
     // it would overwrite what was written there.
     const bool jsonAus = opt->json == "-" || (opt->json && istStandardausgabe(*opt->json));
-    if (jsonAus && opt->trace)
-        return fehler("--trace und --json " + kegelhatz::sim::zeigbar(*opt->json) +
+    const std::string neben = kegelhatz::sim::neben(*opt);
+    if (jsonAus && !neben.empty())
+        return fehler(neben + " und --json " + kegelhatz::sim::zeigbar(*opt->json) +
                           " schreiben beide auf die Standardausgabe; --json braucht hier eine andere Datei",
                       2);
 
-    // The JSON file is opened before the run, so a wrong name costs no time.
-    std::ofstream datei;
+    // The JSON file is begun before the run, so a wrong name costs no time.
+    fangeSignale();
+    kegelhatz::sim::Jsondatei datei;
     const bool jsonDatei = opt->json && !jsonAus;
     if (jsonDatei) {
-        errno = 0;
-        datei.open(*opt->json, std::ios::binary | std::ios::trunc);
-        if (!datei)
-            return fehler(kegelhatz::sim::zeigbar(*opt->json) + " kann nicht geschrieben werden" + grund(errno), 1);
+        if (auto f = datei.beginne(*opt->json)) return fehler(*f, 1);
+        neueDatei.store(datei.neuerName());
     }
 
     // Progress only for a person watching, and not between the lines of a
@@ -131,7 +171,9 @@ int main(int argc, char** argv) {
     // errno is cleared before each stretch of output so that a failure's
     // reason is the failed write's own.
     errno = 0;
-    const auto e = kegelhatz::sim::spiele(*opt, std::cout, fortschritt ? &std::cerr : nullptr);
+    auto e = kegelhatz::sim::spiele(*opt, std::cout, fortschritt ? &std::cerr : nullptr, &signalBekommen);
+    const int signal = signalBekommen.load();
+    if (signal != 0) e.abbruch = signalname(signal);
 
     // With the JSON on standard output, that output holds the document alone.
     std::ostream& text = jsonAus ? std::cerr : std::cout;
@@ -152,23 +194,31 @@ int main(int argc, char** argv) {
     const bool ausGut = static_cast<bool>(std::cout);
     const int ausGrund = errno;
     // The file gets the results even when standard output failed.
-    bool dateiGut = true;
-    int dateiGrund = 0;
+    std::optional<std::string> dateiFehler;
     if (jsonDatei) {
-        errno = 0;
-        kegelhatz::sim::schreibeJson(datei, *opt, e);
-        datei.close();
-        dateiGut = static_cast<bool>(datei);
-        dateiGrund = errno;
+        std::ostringstream json;
+        kegelhatz::sim::schreibeJson(json, *opt, e);
+        neueDatei.store(nullptr);
+        dateiFehler = datei.schreibe(json.str());
     }
     // The table and the summary may have gone to standard error; lost there,
     // they are lost (and so is any message about it).
     std::cerr.flush();
     const bool fehlerGut = static_cast<bool>(std::cerr);
-    if (!ausGut) return fehler("Schreiben in die Standardausgabe fehlgeschlagen" + grund(ausGrund), 1);
-    if (!dateiGut)
-        return fehler("Schreiben in " + kegelhatz::sim::zeigbar(*opt->json) + " fehlgeschlagen" + grund(dateiGrund), 1);
+    if (!ausGut) return fehler("Schreiben in die Standardausgabe fehlgeschlagen" + kegelhatz::sim::grund(ausGrund), 1);
+    if (dateiFehler) return fehler(*dateiFehler, 1);
     if (!e.fehler.empty()) return fehler("Selbstprüfung fehlgeschlagen in " + e.fehler, 1);
     if (!fehlerGut) return 1;
+    if (signal != 0) {
+        fehler("abgebrochen durch " + e.abbruch + " nach " + std::to_string(e.spiele) + " von " +
+                   std::to_string(opt->spiele) + " Spielen" +
+                   (opt->json ? "; das JSON-Dokument hält sie, als unvollständig markiert" : ""),
+               0);
+        // Ended as by the signal itself, so that a shell or a script
+        // calling the simulator sees it stopped.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return 128 + signal;
+    }
     return 0;
 }

@@ -117,7 +117,7 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
     // Read once: the game's stores could otherwise make the compiler read
     // the options again on every throw.
     const bool skript = opt.wuerfelGegeben, pruefen = opt.pruefen;
-    while (spiel.ende() == 0) {
+    while (!spiel.ende()) {
         if (skript && liste.leer()) {
             fertig = false;
             break;
@@ -141,7 +141,7 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
                 orte(out, spiel);
                 out << '\n';
                 if (spiel.platzzahl() != platzVorher)
-                    out << "platz " << int(werfer) << ' ' << spiel.stat(werfer).platz << '\n';
+                    out << "platz " << int(werfer) << ' ' << spiel.stat(werfer).rang << '\n';
             }
             if (opt.stellungenZeigen) out << "stellung " << spiel.stellungszeile() << '\n';
         }
@@ -151,10 +151,10 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
     std::array<Zeile, spielerzahl + 1> zeilen{};
     for (int p = 1; p <= spielerzahl; ++p) {
         if (opt.sitze[p - 1] != 'C') continue;
-        const TStatistik& st = spiel.stat(p);
+        const Statistikzeile& st = spiel.stat(p);
         Zeile& z = zeilen[p];
         z.spiele = 1;
-        z.platz[st.platz] = 1;
+        z.platz[st.rang] = 1;
         z.gegnerraus = st.gegnerraus;
         z.selbstraus = st.selbstraus;
         z.sechser = st.sechser;
@@ -165,7 +165,7 @@ bool Tisch::spiele(long long g, uint64_t basis, std::ostream* trace, Auswertung&
         std::ostream& out = *trace;
         out << "ende\n";
         for (int p = 1; p <= spielerzahl; ++p)
-            out << "stat " << p << ' ' << spiel.stat(p).platz << ' ' << spiel.stat(p).gegnerraus
+            out << "stat " << p << ' ' << spiel.stat(p).rang << ' ' << spiel.stat(p).gegnerraus
                 << ' ' << spiel.stat(p).selbstraus << ' ' << spiel.stat(p).sechser << '\n';
         out << "wurfzahl " << spiel.wurfzahl() << '\n';
     }
@@ -230,8 +230,8 @@ private:
 // order of the games.
 class Verteiler {
 public:
-    Verteiler(long long spiele, int jobs, bool trace, std::ostream& out)
-        : bloecke_(bloecke(spiele)), spiele_(spiele), jobs_(jobs), trace_(trace), out_(out) {}
+    Verteiler(long long spiele, int jobs, bool trace, std::ostream& out, const std::atomic<int>* halt)
+        : bloecke_(bloecke(spiele)), spiele_(spiele), jobs_(jobs), trace_(trace), out_(out), halt_(halt) {}
 
     static constexpr long long block = spieleJeBlock;
 
@@ -241,6 +241,7 @@ public:
     long long naechster() {
         std::unique_lock<std::mutex> l(m_);
         if (trace_) cv_.wait(l, [this] { return stopp_ || naechster_ - geschrieben_ < 4 * jobs_; });
+        if (halt_ && halt_->load() != 0) stopp_ = true;
         if (stopp_ || naechster_ >= bloecke_) return -1;
         return naechster_++;
     }
@@ -270,6 +271,7 @@ private:
     const int jobs_;
     const bool trace_;
     std::ostream& out_;
+    const std::atomic<int>* halt_;
     std::mutex m_;
     std::condition_variable cv_;
     long long naechster_ = 0, geschrieben_ = 0;
@@ -322,7 +324,8 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
             sitzeGegeben = true;
         } else if (a == "--stellung") {
             Spiel probe(probezufall);
-            if (auto f = probe.stelleAuf(v)) return falsch("--stellung: " + *f + ": ", v);
+            // The reason quotes the part it could not read: outside text too.
+            if (auto f = probe.stelleAuf(v)) return falsch("--stellung: " + zeigbar(*f) + ": ", v);
             for (int p = 1; p <= spielerzahl; ++p)
                 if (probe.spieler(p).art == mensch)
                     return falsch("--stellung: im Simulator spielt nur der Computer (C), nicht M: ", v);
@@ -369,15 +372,15 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
         Spiel probe(probezufall);
         probe.stelleAuf(*o.stellung);
         for (int p = 1; p <= spielerzahl; ++p)
-            o.sitze[p - 1] = probe.spieler(p).art == computer || probe.stat(p).platz != 0 ? 'C' : '-';
+            o.sitze[p - 1] = probe.spieler(p).art == computer || probe.stat(p).rang != 0 ? 'C' : '-';
     }
     if (o.sitze.find('C') == std::string::npos)
         return falsch("--seats braucht mindestens einen spielenden Sitz: ", o.sitze);
     if (o.start != 0 && o.sitze[o.start - 1] != 'C')
         return falsch("--start nennt einen Sitz, der nicht spielt: ", std::to_string(o.start));
     if (o.wuerfelGegeben && o.spiele > 1) return falsch("--dice geht nur mit einem Spiel, nicht mit --games über 1", "");
-    if ((o.trace || o.stellungenZeigen) && o.json == "-")
-        return falsch("--trace und --json - schreiben beide auf die Standardausgabe; --json braucht hier eine Datei", "");
+    if (!neben(o).empty() && o.json == "-")
+        return falsch(neben(o) + " und --json - schreiben beide auf die Standardausgabe; --json braucht hier eine Datei", "");
     return o;
 }
 
@@ -397,66 +400,12 @@ std::string hilfetext() {
     t += "\n"
          "Mit --json - steht auf der Standardausgabe nur das JSON-Dokument; die Schlusszeile\n"
          "und die Tabelle gehen dann auf die Standardfehlerausgabe.\n"
+         "Die JSON-Datei wird erst ersetzt, wenn das neue Dokument ganz geschrieben ist.\n"
+         "SIGINT, SIGTERM oder SIGHUP beenden den Lauf nach den laufenden Spielen; die\n"
+         "JSON-Datei hält dann die bisherigen Spiele, als unvollständig markiert.\n"
          "Exit-Status: 0 bei Erfolg, 1 wenn eine Ausgabe nicht geschrieben werden konnte,\n"
-         "2 bei einem falschen Aufruf.\n";
+         "2 bei einem falschen Aufruf; nach einem Signal der Status des Signals (128+n).\n";
     return t;
-}
-
-std::string zeigbar(const std::string& text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string r;
-    auto byte = [&](unsigned char c) {
-        r += "\\x";
-        r += hex[c >> 4];
-        r += hex[c & 15];
-    };
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            switch (c) {
-                case '\n': r += "\\n"; break;
-                case '\r': r += "\\r"; break;
-                case '\t': r += "\\t"; break;
-                case '\\': r += "\\\\"; break;
-                default:
-                    if (c < 0x20 || c == 0x7f)
-                        byte(c);
-                    else
-                        r += static_cast<char>(c);
-            }
-            ++i;
-            continue;
-        }
-        // A UTF-8 sequence: its length from the lead byte, then continuation
-        // bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
-        const int laenge = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 ? 2 : 0;
-        char32_t u = laenge == 4 ? c & 7 : laenge == 3 ? c & 15 : c & 31;
-        bool gut = laenge > 0 && i + laenge <= text.size() && c < 0xf5;
-        for (int k = 1; gut && k < laenge; ++k) {
-            const unsigned char f = static_cast<unsigned char>(text[i + k]);
-            gut = (f & 0xc0) == 0x80;
-            u = u << 6 | (f & 0x3f);
-        }
-        gut = gut && !(laenge == 3 && u < 0x800) && !(laenge == 4 && (u < 0x10000 || u > 0x10ffff)) &&
-              !(u >= 0xd800 && u <= 0xdfff);
-        if (!gut) {
-            byte(c);
-            ++i;
-            continue;
-        }
-        // C1 controls, line and paragraph separators and the marks that
-        // change the direction of the text around them.
-        const bool steuer = u < 0xa0 || u == 0x61c || u == 0x200e || u == 0x200f ||
-                            (u >= 0x2028 && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
-        if (steuer) {
-            r += "\\u";
-            for (int s = 12; s >= 0; s -= 4) r += hex[(u >> s) & 15];
-        } else {
-            r.append(text, i, laenge);
-        }
-        i += laenge;
-    }
-    return r;
 }
 
 uint64_t spielSeed(uint64_t basis, long long spiel) {
@@ -471,7 +420,12 @@ uint64_t spielSeed(uint64_t basis, long long spiel) {
     return basis ^ k;
 }
 
-Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschritt) {
+std::string neben(const Optionen& opt) {
+    if (opt.trace && opt.stellungenZeigen) return "--trace und --zeige-stellung";
+    return opt.trace ? "--trace" : opt.stellungenZeigen ? "--zeige-stellung" : "";
+}
+
+Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschritt, const std::atomic<int>* halt) {
     Ergebnis e;
     e.seed = opt.seed ? *opt.seed : gezogenerSeed();
     const uint64_t basis = e.seed;
@@ -483,7 +437,7 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
         if (jobs <= 1) {
             Tisch tisch(opt);
             std::ostream* trace = opt.trace || opt.stellungenZeigen ? &out : nullptr;
-            for (long long g = 0; g < opt.spiele; ++g) {
+            for (long long g = 0; g < opt.spiele && !(halt && halt->load() != 0); ++g) {
                 if (!tisch.spiele(g, basis, trace, e)) {
                     e.fehler = tisch.fehler;
                     break;
@@ -493,7 +447,7 @@ Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschrit
             }
         } else {
             const bool trace = opt.trace || opt.stellungenZeigen;
-            Verteiler verteiler(opt.spiele, jobs, trace, out);
+            Verteiler verteiler(opt.spiele, jobs, trace, out, halt);
             std::mutex m;
             long long fehlerSpiel = -1;
             auto arbeite = [&] {

@@ -3,6 +3,7 @@
 // "Weiterspielen?" is always answered yes.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "auswertung.h"
+#include "zeigbar.h"
 
 namespace kegelhatz::sim {
 
@@ -48,10 +50,9 @@ std::optional<Optionen> lies(const std::vector<std::string>& args, std::string& 
 // The usage text, one line for every option lies() knows.
 std::string hilfetext();
 
-// Text made safe for one line of a terminal: control characters, line and
-// direction marks and bytes that are not UTF-8 are written as \n, \x1b,
-// \u202e and the like, a backslash as \\.
-std::string zeigbar(const std::string& text);
+// Text made safe for one line of a terminal (zeigbar.h), as every message
+// of the game shows outside text.
+using kegelhatz::zeigbar;
 
 struct Ergebnis : Auswertung {
     double sekunden = 0;
@@ -60,6 +61,8 @@ struct Ergebnis : Auswertung {
     uint64_t seed = 0;
     // What the self-check found broken (with --pruefen); play stops there.
     std::string fehler;
+    // The signal that stopped the run early ("SIGINT"); empty: not stopped.
+    std::string abbruch;
 };
 
 // On several threads the games go out in blocks of this many; the blocks
@@ -77,7 +80,14 @@ uint64_t spielSeed(uint64_t basis, long long spiel);
 // Runs the games; the trace (if asked for) goes to out, in the order of the
 // games for any number of jobs. With fortschritt given, a run that lasts
 // more than a second shows one updating progress line there, removed at
-// the end. A trace that cannot be written stops the run early.
-Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschritt = nullptr);
+// the end. A trace that cannot be written stops the run early, and so does
+// `halt` once it is not 0 (a signal): the games begun are played to their
+// end, no more are begun.
+Ergebnis spiele(const Optionen& opt, std::ostream& out, std::ostream* fortschritt = nullptr,
+                const std::atomic<int>* halt = nullptr);
+
+// The options given that write to standard output beside the JSON document
+// ("--trace", "--zeige-stellung", both joined by "und"); empty: none.
+std::string neben(const Optionen& opt);
 
 }  // namespace kegelhatz::sim
