@@ -14,10 +14,15 @@ namespace {
 // Counts every call; answers "play on" with yes, as a player who stays.
 class Zaehler : public Anzeige {
 public:
-    void berichtet(const Wurfbericht& b) override { ++aufrufe, gezogen_ = b.gezogen; }
-    bool weiterspielen(const Wurfbericht&) override { return ++aufrufe, true; }
+    void berichtet(const Wurfbericht& b) override {
+        ++aufrufe;
+        if (b.anlass == Wurfbericht::antwort) return;
+        gezogen_ = b.gezogen;
+        if (b.weiter == Wurfbericht::Weiter::frage) spiel->weiterspielen(true);
+    }
     void spielBeendet(bool) override { ++aufrufe; }
 
+    Spiel* spiel = nullptr;
     long long aufrufe = 0;
     bool gezogen_ = false;
 };
@@ -26,12 +31,13 @@ void BM_AngezeigterWurf(benchmark::State& state) {
     Zaehler anzeige;
     Uhrzufall z(2024);
     Spiel s(anzeige, z);
+    anzeige.spiel = &s;
     s.setzeModus(voll);
     const std::array<Sitz, 4> sitze{{{"1", computer}, {"2", computer}, {"3", computer}, {"4", computer}}};
     long long wuerfeMit = 0, wuerfeOhne = 0, aufrufeMit = 0, aufrufeOhne = 0;
     s.init(sitze);
     for (auto _ : state) {
-        if (s.ende() != 0) {
+        if (s.ende()) {
             state.PauseTiming();
             s.init(sitze);
             state.ResumeTiming();

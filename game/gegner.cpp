@@ -74,29 +74,35 @@ constexpr Startsitze startsitze;
 // A destination is a field or a home slot's number; both index the table.
 static_assert(figuren <= felder, "a home slot's number must be a valid index of the start seats");
 
-// What seat o's start field costs to land on (landen) or earns to leave: 0
-// for the mover's own and a seat that does not play.
-int startfeldWert(const Spiel& s, uint8_t o, bool landen) {
+// What seat o's start field costs the mover of `z` to land on (landen) or
+// earns it to leave: 0 for the mover's own and a seat that does not play.
+int startfeldWert(const Spiel& s, const Zuege& z, uint8_t o, bool landen) {
     using namespace gewicht;
-    if (o == s.amzug() || s.spieler(o).art > computer) return 0;
+    if (o == z.spieler || s.spieler(o).art > computer) return 0;
     // Quiet: nobody waiting in the house, or nothing on the track and a home
     // without gaps (it can only hope for a six).
     const bool ruhig = (s.stellung().hausfiguren(o) == 0) | s.stellung().nurSechsHilft(o);
-    if (ruhig) return landen && s.augenzahl() == 6 ? startfeldRuhig / 2 : startfeldRuhig;
+    if (ruhig) return landen && z.augen == 6 ? startfeldRuhig / 2 : startfeldRuhig;
     if (!landen) return startfeldBelebt;
-    return s.augenzahl() == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;
+    return z.augen == 6 ? (startfeldBelebt + startfeldSechs) / 2 : startfeldBelebt;
 }
 
-// The rating of the mover's piece k, moving to its `neu`, with the other
-// players' track fields `fremd`.
-int32_t bewerte(const Spiel& s, uint8_t k, uint64_t fremd) {
+// The rating of the mover's piece k, moving to its destination in `z`, with
+// the other players' track fields `fremd`.
+int32_t bewerte(const Spiel& s, const Zuege& z, uint8_t k, uint64_t fremd) {
     using namespace gewicht;
-    const uint8_t p = s.amzug();
+    const uint8_t p = z.spieler;
     const Stellung& st = s.stellung();
     const Figur& fig = st.figur(p, k);
     const uint64_t eigen = st.plaetze(p);
-    const int neu = s.neu(k);  // a track field, or a home slot: compared as a plain number
-    const int pos = fig.pos;
+    // The rating has always read a place as one plain number: 0 the house, a
+    // track field, or for a home slot the slot's number 1..4, as if it were
+    // field 1..4. Its terms below keep that reading of where the piece
+    // stands (`pos`) and goes (`neu`); it makes the opponent's character,
+    // quirks included.
+    auto alsZahl = [](int platz) { return platz > felder ? platz - felder : platz; };
+    const int neu = alsZahl(z.nach[k]);
+    const int pos = alsZahl(st.platz(p, k));
 
     // Progress: the steps the piece has travelled (for a piece in the house,
     // what it had when it was knocked out).
@@ -104,8 +110,8 @@ int32_t bewerte(const Spiel& s, uint8_t k, uint64_t fremd) {
 
     // Landing on another seat's start field costs; leaving one earns. (A
     // home slot's number is no start field.)
-    if (const uint8_t o = startsitze.sitz[neu]) r -= startfeldWert(s, o, true);
-    if (const uint8_t o = startsitze.sitz[pos]) r += startfeldWert(s, o, false);
+    if (const uint8_t o = startsitze.sitz[neu]) r -= startfeldWert(s, z, o, true);
+    if (const uint8_t o = startsitze.sitz[pos]) r += startfeldWert(s, z, o, false);
 
     // Home stretch: far along and a destination numbered 1..4, which is
     // every move into the home (and a yellow piece moving on to fields 1..4).
@@ -152,8 +158,8 @@ int32_t bewerte(const Spiel& s, uint8_t k, uint64_t fremd) {
 
 }  // namespace
 
-Gegnerwahl computerWahl(const Spiel& s) {
-    const uint64_t fremd = s.stellung().bahn() & ~s.stellung().plaetze(s.amzug());
+Gegnerwahl computerWahl(const Spiel& s, const Zuege& z) {
+    const uint64_t fremd = s.stellung().bahn() & ~s.stellung().plaetze(z.spieler);
     Gegnerwahl w;
     w.wert.fill(gewicht::unbeweglich);
 
@@ -161,9 +167,9 @@ Gegnerwahl computerWahl(const Spiel& s) {
     // must be strictly better, so equal ratings go to the lower number. A
     // piece that may not move reads -100 and is never taken.
     int32_t best = gewicht::unbeweglich;
-    for (unsigned m = s.marken(); m != 0; m &= m - 1) {
+    for (unsigned m = z.marken; m != 0; m &= m - 1) {
         const auto k = static_cast<uint8_t>(std::countr_zero(m));
-        const int32_t r = w.wert[k] = bewerte(s, k, fremd);
+        const int32_t r = w.wert[k] = bewerte(s, z, k, fremd);
         const bool besser = r > best;
         best = besser ? r : best;
         w.figur = besser ? k : w.figur;

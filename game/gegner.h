@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "brett.h"
+#include "zuege.h"
 
 namespace kegelhatz {
 
@@ -20,9 +21,10 @@ struct Gegnerwahl {
     std::array<int32_t, figuren + 1> wert{};
 };
 
-// Rates every piece of the mover that the last evaluation marked and picks
-// the best, the lower number on a tie. No randomness: the same board and
-// throw always give the same piece.
-Gegnerwahl computerWahl(const Spiel& spiel);
+// Rates every piece that the moves `z` (the generator's answer for the
+// mover and its throw in this game's position) let move, and picks the
+// best, the lower number on a tie. No randomness: the same board and throw
+// always give the same piece.
+Gegnerwahl computerWahl(const Spiel& spiel, const Zuege& z);
 
 }  // namespace kegelhatz

@@ -11,6 +11,7 @@
 #include "brett.h"
 #include "stellung.h"
 #include "wurfbericht.h"
+#include "zuege.h"
 
 namespace kegelhatz {
 class Spiel;
@@ -24,14 +25,6 @@ using Mitspieler = unsigned;
 // Those of a game: every seat that is neither finished nor empty.
 Mitspieler mitspieler(const Spiel& s);
 
-// Where piece k of seat p goes with throw t by the rules of a single move
-// (out of the house with a six onto a start field the seat does not hold
-// itself, round the track onto a field it does not hold, into or inside
-// the home over free slots only), as a place numbered as in brett.h;
-// hausplatz when that piece cannot move with t. Of several pieces in the
-// house only the lowest comes out.
-int wohin(const Stellung& st, uint8_t p, uint8_t k, int t);
-
 // The fields piece k of seat p still has to go to reach its home: on the
 // track 40 less the steps travelled, `felder` in the house (it would come
 // out onto its start field with the whole way ahead), 0 in the home.
@@ -39,8 +32,9 @@ int nochZuGehen(const Stellung& st, uint8_t p, uint8_t k);
 
 // One hit a seat can make with its next throw: its piece `kegel` (standing
 // on `von`, hausplatz for the house) with `augen` lands on piece
-// `opferKegel` of seat `opfer`. A capture is compulsory whenever one is
-// possible, so every such move is one the thrower may make.
+// `opferKegel` of seat `opfer`, by the single move (zuege.h). A capture is
+// compulsory whenever one is possible, so every such move is one the
+// thrower may make.
 struct Treffer {
     uint8_t taeter = 0;
     uint8_t kegel = 0;
@@ -63,17 +57,20 @@ Treffer naechsteGefahr(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k)
 
 // The fields from piece k of seat p (on the track) to the nearest piece of
 // another seat behind it and ahead of it on the track, 1..39; 0 where
-// there is none, and for a piece not on the track.
+// there is none, and for a piece not on the track. Only pieces on the same
+// way count: one behind whose way round passes k's field before it turns
+// into its home, one ahead that k's own way reaches before k's home (a
+// piece just past its own start is not "37 behind" a piece it never meets).
 struct Abstaende {
     int hinten = 0;
     int vorn = 0;
 };
 Abstaende naechsteFremde(const Stellung& st, uint8_t p, uint8_t k);
 
-// What moving piece k of seat p with throw t would lead to (a move the
-// rules allow; `wohin` is its destination): the capture, the threat where
+// What moving piece k with the moves `z` of a throw in position st would
+// lead to (a piece with a destination there): the capture, the threat where
 // it lands, whether it leaves a threat behind, enters the home or frees the
 // seat's start field for a piece waiting in the house.
-Wurfbericht::Folge folge(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k, int t);
+Wurfbericht::Folge folge(const Stellung& st, Mitspieler mit, const Zuege& z, uint8_t k);
 
 }  // namespace kegelhatz::lage

@@ -1,6 +1,11 @@
-// Which pieces may move with the current throw, and where to.
+// The move generator: which pieces of a seat may move with a throw, where
+// to, and whom they knock out.
+#include "zuege.h"
+
+#include <array>
+
 #include "brett.h"
-#include "spiel.h"
+#include "stellung.h"
 #include "vorbedingung.h"
 
 namespace kegelhatz {
@@ -15,24 +20,18 @@ constexpr uint64_t plaetze(int a, int b) { return felderBits(a, b); }
 //                mover's own pieces;
 //                a move that cannot be made asks for place 0, which the
 //                mover always counts as held (`gehalten`), so it is never free;
-//   bits 48..55  the destination as the records write `neu` (a field or a
-//                slot);
 //   bits 56..63  the place the piece goes to.
 // The place bits are tested against a player's whole place word, so they
 // must stay below the destination byte: a longer track or more home slots
 // would otherwise read the destination as places held.
-inline constexpr int neuStelle = 48;
 inline constexpr int platzStelle = 56;
-static_assert(letzterPlatz < neuStelle, "the move word's place bits (0..letzterPlatz) run into its destination byte");
-static_assert(neuStelle + 8 <= platzStelle && platzStelle + 8 <= 64, "the move word's two bytes overlap");
-static_assert(felder <= UINT8_MAX && figuren <= UINT8_MAX, "a move's destination (a field or a slot) must fit a byte");
+static_assert(letzterPlatz < platzStelle, "the move word's place bits (0..letzterPlatz) run into its destination byte");
 static_assert(letzterPlatz <= UINT8_MAX, "a move's place must fit a byte");
 class Schritt {
 public:
     constexpr Schritt() = default;
     explicit constexpr Schritt(uint64_t wort) : wort_(wort) {}
-    constexpr Schritt(uint64_t frei, int platz, int neu)
-        : wort_(frei | static_cast<uint64_t>(neu) << neuStelle | static_cast<uint64_t>(platz) << platzStelle) {}
+    constexpr Schritt(uint64_t frei, int platz) : wort_(frei | static_cast<uint64_t>(platz) << platzStelle) {}
     // Whether the move is allowed while the mover holds the places
     // `gehalten` (bits 1..44, and bit 0 always): its bits above 44 are 0.
     constexpr bool erlaubt(uint64_t gehalten) const { return (wort_ & gehalten) == 0; }
@@ -40,10 +39,9 @@ public:
     // move on the track or out of the house asks for just the field it lands
     // on; one into or inside the home asks only for slots.
     constexpr bool landetAuf(uint64_t besetzt) const { return (wort_ & besetzt) != 0; }
-    constexpr uint8_t neu() const { return static_cast<uint8_t>(wort_ >> neuStelle); }
     constexpr uint8_t platz() const { return static_cast<uint8_t>(wort_ >> platzStelle); }
     constexpr uint64_t wort() const { return wort_; }
-    // Its destination (platz and neu) when c holds, else none: a select of
+    // Its destination when c holds, else none: a select of
     // the whole word, as the dice make a branch unpredictable.
     constexpr Schritt nurWenn(bool c) const {
         Schritt z;
@@ -65,22 +63,22 @@ constexpr Schritt schrittVon(int s, int t, int platz) {
     if (platz == hausplatz) {
         // Out of the house only with a six, onto a start field our own
         // piece does not hold.
-        if (t == 6) z = {plaetze(s, s), s, s};
+        if (t == 6) z = {plaetze(s, s), s};
     } else if (platz <= felder) {
         if (gehtInsZiel(platz, s, t)) {
             // Into the home: no piece in the home is landed on or jumped
             // over, so slots 1..h must be free.
             const int h = platz + t - s + 1;
-            if (h <= figuren) z = {plaetze(zielplatz(1), zielplatz(h)), zielplatz(h), h};
+            if (h <= figuren) z = {plaetze(zielplatz(1), zielplatz(h)), zielplatz(h)};
         } else {
             // On round the track, onto any field our own piece does not hold.
             const int d = feldNach(platz, t);
-            z = {plaetze(d, d), d, d};
+            z = {plaetze(d, d), d};
         }
     } else {
         // Inside the home: only forward into free slots up to slot 4.
         const int q = platz - felder;
-        if (q + t <= figuren) z = {plaetze(zielplatz(q + 1), zielplatz(q + t)), zielplatz(q + t), q + t};
+        if (q + t <= figuren) z = {plaetze(zielplatz(q + 1), zielplatz(q + t)), zielplatz(q + t)};
     }
     return z;
 }
@@ -104,30 +102,19 @@ struct Zugtafel {
 constexpr Zugtafel zugtafel;
 }  // namespace
 
-int Spiel::zielVon(uint8_t k) const { return Schritt(zuege_[k]).platz(); }
+void zuegeIn(Zuege& z, const Stellung& st, uint8_t p, int t) {
+    KEGELHATZ_VORAUSSETZUNG(p >= 1 && p <= spielerzahl && t >= 1 && t <= 6);
+    z = Zuege{};
+    z.spieler = p;
+    z.augen = static_cast<uint8_t>(t);
+    // Nothing on the track and a home without gaps: only a six could bring
+    // a piece out.
+    if (st.nurSechsHilft(p) && t != 6) return;
 
-void Spiel::wurfAuswerten(int t) {
-    KEGELHATZ_VORAUSSETZUNG(t >= 1 && t <= 6);
-    augenzahl_ = t;
-    markiereBeweglich();
-}
-
-void Spiel::markiereBeweglich() {
-    const uint8_t p = amzug_;
-    const Stellung& st = stellung_;
     const int s = Stellung::start(p);
     const uint64_t eigen = st.plaetze(p);
     const unsigned imHaus = st.hausfiguren(p);
-    const Schritt* zeile = zugtafel.zeile(p, augenzahl_);
-    marken_ = schlaegt_ = 0;
-    zugOffen_ = false;
-
-    if (st.nurSechsHilft(p) && augenzahl_ != 6) {
-        // Nothing on the track and a home without gaps: only a six could
-        // bring a piece out.
-        for (int k = 1; k <= figuren; ++k) { neu_[k] = 0; zuege_[k] = 0; }
-        return;
-    }
+    const Schritt* zeile = zugtafel.zeile(p, t);
 
     // 1. One piece out of the house at a time, the lowest: when one can come
     // out, the others stay without a destination.
@@ -135,25 +122,31 @@ void Spiel::markiereBeweglich() {
     const unsigned erster = imHaus & (0u - imHaus);
     const unsigned bleiben = static_cast<unsigned>(nurWenn(rauskommen, static_cast<int>(imHaus & ~erster)));
 
-    // 2. Each piece's destination, in the records and as a move; marks are
-    // bits 1..4.
+    // 2. Each piece's destination by the single move; bits 1..4.
     unsigned mitZiel = 0;
     uint64_t gefragt = 0;  // the places all the moves ask for
+    std::array<uint64_t, figuren + 1> wort{};
     for (int k = 1; k <= figuren; ++k) {
         const Schritt moeglich = zeile[st.platz(p, static_cast<uint8_t>(k))];
         const bool frei = moeglich.erlaubt(gehalten(eigen)) & ((~bleiben >> k & 1) != 0);
-        const Schritt z = moeglich.nurWenn(frei);
-        neu_[k] = z.neu();
-        zuege_[k] = z.wort();
+        const Schritt zug = moeglich.nurWenn(frei);
+        z.nach[static_cast<size_t>(k)] = zug.platz();
+        wort[static_cast<size_t>(k)] = zug.wort();
         mitZiel |= static_cast<unsigned>(frei) << k;
-        gefragt |= z.wort();
+        gefragt |= zug.wort();
     }
     // Which pieces would knock out a piece of another player (only a track
-    // field can hold one). Mostly none does, and then none need be asked.
+    // field can hold one), and which. Mostly none does, and then none need
+    // be asked.
     const uint64_t fremd = st.bahn() & ~eigen;
     unsigned trifft = 0;
     if (Schritt(gefragt).landetAuf(fremd))
-        for (int k = 1; k <= figuren; ++k) trifft |= static_cast<unsigned>(Schritt(zuege_[k]).landetAuf(fremd)) << k;
+        for (int k = 1; k <= figuren; ++k)
+            if (Schritt(wort[static_cast<size_t>(k)]).landetAuf(fremd)) {
+                const int nach = z.nach[static_cast<size_t>(k)];
+                trifft |= 1u << k;
+                z.opfer[static_cast<size_t>(k)] = {st.besetzt(nach), st.figurAuf(nach)};
+            }
 
     // 3. Coming out of the house is compulsory.
     unsigned marken = rauskommen ? erster : mitZiel;
@@ -171,13 +164,8 @@ void Spiel::markiereBeweglich() {
         for (int k = 1; k <= figuren; ++k) imZiel |= static_cast<unsigned>(st.platz(p, static_cast<uint8_t>(k)) > felder) << k;
         marken = (marken & ~(mitZiel & ~imZiel)) | trifft;
     }
-
-    // 6. The marks, held here.
-    marken_ = marken;
-    schlaegt_ = trifft;
-    zugOffen_ = marken != 0;
-    // (A throw has turned the button off already; a test's direct call may not.)
-    if (zugOffen_) wuerfelnEnabled_ = false;
+    z.marken = marken;
+    z.schlaegt = trifft;
 }
 
 }  // namespace kegelhatz

@@ -9,10 +9,7 @@ namespace kegelhatz {
 bool Spiel::wirftSelbst() const { return modus_ == voll || (modus_ == halb && spieler_[amzug_].art == computer); }
 
 void Spiel::naechstenWurfFreigeben() {
-    if (wirftSelbst())
-        timerEnabled_ = true;
-    else
-        wuerfelnEnabled_ = true;
+    weiter_ = wirftSelbst() ? Wurfbericht::Weiter::uhr : Wurfbericht::Weiter::knopf;
 }
 
 uint8_t Spiel::naechsterSpieler(uint8_t p) const {
@@ -32,22 +29,18 @@ void Spiel::weiterreichen() {
     versuch_ = 0;
 }
 
-// Moves piece k of the mover to the destination the evaluation found; a
-// piece of another player standing there goes back to its house first.
-// Returns the piece knocked out (none: player 0).
-Spiel::Opfer Spiel::ziehen(uint8_t k) {
+// Moves piece k of the mover to the destination the throw's moves give it;
+// the piece they say it knocks out goes back to its house first. Returns
+// that piece (none: player 0).
+Kegel Spiel::ziehen(uint8_t k) {
     const uint8_t p = amzug_;
-    const int ziel = zielVon(k);
-    // A move ends on one place, so it knocks out at most the piece there;
-    // the evaluation knows whether one of another player stands there.
-    if ((schlaegt_ >> k & 1) == 0) {
-        stellung_.setze(p, k, ziel);
-        return {};
+    const int ziel = zuege_.nach[k];
+    const Kegel opfer = zuege_.opfer[k];
+    if (opfer.p != 0) {
+        stellung_.setze(opfer.p, opfer.k, hausplatz);
+        schlagen(opfer.p);
     }
-    const Opfer opfer{stellung_.besetzt(ziel), stellung_.figurAuf(ziel)};
-    stellung_.setze(opfer.p, opfer.k, hausplatz);
     stellung_.setze(p, k, ziel);
-    schlagen(opfer.p);
     return opfer;
 }
 
@@ -59,32 +52,25 @@ void Spiel::schlagen(uint8_t opfer) {
 }
 
 // Whether p has just brought its last piece home; then it gets its place and
-// plays no more. Returns true when the game is over with that.
+// plays no more.
 bool Spiel::fertig(uint8_t p) {
     if (!stellung_.alleImZiel(p)) return false;
-    TSpieler& sp = spieler_[p];
     ++platzzahl_;
-    // The place is recorded before the window is asked, so the records agree
-    // while it tells the finisher.
-    stat_[p].platz = platzzahl_;
-    sp.art = keiner;
-    int n = 0;
-    for (int i = 1; i <= spielerzahl; ++i) n += spieler_[i].art != keiner;
-    if (!anzeige_) return n == 0;
-    // Asked with the move done and the place recorded; the turn is handed
-    // on after the answer.
-    bericht_.platz = platzzahl_;
-    bericht_.andereSpielen = n > 0;
-    bericht_.amzug = amzug_;
-    const bool weiter = anzeige_->weiterspielen(bericht_);
-    return n == 0 || !weiter;
+    stat_[p].rang = platzzahl_;
+    spieler_[p].art = keiner;
+    return true;
+}
+
+bool Spiel::spieltNochJemand() const {
+    for (int i = 1; i <= spielerzahl; ++i)
+        if (spieler_[i].art != keiner) return true;
+    return false;
 }
 
 bool Spiel::gewaehltZiehen(uint8_t k) {
-    if (wuerfelnEnabled_) return false;
-    // Only a piece this throw's evaluation marked, and only once per throw:
+    // Only a piece this throw lets move, and only while its choice is open:
     // a board click between a move and the next throw must do nothing.
-    if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return false;
+    if (weiter_ != Wurfbericht::Weiter::wahl || k < 1 || k > figuren || !beweglich(k)) return false;
     if (anzeige_) {
         // The choice is reported on its own; the throw's report said it was due.
         neuerBericht(Wurfbericht::wahl);
@@ -96,11 +82,10 @@ bool Spiel::gewaehltZiehen(uint8_t k) {
 }
 
 void Spiel::ausfuehren(uint8_t k) {
-    KEGELHATZ_VORAUSSETZUNG(zugOffen_ && k >= 1 && k <= figuren && beweglich(k));
-    zugOffen_ = false;
+    KEGELHATZ_VORAUSSETZUNG(k >= 1 && k <= figuren && beweglich(k) && zuege_.spieler == amzug_);
     const uint8_t p = amzug_;
     const Figur vorher = stellung_.figur(p, k);  // for the trail and the report
-    const Opfer opfer = ziehen(k);
+    const Kegel opfer = ziehen(k);
     // The mover's position value: -5 a piece in the house, the steps
     // travelled on the track, 50 in the home. (Another player's value stays
     // as it was when that player last moved, a knock-out included.)
@@ -116,17 +101,47 @@ void Spiel::ausfuehren(uint8_t k) {
         bericht_.zug = {p, k, platzAus(vorher.ort, vorher.pos), stellung_.platz(p, k), opfer.p, opfer.k};
     }
 
-    const bool vorbei = fertig(p);
-    // At the end of the game the turn is not handed on.
-    if (vorbei) wuerfe_ = 1;
-    if (anzeige_) {
-        bericht_.platz = spieler_[p].art == keiner ? platzzahl_ : 0;
-        bericht_.weitergereicht = wuerfe_ == 0;
-        bericht_.vorbei = vorbei;
+    if (!fertig(p)) {
+        weiterNachZug();
+        return;
     }
+    const bool andere = spieltNochJemand();
+    if (anzeige_) {
+        bericht_.rang = platzzahl_;
+        bericht_.andereSpielen = andere;
+    }
+    if (!andere) {
+        // At the end of the game the turn is not handed on.
+        wuerfe_ = 1;
+        beenden();
+    } else if (anzeige_) {
+        // The window asks whether to play on and answers with weiterspielen.
+        weiter_ = Wurfbericht::Weiter::frage;
+    } else {
+        weiterNachZug();
+    }
+}
+
+// After a move the turn goes on when the throws are used up, and the next
+// throw is allowed.
+void Spiel::weiterNachZug() {
+    if (anzeige_) bericht_.weitergereicht = wuerfe_ == 0;
     if (wuerfe_ == 0) weiterreichen();
     naechstenWurfFreigeben();
-    if (vorbei) stop();
+}
+
+void Spiel::weiterspielen(bool ja) {
+    if (weiter_ != Wurfbericht::Weiter::frage || ende_) return;
+    neuerBericht(Wurfbericht::antwort);
+    bericht_.spieler = werfer_;
+    if (ja) {
+        weiterNachZug();
+    } else {
+        wuerfe_ = 1;
+        beenden();
+    }
+    berichten();
+    selbstpruefung();
 }
 
 }  // namespace kegelhatz

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "anzeige.h"
+#include "zufall.h"
 
 namespace kegelhatz {
 

@@ -81,26 +81,28 @@ bool Spiel::spielbar(const std::array<Sitz, spielerzahl>& sitze) {
     return false;
 }
 
-void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
-    KEGELHATZ_VORAUSSETZUNG(spielbar(sitze));
-    zufall_->neuSaeen();
-    wuerfe_ = 3;
-    versuch_ = 0;
-    bericht_ = {};
-    berichtzahl_ = 0;
-    ende_ = 0;
+void Spiel::zuruecksetzen() {
+    ende_ = false;
     platzzahl_ = 0;
     wurfzahl_ = 0;
+    augenzahl_ = 0;
     bewegt_ = false;
     gesetzt_ = 0;
     werfer_ = 0;
-    zugOffen_ = false;
-    marken_ = schlaegt_ = 0;
-    augenzahl_ = 0;
-    // Neither the timer nor the button is live during the set-up; the
-    // button comes on at the end, once who begins has been told.
-    timerEnabled_ = false;
-    wuerfelnEnabled_ = false;
+    versuch_ = 0;
+    bericht_ = {};
+    berichtzahl_ = 0;
+    zuege_ = {};
+    // Neither the timer nor the button is live during the set-up.
+    weiter_ = Wurfbericht::Weiter::keiner;
+    endeMelden_ = false;
+}
+
+void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
+    KEGELHATZ_VORAUSSETZUNG(spielbar(sitze));
+    zufall_->neuSaeen();
+    zuruecksetzen();
+    wuerfe_ = 3;
     spielerEintragen(sitze);
     figurenInsHaus();
     statistikVorbereiten();
@@ -108,43 +110,40 @@ void Spiel::init(const std::array<Sitz, spielerzahl>& sitze) {
     eingerichtet_ = true;
     if (anzeige_) {
         neuerBericht(Wurfbericht::beginn);
-        bericht_.augen = static_cast<uint8_t>(gewuerfelt);
+        bericht_.los = static_cast<uint8_t>(gewuerfelt);
         bericht_.amzug = amzug_;
+        bericht_.wuerfe = wuerfe_;
         // The button comes on once this has been told.
         bericht_.weiter = Wurfbericht::Weiter::knopf;
-        anzeige_->berichtet(bericht_);
+        const Wurfbericht b = bericht_;
+        anzeige_->berichtet(b);
     }
     // A throw while that is told would start the game inside its own
     // set-up. (A game ended meanwhile stays ended.)
-    if (ende_ == 0) wuerfelnEnabled_ = true;
+    if (!ende_) weiter_ = Wurfbericht::Weiter::knopf;
 }
 
 // Names and kinds of the four seats (their start fields are fixed when the
 // game is made).
 void Spiel::spielerEintragen(const std::array<Sitz, spielerzahl>& sitze) {
     for (int i = 1; i <= spielerzahl; ++i) {
-        TSpieler& s = spieler_[i];
+        Teilnehmer& s = spieler_[i];
         s.name = sitze[i - 1].name;
         s.art = std::min<uint8_t>(sitze[i - 1].art, keiner);
         s.wert = 0;
     }
 }
 
-// Every piece back into its house with no steps travelled and no
-// destination.
-void Spiel::figurenInsHaus() {
-    stellung_ = Stellung();
-    neu_.fill(0);
-    bewertung_.fill(0);
-}
+// Every piece back into its house with no steps travelled.
+void Spiel::figurenInsHaus() { stellung_ = Stellung(); }
 
 void Spiel::statistikVorbereiten() {
     for (int k = 1; k <= spielerzahl; ++k) {
-        TStatistik& st = stat_[k];
-        const TSpieler& s = spieler_[k];
+        Statistikzeile& st = stat_[k];
+        const Teilnehmer& s = spieler_[k];
         st.spielername = s.name;
         st.art = s.art;
-        st.platz = st.selbstraus = st.gegnerraus = st.sechser = 0;
+        st.rang = st.selbstraus = st.gegnerraus = st.sechser = 0;
     }
 }
 
@@ -172,12 +171,33 @@ void Spiel::beginnt(uint8_t p) {
     amzug_ = p;
 }
 
+void Spiel::beenden() {
+    ende_ = true;
+    weiter_ = Wurfbericht::Weiter::keiner;
+    endeMelden_ = anzeige_ != nullptr;
+}
+
 void Spiel::stop() {
-    ende_ = 1;
-    zugOffen_ = false;
+    beenden();
+    endeMelden_ = false;
     // The old rule summed the low bytes of the position values, which skipped
     // the statistics of games that had been played; any move counts instead.
     if (anzeige_) anzeige_->spielBeendet(bewegt_);
+}
+
+void Spiel::berichten() {
+    bericht_.amzug = amzug_;
+    bericht_.wuerfe = wuerfe_;
+    bericht_.werfer = werfer_;
+    bericht_.weiter = weiter_;
+    bericht_.vorbei = ende_;
+    const Wurfbericht b = bericht_;
+    anzeige_->berichtet(b);
+    // The end comes after the report that brought it.
+    if (endeMelden_ && ende_) {
+        endeMelden_ = false;
+        anzeige_->spielBeendet(bewegt_);
+    }
 }
 
 }  // namespace kegelhatz

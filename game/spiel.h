@@ -13,6 +13,8 @@
 #include "brett.h"
 #include "stellung.h"
 #include "wurfbericht.h"
+#include "zuege.h"
+#include "zufall.h"
 
 namespace kegelhatz {
 
@@ -20,7 +22,8 @@ enum Art : uint8_t { mensch = 0, computer = 1, keiner = 2 };
 
 // Arrays are indexed as the game counts: 1..4 and 1..40; element 0 is unused.
 // Where the pieces stand is the position's (Stellung), not the seat's.
-struct TSpieler {
+// Who takes part on a seat: the name, the kind, the standing.
+struct Teilnehmer {
     std::string name;
     uint8_t art = keiner;
     // The position value as it stood when this seat last moved (a
@@ -28,11 +31,13 @@ struct TSpieler {
     int32_t wert = 0;
 };
 
-struct TStatistik {
+// A seat's row of the results: its finishing place and its counts.
+struct Statistikzeile {
     // The row's name as the results table shows it; the window words it
     // (the engine leaves it empty).
     std::string name;
-    int32_t platz = 0;
+    // The finishing place (0: not finished).
+    int32_t rang = 0;
     int32_t selbstraus = 0;
     int32_t gegnerraus = 0;
     int32_t sechser = 0;
@@ -56,8 +61,14 @@ std::optional<std::array<Sitz, spielerzahl>> sitzeAus(
 // Automatic-play modes, the items of the radio group `auto`.
 enum Modus : int { aus = 0, halb = 1, voll = 2 };
 
+// One game. It is not copyable: it reports to one window and draws from one
+// generator, and a copy would report to the same window and use up the same
+// dice. A look-ahead asks the move generator (zuege.h), which changes nothing.
 class Spiel {
 public:
+    Spiel(const Spiel&) = delete;
+    Spiel& operator=(const Spiel&) = delete;
+
     // A game shown by a window (or a test's recorder).
     Spiel(Anzeige& anzeige, Zufall& zufall);
     explicit Spiel(Anzeige& anzeige);  // with its own clock-seeded generator
@@ -85,15 +96,15 @@ public:
 
     // --- the position and the game's state, read-only ---
     const Stellung& stellung() const { return stellung_; }
-    const TSpieler& spieler(int p) const { return spieler_[p]; }
-    const TStatistik& stat(int p) const { return stat_[p]; }
-    const std::array<TStatistik, spielerzahl + 1>& statistik() const { return stat_; }
+    const Teilnehmer& spieler(int p) const { return spieler_[p]; }
+    const Statistikzeile& stat(int p) const { return stat_[p]; }
+    const std::array<Statistikzeile, spielerzahl + 1>& statistik() const { return stat_; }
     uint8_t amzug() const { return amzug_; }
     uint8_t wuerfe() const { return wuerfe_; }
     uint8_t platzzahl() const { return platzzahl_; }
     int32_t wurfzahl() const { return wurfzahl_; }
-    // 1 once the game has been stopped (and before the first set-up).
-    uint8_t ende() const { return ende_; }
+    // Whether the game has been stopped (also before the first set-up).
+    bool ende() const { return ende_; }
     // The last throw (the `Tag` of the label `augenzahl`).
     int32_t augenzahl() const { return augenzahl_; }
     // True once a piece has moved in this game; decides between the
@@ -104,16 +115,18 @@ public:
     // The turn as a display shows it: whose turn it is once a game has been
     // set up (0 before), and who made the last throw since (0: nobody yet;
     // the label `next` names that seat).
-    uint8_t aktiverspieler() const { return eingerichtet_ ? amzug_ : 0; }
-    uint8_t nextspieler() const { return werfer_; }
+    uint8_t amzugGezeigt() const { return eingerichtet_ ? amzug_ : 0; }
+    uint8_t werfer() const { return werfer_; }
 
     // --- how play goes on ---
-    int modus() const { return modus_; }  // `auto`
-    void setzeModus(int m) { modus_ = m; }
-    // The next throw comes from the throw button, or from the timer; neither
-    // while a human must choose a piece or the game is over.
-    bool wuerfelnEnabled() const { return wuerfelnEnabled_; }
-    bool timerEnabled() const { return timerEnabled_; }
+    Modus modus() const { return modus_; }  // `auto`
+    void setzeModus(Modus m) { modus_ = m; }
+    // How the next throw comes, as the last report told it (wurfbericht.h):
+    // from the throw button, from the timer, after a human's choice, after
+    // the answer to "play on?", or not at all.
+    Wurfbericht::Weiter weiter() const { return weiter_; }
+    bool wuerfelnEnabled() const { return weiter_ == Wurfbericht::Weiter::knopf; }
+    bool timerEnabled() const { return weiter_ == Wurfbericht::Weiter::uhr; }
 
     // --- self-check ---
     // The first broken invariant in words, or nothing when all hold. Runs
@@ -121,27 +134,16 @@ public:
     std::optional<std::string> pruefe() const;
 
     // --- legal moves ---
-    // Evaluates throw t (1..6) for the mover as a throw does, without making
-    // it: the marks, destinations and captures below then answer for it.
-    void wurfAuswerten(int t);
-    // The marks of the last evaluation: whether piece k of the mover may
-    // move, and how many may.
-    bool beweglich(uint8_t k) const { return (marken_ >> k & 1) != 0; }
-    uint8_t anzbeweglich() const { return static_cast<uint8_t>(anzahl(marken_)); }
-    // The destination the last evaluation found for piece k of the mover, as
-    // the records write it (a field, or a home slot's number; 0: none).
-    uint8_t neu(uint8_t k) const { return neu_[k]; }
+    // What throw t (1..6) would let the mover do: the move generator's
+    // answer for this position. Asking changes nothing.
+    Zuege zuegeMit(int t) const { return kegelhatz::zuege(stellung_, amzug_, t); }
+    // The moves of the last throw made (nothing before the first throw of a
+    // game or position): whether piece k of the mover may move with it.
+    const Zuege& zuege() const { return zuege_; }
+    bool beweglich(uint8_t k) const { return zuege_.darf(k); }
     // "This seat throws by itself": the timer, not the button, makes the
     // next throw (`auto` "voll", or "halb" with a computer to move).
     bool wirftSelbst() const;
-    // The pieces the last evaluation marked (bit k = piece k).
-    unsigned marken() const { return marken_; }
-
-    // --- computer opponent ---
-    // The computer's choice among the marked pieces (gegner.h); each piece's
-    // rating is kept and read with `bewertung`.
-    uint8_t computerFigur();
-    int32_t bewertung(uint8_t k) const { return bewertung_[k]; }
 
     // --- turn flow ---
     // A throw, as the button makes it.
@@ -156,6 +158,10 @@ public:
     // The one guarded way a player chooses piece k of the mover, by mouse
     // or keyboard: nothing unless this throw marked it and a choice is open.
     void waehle(uint8_t k);
+    // The window's answer to "play on?" after a finisher (the report's
+    // `weiter` is `frage`): true hands the turn on, false ends the game;
+    // either way a report follows. Nothing at any other moment.
+    void weiterspielen(bool ja);
 
     // --- what a window asks ---
     // Whether a human must choose one of several marked pieces now.
@@ -165,9 +171,11 @@ public:
     // (0) when it may not move now.
     int wohin(uint8_t k) const;
     // Whether that move knocks out another player's piece.
-    bool schlaegtAus(uint8_t k) const { return wohin(k) != hausplatz && (schlaegt_ >> k & 1) != 0; }
+    bool schlaegtAus(uint8_t k) const { return wohin(k) != hausplatz && zuege_.opfer[k].p != 0; }
 
     // --- end of a game ---
+    // Ends the game now (the window's "Spielende"); the window is told at
+    // once.
     void stop();
 
     // Draws (starting player, the announced number) come from the game's
@@ -182,35 +190,33 @@ private:
 
     Spiel(Anzeige* anzeige, Zufall& zufall);
 
+    // The state every set-up starts from: no throw made, no move open,
+    // nothing reported, neither button nor timer live.
+    void zuruecksetzen();
     // set-up, in the order init runs them
     void spielerEintragen(const std::array<Sitz, spielerzahl>& sitze);
     void figurenInsHaus();
     void statistikVorbereiten();
     uint32_t beginnerAuslosen();
 
-    // legal moves
-    void markiereBeweglich();
-    // the move of a marked piece of the mover, in the order ausfuehren runs it
+    // the computer's choice among the pieces the throw lets move
+    uint8_t computerFigur() const;
+    // the move of a piece of the mover the throw lets move, in the order
+    // ausfuehren runs it
     bool gewaehltZiehen(uint8_t k);
     void ausfuehren(uint8_t k);
-    struct Opfer {
-        uint8_t p = 0;
-        uint8_t k = 0;
-    };
-    Opfer ziehen(uint8_t k);
+    Kegel ziehen(uint8_t k);
     void schlagen(uint8_t opfer);
     bool fertig(uint8_t p);
+    bool spieltNochJemand() const;
+    void weiterNachZug();
     void weiterreichen();
     uint8_t naechsterSpieler(uint8_t p) const;
     void naechstenWurfFreigeben();
+    // Ends the game after the last finisher or a "no" to play on: the report
+    // says so, and the window is told the end right after it.
+    void beenden();
 
-    // How the next throw comes, as the report tells it.
-    Wurfbericht::Weiter weiter() const {
-        if (ende_ != 0) return Wurfbericht::Weiter::keiner;
-        if (timerEnabled_) return Wurfbericht::Weiter::uhr;
-        if (wuerfelnEnabled_) return Wurfbericht::Weiter::knopf;
-        return zugOffen_ ? Wurfbericht::Weiter::wahl : Wurfbericht::Weiter::keiner;
-    }
     // Starts the report of what is being handled now (with a window only).
     void neuerBericht(Wurfbericht::Anlass anlass) {
         bericht_ = {};
@@ -218,12 +224,11 @@ private:
         bericht_.lauf = ++berichtzahl_;
         bericht_.spieler = amzug_;
     }
-    // Sends the report of the throw or choice just handled.
-    void berichten() {
-        bericht_.amzug = amzug_;
-        bericht_.weiter = weiter();
-        anzeige_->berichtet(bericht_);
-    }
+    // Sends the report of the throw, choice or answer just handled, the last
+    // thing the engine sends for it, and then the game's end when it ended
+    // with it. The window gets a copy: it may answer "play on?" from inside
+    // its handler, which starts the next report.
+    void berichten();
     // Stops the program with the broken invariant when a check build finds one.
     void selbstpruefung() const;
 
@@ -235,13 +240,13 @@ private:
     Stellung stellung_;
 
     // The records and variables the rules name.
-    std::array<TSpieler, spielerzahl + 1> spieler_{};
-    std::array<TStatistik, spielerzahl + 1> stat_{};
+    std::array<Teilnehmer, spielerzahl + 1> spieler_{};
+    std::array<Statistikzeile, spielerzahl + 1> stat_{};
     uint8_t amzug_ = 1;
     uint8_t wuerfe_ = 0;
     uint8_t platzzahl_ = 0;
     int32_t wurfzahl_ = 0;
-    uint8_t ende_ = 1;
+    bool ende_ = true;
     int32_t augenzahl_ = 0;
     bool bewegt_ = false;
     uint8_t gesetzt_ = 0;
@@ -253,41 +258,15 @@ private:
     // The throws of the mover since its turn began or its last move.
     uint8_t versuch_ = 0;
 
-    int modus_ = aus;
-    bool wuerfelnEnabled_ = false;
-    bool timerEnabled_ = false;
+    Modus modus_ = aus;
+    // How the next throw comes; the turn flow alone sets it, and every
+    // report carries it.
+    Wurfbericht::Weiter weiter_ = Wurfbericht::Weiter::keiner;
+    // The end is to be told right after the report being handled.
+    bool endeMelden_ = false;
 
-    // The marked pieces of the last evaluation as bits 1..4.
-    unsigned marken_ = 0;
-    // Of the pieces with a destination, those whose move would knock out a
-    // piece of another player (bits 1..4).
-    unsigned schlaegt_ = 0;
-    // Each piece's move as the evaluation found it, in the move table's
-    // words (regeln.cpp), and the place piece k goes to (0: none).
-    std::array<uint64_t, figuren + 1> zuege_{};
-    int zielVon(uint8_t k) const;
-    // The destinations as the records write them, and the computer's
-    // ratings, of the mover's pieces.
-    std::array<uint8_t, figuren + 1> neu_{};
-    std::array<int32_t, figuren + 1> bewertung_{};
-    // Set when a throw's evaluation marked a piece, cleared by the move: a
-    // move happens at most once per evaluated throw.
-    bool zugOffen_ = false;
-};
-
-// The clock-seeded generator the game uses unless a test injects another.
-class Uhrzufall : public Zufall {
-public:
-    Uhrzufall();
-    explicit Uhrzufall(uint64_t seed);
-    uint32_t bis(uint32_t n) override;
-    void neuSaeen() override;
-    void saeen(uint64_t seed);
-
-private:
-    uint64_t s_[2];
-    // A generator given a seed stays on it, so seeded games repeat exactly.
-    bool fest_ = false;
+    // The moves of the last throw made, as the generator answered for it.
+    Zuege zuege_;
 };
 
 }  // namespace kegelhatz

@@ -1,46 +1,52 @@
-// What one handled throw or choice brought, as facts: who threw what on
-// which try, the move and its capture, who finished in which place, whether
-// a choice is due and among which pieces, whether the throw brought nothing,
-// and whose turn it is now. A display words and draws it; the engine keeps
-// no caption, picture or pixel in it.
+// What one handled throw, choice or answer brought, as facts: who threw
+// what on which try, the move and its capture, who finished in which place,
+// whether a choice is due and among which pieces and what each would lead
+// to, whether the throw brought nothing, whose turn it is now with how many
+// throws, and how the next throw comes. A display words and draws it; the
+// engine keeps no caption, picture or pixel in it. When reports come is
+// anzeige.h's contract.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "anzeige.h"
 #include "brett.h"
+#include "zug.h"
 
 namespace kegelhatz {
 
 struct Wurfbericht {
-    enum Anlass : uint8_t { keiner = 0, wurf = 1, wahl = 2, beginn = 3, aufgestellt = 4 };
+    enum Anlass : uint8_t { keiner = 0, wurf = 1, wahl = 2, beginn = 3, aufgestellt = 4, antwort = 5 };
     // A throw, a piece chosen among several after one, the game's beginning
-    // (`spieler` begins, `augen` the number the lots drew), or a position
-    // set up from a line of the notation; none when the timer's tick only
+    // (`spieler` begins), a position set up from a line of the notation, or
+    // the window's answer to "play on?"; none when the timer's tick only
     // handed the next throw to the button.
     Anlass anlass = keiner;
-    // The report's number in this game, from 1; a finisher's provisional
-    // report (Anzeige::weiterspielen) and its final one share it.
+    // The report's number in this game, from 1, one per report.
     uint32_t lauf = 0;
-    // Who threw (and, after a choice, who chose).
+    // Who threw (and, after a choice, who chose; with an answer, the
+    // finisher).
     uint8_t spieler = 0;
     // The throw (1..6) and which of the turn's throws it was (1..3).
     uint8_t augen = 0;
     uint8_t versuch = 0;
+    // The number the lots drew for who begins (`beginn` only).
+    uint8_t los = 0;
     // The seat threw by itself (the timer made the throw, not a player).
     bool selbst = false;
     // The move it brought, with its capture (zug.opfer 0: none).
     bool gezogen = false;
     Zug zug{};
-    // The mover's place when that move brought its last piece home (0: not
-    // finished).
-    uint8_t platz = 0;
-    // With a finisher: other seats still play.
+    // The mover's finishing place when that move brought its last piece
+    // home (0: not finished).
+    uint8_t rang = 0;
+    // With a finisher: other seats still play (and then, with a window,
+    // `weiter` is `frage`).
     bool andereSpielen = false;
     // A human must choose among these pieces (bit k = piece k) now; what
-    // each would do (lage.h works it out): the place it goes to (numbered
-    // as in brett.h), whether it knocks out another player's piece, the
+    // each would do (lage.h works it out): the places it comes from and
+    // goes to (numbered as in brett.h), whether it knocks out another
+    // player's piece and whose (`opfer`, 0: none), the
     // nearest seat that could hit it where it lands (`bedroher` 0: none)
     // with the fields it stands behind (0: it would come out of its house
     // onto its start field with a six), whether it escapes a threat it
@@ -49,8 +55,10 @@ struct Wurfbericht {
     bool wahlFaellig = false;
     unsigned optionen = 0;
     struct Folge {
+        int von = hausplatz;
         int nach = 0;
         bool schlaegt = false;
+        uint8_t opfer = 0;
         uint8_t bedroher = 0;
         uint8_t abstand = 0;
         bool entkommt = false;
@@ -63,12 +71,16 @@ struct Wurfbericht {
     bool nichts = false;
     bool verfallen = false;
     // The turn went on to another seat (or the same one, when no other
-    // plays), and whose turn it is now.
+    // plays), whose turn it is now and the throws it has left, and who made
+    // the last throw (0: nobody yet in this game or position).
     bool weitergereicht = false;
     uint8_t amzug = 0;
+    uint8_t wuerfe = 0;
+    uint8_t werfer = 0;
     // How the next throw comes: by the throw button, by the timer, after a
-    // human's choice, or not at all (the game is over).
-    enum class Weiter : uint8_t { keiner = 0, knopf = 1, uhr = 2, wahl = 3 };
+    // human's choice, after the window's answer to "play on?"
+    // (Spiel::weiterspielen), or not at all (the game is over).
+    enum class Weiter : uint8_t { keiner = 0, knopf = 1, uhr = 2, wahl = 3, frage = 4 };
     Weiter weiter = Weiter::keiner;
     // The game is over.
     bool vorbei = false;

@@ -10,18 +10,14 @@
 
 namespace kegelhatz {
 
-uint8_t Spiel::computerFigur() {
-    const Gegnerwahl wahl = computerWahl(*this);
-    for (int k = 1; k <= figuren; ++k) bewertung_[k] = wahl.wert[k];
-    return wahl.figur;
-}
+uint8_t Spiel::computerFigur() const { return computerWahl(*this, zuege_).figur; }
 
 // Everything a throw calls is compiled into this one function (GCC's
 // flatten): it is the hot path of every game, and there the calls' set-up
 // costs about as much as the small steps they make.
 [[gnu::flatten]] void Spiel::wirf() {
     const uint8_t p = amzug_;
-    wuerfelnEnabled_ = false;
+    weiter_ = Wurfbericht::Weiter::keiner;
     werfer_ = p;
     const int t = static_cast<int>(wurfquelle_->bis(6)) + 1;
     ++wurfzahl_;
@@ -35,11 +31,11 @@ uint8_t Spiel::computerFigur() {
         bericht_.augen = static_cast<uint8_t>(t);
         bericht_.versuch = versuch_;
     }
-    markiereBeweglich();
+    zuegeIn(zuege_, stellung_, p, t);
     // Whether none, one or several pieces may move; no count needed.
-    const unsigned marken = marken_;
-    const bool keine = marken == 0;
-    const bool mehrere = (marken & (marken - 1)) != 0;
+    const unsigned marken = zuege_.marken;
+    const bool keine = zuege_.keine();
+    const bool mehrere = zuege_.mehrere();
 
     // Throws left: a throw below six uses one, a six leaves exactly one more.
     const bool sechs = t == 6;
@@ -60,12 +56,13 @@ uint8_t Spiel::computerFigur() {
         if (wuerfe_ == 0) weiterreichen();
         naechstenWurfFreigeben();
     } else if (mehrere && spieler_[p].art == mensch) {
+        weiter_ = Wurfbericht::Weiter::wahl;
         if (anzeige_) {
             bericht_.wahlFaellig = true;
             bericht_.optionen = marken;
             const lage::Mitspieler mit = lage::mitspieler(*this);
             for (uint8_t k = 1; k <= figuren; ++k)
-                if (beweglich(k)) bericht_.folgen[k] = lage::folge(stellung_, mit, p, k, t);
+                if (beweglich(k)) bericht_.folgen[k] = lage::folge(stellung_, mit, zuege_, k);
         }
     } else {
         // One piece moves by itself; of several the computer chooses.
@@ -76,14 +73,14 @@ uint8_t Spiel::computerFigur() {
 }
 
 void Spiel::tick() {
-    timerEnabled_ = false;
-    if (ende_ != 0) return;
+    if (weiter_ == Wurfbericht::Weiter::uhr) weiter_ = Wurfbericht::Weiter::keiner;
+    if (ende_) return;
     if (wirftSelbst()) {
         wirf();
         return;
     }
     // `auto` was set back while the timer ran: the button makes the throw.
-    wuerfelnEnabled_ = true;
+    weiter_ = Wurfbericht::Weiter::knopf;
     if (anzeige_) {
         neuerBericht(Wurfbericht::keiner);
         berichten();
@@ -91,9 +88,9 @@ void Spiel::tick() {
 }
 
 bool Spiel::naechsterWurf() {
-    if (timerEnabled_)
+    if (weiter_ == Wurfbericht::Weiter::uhr)
         tick();
-    else if (wuerfelnEnabled_)
+    else if (weiter_ == Wurfbericht::Weiter::knopf)
         wirf();
     else
         return false;
@@ -101,19 +98,16 @@ bool Spiel::naechsterWurf() {
 }
 
 void Spiel::waehle(uint8_t k) {
-    if (ende_ != 0 || k == 0 || !beweglich(k)) return;
+    if (ende_ || k == 0 || !beweglich(k)) return;
     if (gewaehltZiehen(k) && anzeige_) berichten();
     selbstpruefung();
 }
 
-bool Spiel::wahlOffen() const {
-    return zugOffen_ && ende_ == 0 && !wuerfelnEnabled_ && spieler_[amzug_].art == mensch &&
-           (marken_ & (marken_ - 1)) != 0;
-}
+bool Spiel::wahlOffen() const { return weiter_ == Wurfbericht::Weiter::wahl && !ende_; }
 
 int Spiel::wohin(uint8_t k) const {
-    if (!zugOffen_ || k < 1 || k > figuren || !beweglich(k)) return hausplatz;
-    return zielVon(k);
+    if (!wahlOffen() || k < 1 || k > figuren) return hausplatz;
+    return zuege_.ziel(k);
 }
 
 }  // namespace kegelhatz

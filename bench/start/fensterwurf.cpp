@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
     int spiele = 0;
     long long malungen = 0;
     while (static_cast<int>(klick.size()) < wuerfe) {
-        if (fenster.spiel().ende() != 0) {
+        if (fenster.spiel().ende()) {
             if (!fenster.init(sitze)) return 2;
             fenster.show();
             QCoreApplication::processEvents();

@@ -59,15 +59,17 @@ int main() {
         std::cout << "],\"folgen\":[";
         erst = true;
         const uint8_t p = spiel.amzug();
-        for (int t = 1; t <= 6; ++t)
+        for (int t = 1; t <= 6; ++t) {
+            const Zuege z = zuege(st, p, t);
             for (uint8_t k = 1; k <= figuren; ++k) {
-                if (lage::wohin(st, p, k, t) == hausplatz) continue;
-                const Wurfbericht::Folge f = lage::folge(st, mit, p, k, t);
+                if (z.nach[k] == hausplatz) continue;
+                const Wurfbericht::Folge f = lage::folge(st, mit, z, k);
                 std::cout << (erst ? "" : ",") << '[' << t << ',' << int(k) << ',' << f.nach << ',' << f.schlaegt << ','
                           << int(f.bedroher) << ',' << int(f.abstand) << ',' << f.entkommt << ',' << f.insZiel << ','
                           << f.raeumtStart << ']';
                 erst = false;
             }
+        }
         std::cout << "]}\n";
     }
 }

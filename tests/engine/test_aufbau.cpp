@@ -1,8 +1,14 @@
 // Setting up a game: records, the starting-player draw.
+#include <type_traits>
+
 #include "testspiel.h"
 
 namespace kegelhatz::test {
 namespace {
+
+// A copy would report to the same window and use up the same dice.
+static_assert(!std::is_copy_constructible_v<Spiel> && !std::is_copy_assignable_v<Spiel>,
+              "a game must not be copied");
 
 using Aufbau = Brett;
 
@@ -15,14 +21,14 @@ TEST_F(Aufbau, RecordsAfterSetUp) {
     ASSERT_EQ(spiel.wurfzahl(), 1);
     aufstellen("MC-C", 2);
     EXPECT_EQ(spiel.wuerfe(), 3);
-    EXPECT_EQ(spiel.ende(), 0);
+    EXPECT_FALSE(spiel.ende());
     EXPECT_EQ(spiel.platzzahl(), 0);
     EXPECT_EQ(spiel.wurfzahl(), 0);
     EXPECT_TRUE(spiel.wuerfelnEnabled());
     EXPECT_FALSE(spiel.timerEnabled());
     const uint8_t starts[5] = {0, 40, 10, 20, 30};
     for (int p = 1; p <= spielerzahl; ++p) {
-        const TSpieler& s = spiel.spieler(p);
+        const Teilnehmer& s = spiel.spieler(p);
         EXPECT_EQ(Stellung::start(p), starts[p]);
         EXPECT_EQ(s.wert, 0);
         for (int k = 1; k <= figuren; ++k) {
@@ -39,6 +45,37 @@ TEST_F(Aufbau, RecordsAfterSetUp) {
     EXPECT_TRUE(stimmig(spiel));
 }
 
+// A new game and a position set up start from one state: whatever the game
+// before left open (a choice, the last throw's moves, who threw, the
+// reports' count) is gone.
+TEST_F(Aufbau, NewGameAndPositionLineResetAlike) {
+    for (const bool zeile : {false, true}) {
+        SCOPED_TRACE(zeile ? "position line" : "new game");
+        stelle("M:12,20,H,H/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");
+        wuerfel = {3};
+        spiel.wirf();
+        ASSERT_TRUE(spiel.wahlOffen());
+        if (zeile)
+            ASSERT_EQ(spiel.stelleAuf("M:12,20,H,H/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0"), std::nullopt);
+        else
+            aufstellen("MCCC", 1);
+        EXPECT_FALSE(spiel.wahlOffen());
+        EXPECT_EQ(spiel.zuege(), Zuege{});
+        EXPECT_EQ(spiel.wohin(1), hausplatz);
+        EXPECT_EQ(spiel.gesetzt(), 0);
+        EXPECT_EQ(spiel.werfer(), 0);
+        EXPECT_EQ(spiel.wurfzahl(), 0);
+        EXPECT_EQ(anzeige.letzter().lauf, 1u);
+        EXPECT_EQ(anzeige.letzter().werfer, 0);
+        EXPECT_TRUE(spiel.wuerfelnEnabled());
+        // The old choice is not open any more.
+        const std::string vorher = spiel.stellungszeile();
+        spiel.waehle(2);
+        EXPECT_EQ(spiel.stellungszeile(), vorher);
+        EXPECT_TRUE(stimmig(spiel));
+    }
+}
+
 TEST_F(Aufbau, StatisticsRecordTheSeats) {
     aufstellen("MC-C", 1);
     // The seat as it began, for the table's rows.
@@ -47,7 +84,7 @@ TEST_F(Aufbau, StatisticsRecordTheSeats) {
     EXPECT_EQ(spiel.stat(3).art, keiner);
     EXPECT_EQ(spiel.stat(4).art, computer);
     for (int p = 1; p <= spielerzahl; ++p) {
-        EXPECT_EQ(spiel.stat(p).platz, 0);
+        EXPECT_EQ(spiel.stat(p).rang, 0);
         EXPECT_EQ(spiel.stat(p).sechser, 0);
         EXPECT_EQ(spiel.stat(p).gegnerraus, 0);
         EXPECT_EQ(spiel.stat(p).selbstraus, 0);
@@ -78,11 +115,12 @@ TEST_P(Auslosung, DrawsAndAnnouncesTheStartingPlayer) {
     EXPECT_EQ(anzeige.letzter().anlass, Wurfbericht::beginn);
     EXPECT_EQ(anzeige.letzter().spieler, l.amzug);
     EXPECT_EQ(anzeige.letzter().amzug, l.amzug);
-    EXPECT_EQ(anzeige.letzter().augen, l.augen);
+    EXPECT_EQ(anzeige.letzter().los, l.augen);
+    EXPECT_EQ(anzeige.letzter().augen, 0) << "the lots' number is not a throw";
     EXPECT_EQ(anzeige.letzter().lauf, 1u);
     EXPECT_EQ(anzeige.letzter().weiter, Wurfbericht::Weiter::knopf);
     EXPECT_TRUE(spiel.wuerfelnEnabled());
-    EXPECT_EQ(spiel.aktiverspieler(), l.amzug);
+    EXPECT_EQ(spiel.amzugGezeigt(), l.amzug);
     EXPECT_EQ(spiel.wurfzahl(), 0);
     EXPECT_TRUE(zufall.werte.empty());
 }
@@ -104,8 +142,8 @@ TEST(Spielbar, NeedsOnePlayingSeat) {
 
 TEST_F(Aufbau, SetUpShowsTheBeginnersTurn) {
     aufstellen();
-    EXPECT_EQ(spiel.nextspieler(), 0) << "`next` is empty until the first throw";
-    EXPECT_EQ(spiel.aktiverspieler(), 1);
+    EXPECT_EQ(spiel.werfer(), 0) << "`next` is empty until the first throw";
+    EXPECT_EQ(spiel.amzugGezeigt(), 1);
 }
 
 TEST(Zufallsquelle, SeededGeneratorRepeatsAndStaysInRange) {

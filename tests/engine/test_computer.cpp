@@ -1,4 +1,5 @@
 // The computer opponent's ratings and choice, on the worked positions.
+#include "gegner.h"
 #include "testspiel.h"
 
 namespace kegelhatz::test {
@@ -20,8 +21,9 @@ TEST_P(Bewertung, RatesAndChooses) {
     const Fall& f = GetParam();
     stelle(f.stellung);
     wirf(f.wurf);
-    EXPECT_EQ(spiel.computerFigur(), f.wahl);
-    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.bewertung(k), f.bewertung[k - 1]) << "piece " << k;
+    const Gegnerwahl w = computerWahl(spiel, zuege);
+    EXPECT_EQ(w.figur, f.wahl);
+    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(w.wert[k], f.bewertung[k - 1]) << "piece " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,8 +75,7 @@ TEST_P(Startfeldstrafe, PenaltyTable) {
     const std::string rot = "C:" + std::to_string(10 - s.wurf) + ",21,Z4,Z3/";
     stelle(rot + (s.gegnerHatReserveUndBahn ? "C:39,H,H,H" : "C:39,Z2,Z3,Z4") + "/C:H,H,H,H/C:H,H,H,H 1 1 0");
     wirf(s.wurf);
-    spiel.computerFigur();
-    EXPECT_EQ(spiel.bewertung(1), s.erwartet);
+    EXPECT_EQ(computerWahl(spiel, zuege).wert[1], s.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Startfeldstrafe,
@@ -86,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Startfeldstrafe,
 TEST_F(Brett, NoMovablePieceGivesZero) {
     aufstellen();
     wirf(3);
-    EXPECT_EQ(spiel.computerFigur(), 0);
-    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.bewertung(k), -100);
+    const Gegnerwahl w = computerWahl(spiel, zuege);
+    EXPECT_EQ(w.figur, 0);
+    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(w.wert[k], -100);
 }
 
 }  // namespace

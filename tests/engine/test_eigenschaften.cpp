@@ -21,7 +21,7 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
             spiel.init(*sitzeAus(b));
             ++partien;
             int schritte = 0;
-            while (spiel.ende() == 0) {
+            while (!spiel.ende()) {
                 ASSERT_LT(++schritte, 20000) << "game " << partien << " does not end";
                 const uint8_t vorher = spiel.amzug();
                 ASSERT_NE(b[vorher - 1], '-') << "a seat that does not play has the turn";
@@ -34,21 +34,21 @@ TEST_F(Eigenschaften, ThousandsOfSeededGamesKeepTheInvariants) {
                 int geaendert = 0;
                 for (int k = 1; k <= figuren; ++k) geaendert += orte[vorher][k] != spiel.stellung().figur(vorher, k).pos;
                 ASSERT_LE(geaendert, 1) << "two pieces moved for one throw";
-                if (spiel.amzug() != vorher && spiel.ende() == 0) {
+                if (spiel.amzug() != vorher && !spiel.ende()) {
                     ASSERT_NE(spiel.spieler(spiel.amzug()).art, keiner) << "the turn went to a finished seat";
                 }
             }
             int platz[spielerzahl + 1] = {};
             int32_t gegner = 0, selbst = 0, sechser = 0;
             for (int p = 1; p <= spielerzahl; ++p) {
-                const TStatistik& st = spiel.stat(p);
+                const Statistikzeile& st = spiel.stat(p);
                 if (b[p - 1] == 'C') {
                     ASSERT_TRUE(spiel.stellung().alleImZiel(static_cast<uint8_t>(p))) << "player " << p << " did not finish";
-                    ASSERT_GE(st.platz, 1);
-                    ASSERT_LE(st.platz, n);
-                    ++platz[st.platz];
+                    ASSERT_GE(st.rang, 1);
+                    ASSERT_LE(st.rang, n);
+                    ++platz[st.rang];
                 } else {
-                    ASSERT_EQ(st.platz, 0);
+                    ASSERT_EQ(st.rang, 0);
                     ASSERT_EQ(st.sechser, 0);
                 }
                 gegner += st.gegnerraus;

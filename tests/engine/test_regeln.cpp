@@ -9,20 +9,28 @@ struct Fall {
     const char* stellung;
     int wurf;
     const char* marken;        // movable pieces after the evaluation
-    std::array<int, 4> neu;    // destinations of pieces 1..4 (0: none)
+    std::array<int, 4> neu;    // destinations of pieces 1..4: a field, a home slot's number (0: none)
 };
+
+// A place as the tables write it: a track field, or a home slot's number.
+int alsZahl(int platz) { return platz > felder ? platz - felder : platz; }
 
 class Zugregeln : public Brett, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(Zugregeln, MarksAndDestinations) {
     const Fall& f = GetParam();
     stelle(f.stellung);
+    const std::string vorher = spiel.stellungszeile();
     wirf(f.wurf);
-    EXPECT_EQ(markiert(), f.marken);
-    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(spiel.neu(k), f.neu[k - 1]) << "piece " << k;
+    EXPECT_EQ(markiert(zuege), f.marken);
+    for (int k = 1; k <= figuren; ++k) EXPECT_EQ(alsZahl(zuege.nach[k]), f.neu[k - 1]) << "piece " << k;
     const int n = static_cast<int>(std::string(f.marken).size() + 1) / 2;
-    EXPECT_EQ(spiel.anzbeweglich(), n);
-    EXPECT_EQ(spiel.wuerfelnEnabled(), n == 0) << "a movable piece disables the throw button";
+    EXPECT_EQ(zuege.anzahl(), n);
+    // Asking "what if" changes nothing: not the position line (which holds
+    // the last throw), not the button, not the moves of the last throw.
+    EXPECT_EQ(spiel.stellungszeile(), vorher);
+    EXPECT_TRUE(spiel.wuerfelnEnabled());
+    EXPECT_EQ(spiel.zuege(), Zuege{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +78,7 @@ TEST_P(Ziel, Destination) {
     const Einzeln& e = GetParam();
     stelle(e.stellung);
     wirf(e.wurf);
-    EXPECT_EQ(spiel.neu(e.k), e.neu);
+    EXPECT_EQ(alsZahl(zuege.nach[e.k]), e.neu);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,7 +32,7 @@ TEST_F(Setzen, AtMostOneMovePerEvaluatedThrowAndOnlyMarkedPieces) {
     EXPECT_EQ(spiel.stellung().figur(1, 2).pos, 12);
     // An unmarked piece is refused even right after the evaluation.
     wirf(2);
-    ASSERT_EQ(markiert(), "1 2");
+    ASSERT_EQ(markiert(zuege), "1 2");
     spiel.waehle(3);
     EXPECT_EQ(spiel.stellung().figur(1, 3).ort, imHaus);
     EXPECT_EQ(spiel.stellung().figur(1, 1).pos, 2);
@@ -166,27 +166,46 @@ TEST_P(Abschluesse, PlaceTurnAndEnd) {
 
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).ort, imZiel);
     EXPECT_EQ(spiel.stellung().figur(a.spieler, 4).pos, 1);
-    // Asked once, with the move done and the place recorded, before the
-    // throw's final report with the same number.
+    // The finisher comes once, in the report of its move, with the place
+    // recorded and the turn not handed on.
     ASSERT_EQ(anzeige.fertige.size(), 1u);
     const Wurfbericht& f = anzeige.fertige[0];
     EXPECT_EQ(f.spieler, a.spieler);
-    EXPECT_EQ(f.platz, 1);
+    EXPECT_EQ(f.rang, 1);
     EXPECT_TRUE(f.gezogen);
+    EXPECT_FALSE(f.weitergereicht);
     EXPECT_EQ(f.andereSpielen, a.gefragt);
-    ASSERT_FALSE(anzeige.berichte.empty());
-    EXPECT_EQ(anzeige.berichte.back().lauf, f.lauf);
-    EXPECT_EQ(anzeige.letzter().platz, 1);
-    EXPECT_EQ(spiel.stat(a.spieler).platz, 1);
+    // With others in play "play on?" is due and its answer sends the last
+    // report; else the finisher's report is the last, and ends the game.
+    EXPECT_EQ(f.weiter == Wurfbericht::Weiter::frage, a.gefragt);
+    EXPECT_EQ(anzeige.befundBeiFrage, std::nullopt) << "while the question waits, the finisher holds the turn";
+    const Wurfbericht& letzter = anzeige.letzter();
+    if (a.gefragt) {
+        EXPECT_EQ(letzter.anlass, Wurfbericht::antwort);
+        EXPECT_EQ(letzter.lauf, f.lauf + 1);
+        EXPECT_FALSE(letzter.gezogen);
+        EXPECT_EQ(letzter.rang, 0);
+    } else {
+        EXPECT_EQ(letzter.lauf, f.lauf);
+    }
+    EXPECT_EQ(letzter.vorbei, a.ende);
+    EXPECT_EQ(letzter.amzug, a.amzug) << a.warum;
+    EXPECT_EQ(letzter.wuerfe, a.wuerfe) << a.warum;
+    EXPECT_EQ(spiel.stat(a.spieler).rang, 1);
     EXPECT_EQ(spiel.platzzahl(), 1);
     EXPECT_EQ(spiel.spieler(a.spieler).art, keiner);
-    EXPECT_EQ(spiel.ende(), a.ende ? 1 : 0);
+    EXPECT_EQ(spiel.ende(), a.ende);
+    // The end comes after the last report.
     EXPECT_EQ(anzeige.beendet, a.ende ? std::vector<bool>{true} : std::vector<bool>{});
+    if (a.ende) {
+        EXPECT_EQ(anzeige.beendetNach, std::vector<size_t>{anzeige.berichte.size()});
+        EXPECT_EQ(letzter.weiter, Wurfbericht::Weiter::keiner);
+    }
     EXPECT_EQ(spiel.amzug(), a.amzug) << a.warum;
     EXPECT_EQ(spiel.wuerfe(), a.wuerfe) << a.warum;
-    EXPECT_TRUE(anzeige.letzter().gezogen);
     if (!a.ende) {
         EXPECT_TRUE(spiel.wuerfelnEnabled());
+        EXPECT_EQ(letzter.weiter, Wurfbericht::Weiter::knopf);
     }
 }
 
@@ -212,7 +231,7 @@ TEST(Ende, StatisticsOnlyAfterAMove) {
     s.init(sitze);
     s.stop();
     EXPECT_EQ(a.beendet, std::vector<bool>{false});
-    EXPECT_EQ(s.ende(), 1);
+    EXPECT_TRUE(s.ende());
     // Position values of -15 and 15 add up to 256 in their low bytes; the
     // game had moves all the same and its statistics are shown.
     z.werte = {0, 0};

@@ -14,14 +14,17 @@ namespace {
 // The report in one line, so a row's expectation reads like a commentary:
 // "wurf 1:6 v1 zug 1.1 0>40 x3.1 | amzug 1".
 std::string zeile(const Wurfbericht& b) {
-    std::string s = b.anlass == Wurfbericht::wurf ? "wurf " : b.anlass == Wurfbericht::wahl ? "wahl " : "- ";
+    std::string s = b.anlass == Wurfbericht::wurf      ? "wurf "
+                    : b.anlass == Wurfbericht::wahl    ? "wahl "
+                    : b.anlass == Wurfbericht::antwort ? "antwort "
+                                                       : "- ";
     s += std::to_string(b.spieler) + ':' + std::to_string(b.augen) + " v" + std::to_string(b.versuch);
     if (b.gezogen) {
         s += " zug " + std::to_string(b.zug.p) + '.' + std::to_string(b.zug.k) + ' ' + std::to_string(b.zug.von) +
              '>' + std::to_string(b.zug.nach);
         if (b.zug.opfer != 0) s += " x" + std::to_string(b.zug.opfer) + '.' + std::to_string(b.zug.opferFigur);
     }
-    if (b.platz != 0) s += " platz " + std::to_string(b.platz);
+    if (b.rang != 0) s += " platz " + std::to_string(b.rang);
     if (b.wahlFaellig) {
         s += " wahl";
         for (int k = 1; k <= figuren; ++k)
@@ -35,6 +38,7 @@ std::string zeile(const Wurfbericht& b) {
     s += " |";
     if (b.weitergereicht) s += " weiter";
     if (b.vorbei) s += " vorbei";
+    if (b.weiter == Wurfbericht::Weiter::frage) s += " frage";
     s += " amzug " + std::to_string(b.amzug);
     return s;
 }
@@ -46,6 +50,8 @@ struct Berichtsfall {
     uint8_t wahl;             // the piece a human then chooses (0: none)
     const char* wurfbericht;  // the report of the last throw
     const char* wahlbericht;  // the report of the choice ("" without one)
+    // the report of the answer "yes" to "play on?" ("" when none is due)
+    const char* antwortbericht = "";
 };
 
 class Berichte : public Brett, public ::testing::WithParamInterface<Berichtsfall> {};
@@ -58,8 +64,10 @@ TEST_P(Berichte, SayWhatHappened) {
         wuerfel = {t};
         spiel.wirf();
     }
-    ASSERT_EQ(anzeige.berichte.size(), f.wuerfe.size()) << "one report per throw";
-    EXPECT_EQ(zeile(anzeige.berichte.back()), f.wurfbericht);
+    const size_t antworten = *f.antwortbericht != 0 ? 1 : 0;
+    ASSERT_EQ(anzeige.berichte.size(), f.wuerfe.size() + antworten) << "one report per throw and answer";
+    EXPECT_EQ(zeile(anzeige.berichte[f.wuerfe.size() - 1]), f.wurfbericht);
+    if (antworten != 0) EXPECT_EQ(zeile(anzeige.berichte.back()), f.antwortbericht);
     if (f.wahl != 0) {
         spiel.waehle(f.wahl);
         ASSERT_EQ(anzeige.berichte.size(), f.wuerfe.size() + 1) << "one report for the choice";
@@ -77,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "wurf 1:3 v3 nichts | weiter amzug 2", ""},
         Berichtsfall{"ATryLeftKeepsTheTurn", "C:H,H,H,H/C:H,H,H,H/-/- 1 3 0", {4}, 0, "wurf 1:4 v1 nichts | amzug 1",
                      ""},
-        Berichtsfall{"SixThatMovesNothingWithAnEmptyHouseEndsTheTurn", "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/C:H,H,H,H/- 1 1 0",
+        Berichtsfall{"SixThatMovesNothingWithAnEmptyHouseEndsTheTurn", "F1:Z1,Z2,Z3,Z4/C:H,H,H,H/C:H,H,H,H/- 1 1 6",
                      {6}, 0, "wurf 1:6 v1 nichts verfallen | weiter amzug 2", ""},
         Berichtsfall{"FinisherWithASixKeepsTheTurn", "C:Z4,Z3,Z2,34/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0", {6}, 0,
-                     "wurf 1:6 v1 zug 1.4 34>41 platz 1 | amzug 1", ""},
+                     "wurf 1:6 v1 zug 1.4 34>41 platz 1 | frage amzug 1", "", "antwort 1:0 v0 | amzug 1"},
         Berichtsfall{"LastPlayerFinishingEndsTheGame", "-/C:Z4,Z3,Z2,8/-/- 2 1 0", {2}, 0,
                      "wurf 2:2 v1 zug 2.4 8>41 platz 1 | vorbei amzug 2", ""},
         Berichtsfall{"HumanChoosesAmongSeveralAndTheChoiceIsReportedApart",

@@ -11,7 +11,7 @@ protected:
     // a click on the throw button.
     void weiter() { ASSERT_TRUE(spiel.naechsterWurf()) << "neither button nor timer allows a throw"; }
     // Red to move with pieces on fields 12 and 20 throws a 3: both may move.
-    void zweiBeweglich(std::string_view arten, int modus = aus) {
+    void zweiBeweglich(std::string_view arten, Modus modus = aus) {
         stelle(std::string(1, arten[0]) + ":12,20,H,H/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");
         spiel.setzeModus(modus);
         wuerfel = {3};
@@ -30,8 +30,8 @@ TEST_F(Zugfolge, ThreeThrowsForASixThenTheTurnPasses) {
     EXPECT_EQ(spiel.wuerfe(), 3);
     EXPECT_EQ(spiel.wurfzahl(), 3);
     EXPECT_FALSE(anzeige.letzter().gezogen || anzeige.letzter().wahlFaellig || anzeige.letzter().verfallen) << "no hint when a throw below six moves nothing";
-    EXPECT_EQ(spiel.nextspieler(), 1) << "`next` names the thrower";
-    EXPECT_EQ(spiel.aktiverspieler(), 2);
+    EXPECT_EQ(spiel.werfer(), 1) << "`next` names the thrower";
+    EXPECT_EQ(spiel.amzugGezeigt(), 2);
     EXPECT_EQ(anzeige.augen(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(spiel.wuerfelnEnabled());
 }
@@ -81,7 +81,7 @@ TEST_F(Zugfolge, ComputerChoiceIsCarriedOutAtOnceEvenInAus) {
 TEST_F(Zugfolge, SixThatMovesNothingWithEmptyHouseEndsTheTurn) {
     // Red has just brought its last piece home with a six: it has its place,
     // plays no more, and keeps the turn for this one throw.
-    stelle("F1:Z1,Z2,Z3,Z4/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");
+    stelle("F1:Z1,Z2,Z3,Z4/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 6");
     wuerfel = {6};
     spiel.wirf();
     EXPECT_TRUE(anzeige.letzter().verfallen);
@@ -175,7 +175,7 @@ TEST_F(Zugfolge, HumanPicksHouseOrTrackWhenBothMayMove) {
     wuerfel = {6};
     spiel.wirf();
     ASSERT_TRUE(anzeige.letzter().wahlFaellig);
-    ASSERT_EQ(markiert(), "1 3");
+    ASSERT_EQ(markiert(spiel.zuege()), "1 3");
     spiel.waehle(0);  // nothing
     spiel.waehle(3);
     EXPECT_EQ(spiel.stellung().figur(1, 3).ort, aufBahn);

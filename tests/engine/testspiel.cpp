@@ -35,10 +35,10 @@ void Brett::zug(int t, uint8_t k) {
     ASSERT_EQ(spiel.gesetzt(), k) << "throw " << t;
 }
 
-std::string Brett::markiert() const {
+std::string Brett::markiert(const Zuege& z) {
     std::string s;
     for (uint8_t k = 1; k <= figuren; ++k)
-        if (spiel.beweglich(k)) {
+        if (z.darf(k)) {
             if (!s.empty()) s += ' ';
             s += static_cast<char>('0' + k);
         }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,12 +19,20 @@ namespace kegelhatz::test {
 
 class Rekorder : public Anzeige {
 public:
-    void berichtet(const Wurfbericht& b) override { berichte.push_back(b); }
-    bool weiterspielen(const Wurfbericht& b) override {
-        fertige.push_back(b);
-        return antwort;
+    void berichtet(const Wurfbericht& b) override {
+        berichte.push_back(b);
+        if (b.rang != 0) fertige.push_back(b);
+        // "Play on?" is answered from inside the report, as the window does;
+        // the game must hold its self-check while the question waits.
+        if (b.weiter == Wurfbericht::Weiter::frage && spiel) {
+            befundBeiFrage = spiel->pruefe();
+            spiel->weiterspielen(antwort);
+        }
     }
-    void spielBeendet(bool statistik) override { beendet.push_back(statistik); }
+    void spielBeendet(bool statistik) override {
+        beendet.push_back(statistik);
+        beendetNach.push_back(berichte.size());
+    }
 
     const Wurfbericht& letzter() const { return berichte.back(); }
     // The throws and the moves reported, in order.
@@ -41,10 +50,16 @@ public:
     }
 
     std::vector<Wurfbericht> berichte;
-    // The finishers' reports the window was asked with, and its answer.
+    // The finishers' reports, and the answer to "play on?" given to `spiel`
+    // (none without it).
     std::vector<Wurfbericht> fertige;
     bool antwort = true;
+    Spiel* spiel = nullptr;
+    // What the self-check found while "play on?" waited (nothing: it held).
+    std::optional<std::string> befundBeiFrage;
+    // Each end of a game, and how many reports had come before it.
     std::vector<bool> beendet;
+    std::vector<size_t> beendetNach;
 };
 
 // Passes when the game's self-check finds nothing, else names what broke.
@@ -75,7 +90,10 @@ struct NachName {
 // engine's notation (notation.cpp), such as "C:12,20,H,H/C:H,H,H,H/-/- 1 1 0".
 class Brett : public ::testing::Test {
 protected:
-    Brett() : spiel(anzeige, zufall) { spiel.setzeWurfquelle(wuerfel); }
+    Brett() : spiel(anzeige, zufall) {
+        spiel.setzeWurfquelle(wuerfel);
+        anzeige.spiel = &spiel;
+    }
     // Every script must have lasted.
     void TearDown() override {
         EXPECT_EQ(zufall.ueberzogen, 0) << "scripted draws ran out";
@@ -86,14 +104,15 @@ protected:
     // The game set up (red drawn to begin), then put in the position of the
     // line, which must be one; the recorder keeps the reports from then on.
     void stelle(std::string_view zeile);
-    // Evaluates throw t for the player to move.
-    void wirf(int t) { spiel.wurfAuswerten(t); }
+    // What throw t would let the player to move do (nothing changes).
+    void wirf(int t) { zuege = spiel.zuegeMit(t); }
     // Throws t as the throw button does and, when the mover must choose,
     // chooses piece k; piece k must be the one that moved.
     void zug(int t, uint8_t k);
-    // Marks (1..4) of the mover's movable pieces, as a string like "1 3".
-    std::string markiert() const;
+    // Marks (1..4) of the movable pieces of z, as a string like "1 3".
+    static std::string markiert(const Zuege& z);
 
+    Zuege zuege;
     Rekorder anzeige;
     Skriptzufall zufall;
     Skriptzufall wuerfel;

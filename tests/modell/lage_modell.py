@@ -63,8 +63,13 @@ def abstand(spiel, p, k):
     if fig.ort != BAHN:
         return [0, 0]
     fremd = lambda f: spiel.besetzt[f] not in (0, p)  # noqa: E731
-    hinten = next((d for d in range(1, 40) if fremd((fig.pos - d - 1) % 40 + 1)), 0)
-    vorn = next((d for d in range(1, 40) if fremd((fig.pos + d - 1) % 40 + 1)), 0)
+    # Only pieces on the same way: one behind whose way passes mine before
+    # its home (its way ends on the field before its start), one ahead that
+    # my way reaches before mine.
+    weg = lambda f: (f - spiel.spieler[spiel.besetzt[f]].start) % 40  # noqa: E731
+    hinten = next((d for d in range(1, 40) if fremd((fig.pos - d - 1) % 40 + 1)
+                   and weg((fig.pos - d - 1) % 40 + 1) + d < 40), 0)
+    vorn = next((d for d in range(1, 40) if fremd((fig.pos + d - 1) % 40 + 1) and fig.weg + d < 40), 0)
     return [hinten, vorn]
 
 

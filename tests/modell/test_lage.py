@@ -131,8 +131,28 @@ class Lage(unittest.TestCase):
             "M:38,H,H,H/C:2,H,H,H/-/- 2 1 0",
             # A seat nobody plays threatens nothing; a finished one neither.
             "M:12,H,H,H/-/F1:Z1,Z2,Z3,Z4/C:8,H,H,H 1 1 0",
+            # Blue on 20 turns into its home after 29: not behind red on 17.
+            "M:17,H,H,H/-/-/C:20,H,H,H 1 1 0",
         ]
         self.pruefe(faelle)
+
+    def test_abstand_nur_auf_dem_eigenen_weg(self):
+        """Behind counts a piece whose way passes mine before its home, ahead
+        a piece my way reaches before mine."""
+        faelle = [
+            # (why, position line, red piece 1's [behind, ahead])
+            ("Blau auf 20 biegt nach 29 ins Ziel: 3 voraus, nicht 37 dahinter",
+             "M:17,H,H,H/-/-/C:20,H,H,H 1 1 0", [0, 3]),
+            ("Blau auf 35 kommt an 5 vorbei: 10 dahinter", "M:5,H,H,H/-/-/C:35,H,H,H 1 1 0", [10, 30]),
+            ("Rot auf 38 erreicht Gelb auf 3 nicht mehr, Gelb auf 3 biegt vor 38 ins Ziel",
+             "M:38,H,H,H/C:3,H,H,H/-/- 1 1 0", [0, 0]),
+        ]
+        antworten = self.frage([zeile for _, zeile, _ in faelle])
+        for (warum, zeile, soll), antwort in zip(faelle, antworten):
+            with self.subTest(warum):
+                sitze, zug, _ = aus_zeile(zeile)
+                self.assertEqual(fakten(modellspiel(sitze, zug))["abstand"][0][0], soll)
+                self.assertEqual(antwort["abstand"][0][0], soll)
 
 
 if __name__ == "__main__":
