@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "ansagetexte.h"
 #include "dialoge.h"
 #include "doppelklick.h"
 #include "fensterlage.h"

@@ -5,6 +5,7 @@
 
 #include "kegelhatz_version.h"
 #include "uebersetzung.h"
+#include "zeigbarqt.h"
 
 namespace kegelhatz {
 
@@ -63,13 +64,14 @@ Antwort beantworte(const QStringList& argumente) {
     QCommandLineParser p;
     richteEin(p);
     const QString name = QStringLiteral("kegelhatz: ");
-    if (!p.parse(argumente)) return {2, {}, name + p.errorText() + u'\n'};
+    // Qt's error quotes the argument as it was given: outside text.
+    if (!p.parse(argumente)) return {2, {}, name + zeigbar(p.errorText()) + u'\n'};
     if (p.isSet(QStringLiteral("help"))) return {0, p.helpText(), {}};
     if (p.isSet(QStringLiteral("version")))
         return {0, QStringLiteral("Kegelhatz " KEGELHATZ_VERSION "\n"), {}};
     if (!p.positionalArguments().isEmpty())
         return {2, {},
-                name + QStringLiteral("Unerwartetes Argument '%1'.\n").arg(p.positionalArguments().first())};
+                name + QStringLiteral("Unerwartetes Argument '%1'.\n").arg(zeigbar(p.positionalArguments().first()))};
     return {0, {}, {}};
 }
 

@@ -29,6 +29,14 @@ QByteArray instanzname(const QStringList& argumente, const QByteArray& resourceN
     return name.isEmpty() ? programm : name;
 }
 
+// RESOURCE_NAME as -name's value reaches instanzname(): decoded from the
+// locale's encoding as the program's arguments are, and encoded again, so
+// the same bytes give the same instance whichever way they were given (a
+// byte that is not of the encoding becomes U+FFFD in both).
+QByteArray alsArgument(const QByteArray& roh) {
+    return QString::fromLocal8Bit(roh).toLocal8Bit();
+}
+
 // Qt 6.4's X11 plugin takes WM_CLASS's class from the application name,
 // not from the desktop file name. The application name stays "Kegelhatz":
 // it is the name screen readers announce, and with a display name apart
@@ -74,7 +82,7 @@ void setzeDesktopName(const QString& name, const QStringList& argumente) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && x11->connection())
         qApp->installEventFilter(new Fensterklasse(
-            x11->connection(), instanzname(argumente, qgetenv("RESOURCE_NAME"), name.toUtf8()),
+            x11->connection(), instanzname(argumente, alsArgument(qgetenv("RESOURCE_NAME")), name.toUtf8()),
             name.toUtf8()));
 #else
     Q_UNUSED(argumente);

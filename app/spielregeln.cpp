@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "fensterlage.h"
+#include "objektnamen.h"
 #include "schrift.h"
 
 namespace kegelhatz {
@@ -43,9 +44,9 @@ QString spielregelnText() {
 }
 
 Spielregeln::Spielregeln(QWidget* fenster) : QDialog(fenster), text_(new QTextEdit(this)) {
-    setObjectName(QStringLiteral("Spielregeln"));
+    setObjectName(QLatin1String(objektname::regeln::fenster));
     setWindowTitle(QStringLiteral("Spielregeln"));
-    text_->setObjectName(QStringLiteral("Regeltext"));
+    text_->setObjectName(QLatin1String(objektname::regeln::text));
     text_->setAccessibleName(QStringLiteral("Spielregeln"));
     // A read-only text field rather than a text browser: screen readers
     // meet a browser's text as a label, a read-only field as text to read

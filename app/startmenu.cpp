@@ -21,22 +21,21 @@ namespace kegelhatz {
 Startfenster::Startfenster(QWidget* parent)
     : QWidget(parent, fensterart) {
     // Before the title: setting it builds the accessible interface.
-    barrierefrei::alsFenster(this);
+    barrierefrei::alsFenster(this, QStringLiteral("Kegelhatz Version 3.1"));
     // Before the name edits: their names are read whole.
     zeilenLesbar();
-    richteFensterEin(this, "Form2", QStringLiteral("Kegelhatz  *  Version 3.1"), {417, 175});
+    richteFensterEin(this, objektname::start::fenster, QStringLiteral("Kegelhatz  *  Version 3.1"), {417, 175});
     move(235, 342);
 
-    neuesLabel(this, "Label6", QStringLiteral("Name"), QRect(64, 8, 33, 13), schrift(11, true));
-    neuesLabel(this, "Label2", QStringLiteral("Mensch   Computer   kein Spieler"),
+    neuesLabel(this, objektname::start::nameKopf, QStringLiteral("Name"), QRect(64, 8, 33, 13), schrift(11, true));
+    neuesLabel(this, objektname::start::artKopf, QStringLiteral("Mensch   Computer   kein Spieler"),
                QRect(210, 9, 189, 13), schrift(11, true));
-    // The seats' labels, in the layout's names and places.
-    const std::array<const char*, spielerzahl> labelname = {"Label1", "Label3", "Label4", "Label5"};
+    // The seats' labels, in the layout's places.
     const std::array<QRect, spielerzahl> labelort = {QRect(17, 31, 41, 16), QRect(9, 58, 48, 16),
                                                     QRect(5, 85, 53, 16), QRect(10, 112, 48, 16)};
     for (size_t i = 0; i < spielerzahl; ++i) {
         const Sitzfarbe& f = sitztafel[i];
-        neuesLabel(this, labelname[i], QString::fromUtf8(f.gross.data(), qsizetype(f.gross.size())) + " :",
+        neuesLabel(this, objektname::start::farbe[i], QString::fromUtf8(f.gross.data(), qsizetype(f.gross.size())) + " :",
                    labelort[i], schrift(13, true), f.beschriftung);
     }
 
@@ -61,9 +60,9 @@ Startfenster::Startfenster(QWidget* parent)
         arten_[i] = g;
     }
 
-    ok_ = neuerKnopf(this, "ok", QStringLiteral("ok"), QRect(228, 139, 177, 25), schrift(13, true));
+    ok_ = neuerKnopf(this, objektname::start::ok, QStringLiteral("ok"), QRect(228, 139, 177, 25), schrift(13, true));
     connect(ok_, &QPushButton::clicked, this, &Startfenster::okGedrueckt);
-    cancel_ = neuerKnopf(this, "cancel", QStringLiteral("Ende"), QRect(63, 139, 81, 25),
+    cancel_ = neuerKnopf(this, objektname::start::ende, QStringLiteral("Ende"), QRect(63, 139, 81, 25),
                          schrift(13, true));
     connect(cancel_, &QPushButton::clicked, this, &Startfenster::abbrechenGedrueckt);
 

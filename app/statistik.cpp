@@ -65,15 +65,15 @@ public:
 Statistikfenster::Statistikfenster(QWidget* parent)
     : QWidget(parent, fensterart) {
     // Before the title: setting it builds the accessible interface.
-    barrierefrei::alsFenster(this);
-    richteFensterEin(this, "Form3", QStringLiteral("Statistik zu - Kegelhatz"), {417, 175});
+    barrierefrei::alsFenster(this, QStringLiteral("Statistik zu Kegelhatz"));
+    richteFensterEin(this, objektname::statistik::fenster, QStringLiteral("Statistik zu - Kegelhatz"), {417, 175});
 
     // The seats' labels beside the table's rows.
     const std::array<QRect, spielerzahl> labelort = {QRect(15, 35, 41, 16), QRect(8, 60, 48, 16),
                                                     QRect(3, 85, 53, 16), QRect(8, 111, 48, 16)};
     for (size_t i = 0; i < spielerzahl; ++i) {
         const Sitzfarbe& f = sitztafel[i];
-        neuesLabel(this, QStringLiteral("Label%1").arg(i + 1).toLatin1().constData(),
+        neuesLabel(this, objektname::statistik::farbe[i],
                    QString::fromUtf8(f.gross.data(), qsizetype(f.gross.size())) + " :", labelort[i],
                    schrift(13, true), f.beschriftung);
     }
@@ -104,17 +104,17 @@ Statistikfenster::Statistikfenster(QWidget* parent)
         }
     }
 
-    summe_ = neuesLabel(this, "Label5", QStringLiteral("Angaben zum Verlauf des Spieles"),
+    summe_ = neuesLabel(this, objektname::statistik::verlauf, QStringLiteral("Angaben zum Verlauf des Spieles"),
                          QRect(61, 141, 158, 13), font());
 
-    weiter_ = neuerKnopf(this, "Button1", QStringLiteral("weiter"), QRect(283, 140, 129, 29),
+    weiter_ = neuerKnopf(this, objektname::statistik::weiter, QStringLiteral("weiter"), QRect(283, 140, 129, 29),
                           schrift(11, true));
     connect(weiter_, &QPushButton::clicked, this, &Statistikfenster::weiterGedrueckt);
     weiter_->installEventFilter(this);
 
     setTabOrder(weiter_, tabelle_);
     benenneStatistik({tabelle_, weiter_});
-    barrierefrei::beschreibe(weiter_, QStringLiteral("Zurück zum Startfenster; die Taste E sagt das "
+    barrierefrei::beschreibe(weiter_, QStringLiteral("Zurück zum Startfenster. Die Taste E sagt das "
                                                       "Ergebnis noch einmal"));
     ansage_ = new Ansage(this);
 }
@@ -169,12 +169,12 @@ void Statistikfenster::zeigeStat() {
 
     int64_t sechser = 0;
     for (int p = 1; p <= spielerzahl; ++p) {
-        const TStatistik& s = (*stat_)[size_t(p)];
+        const Statistikzeile& s = (*stat_)[size_t(p)];
         const QString name = QString::fromStdString(s.name);
         tabelle_->item(p, 0)->setText(name);
         // Spoken without the marks that keep the name apart on the screen.
         tabelle_->item(p, 0)->setData(Qt::AccessibleTextRole, ohneRichtungszeichen(name));
-        tabelle_->item(p, 1)->setText(QStringLiteral("  %1").arg(s.platz));
+        tabelle_->item(p, 1)->setText(QStringLiteral("  %1").arg(s.rang));
         tabelle_->item(p, 2)->setText(QStringLiteral("   %1").arg(s.gegnerraus));
         tabelle_->item(p, 3)->setText(QStringLiteral("   %1").arg(s.selbstraus));
         tabelle_->item(p, 4)->setText(QStringLiteral("  %1").arg(s.sechser));

@@ -28,7 +28,7 @@ public:
     void setzeStartfenster(QWidget* start);
     // The finished game's table and its number of throws: a copy, shown
     // from the next activation on.
-    void setzeErgebnis(const std::array<TStatistik, spielerzahl + 1>& stat, int32_t wurfzahl) {
+    void setzeErgebnis(const std::array<Statistikzeile, spielerzahl + 1>& stat, int32_t wurfzahl) {
         stat_ = stat;
         wurfzahl_ = wurfzahl;
     }
@@ -59,7 +59,7 @@ private:
     // the window manager has taken its frame away.
     QRect startRahmen_;
     QMargins startRand_;
-    std::optional<std::array<TStatistik, spielerzahl + 1>> stat_;
+    std::optional<std::array<Statistikzeile, spielerzahl + 1>> stat_;
     int32_t wurfzahl_ = 0;
     QTableWidget* tabelle_ = nullptr;
     QLabel* summe_ = nullptr;

@@ -22,6 +22,8 @@ public:
 
 QAccessibleInterface* fabrik(const QString&, QObject* o) {
     if (auto* a = qobject_cast<Ansagezeile*>(o)) return new Benachrichtigung(a);
+    // Orca 43 leaves out the role word of a notification in a status bar.
+    if (auto* l = qobject_cast<Ansageleiste*>(o)) return new QAccessibleWidget(l, QAccessible::StatusBar);
     return nullptr;
 }
 
@@ -31,14 +33,6 @@ QAccessibleInterface* fabrik(const QString&, QObject* o) {
 QWidget* mitFabrik(QWidget* eltern) {
     zugangErgaenzen(fabrik);
     return eltern;
-}
-
-// About how long Orca takes for an utterance at its default rate: the
-// word for the role (kept as headroom where Qt announces) and the line,
-// some 12 characters a second (espeak-ng's German voice: 6.5 s for a throw
-// with its move and the turn, 60 characters).
-qint64 sprechdauer(const QString& text) {
-    return 1200 + qint64(text.size()) * 1000 / 12;
 }
 
 }  // namespace
@@ -52,17 +46,27 @@ Ansagezeile::Ansagezeile(QWidget* eltern) : QLabel(mitFabrik(eltern)) {
     hide();
 }
 
+Ansageleiste::Ansageleiste(QWidget* eltern) : QWidget(mitFabrik(eltern)) {
+    setObjectName(QStringLiteral("ansagen"));
+    // Named as every control is; a screen reader reads it only when asked
+    // for the status bar.
+    setAccessibleName(QStringLiteral("Ansagen"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Shown with its window (its lines are showing only then), drawn nowhere.
+    setGeometry(0, 0, 0, 0);
+}
+
 Ansage::Ansage(QWidget* eltern) : QObject(eltern), eltern_(eltern) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    for (auto*& z : zeilen_) z = new Ansagezeile(eltern);
+    auto* leiste = new Ansageleiste(eltern);
+    leiste->show();
+    for (auto*& z : zeilen_) z = new Ansagezeile(leiste);
 #endif
+    uhr_.start();
     runde_.setSingleShot(true);
     connect(&runde_, &QTimer::timeout, this, &Ansage::sende);
     qApp->installEventFilter(this);
-}
-
-qint64 Ansage::wartezeit() const {
-    return gesendet_.isValid() ? qMax<qint64>(0, sprechdauer_ - gesendet_.elapsed()) : 0;
 }
 
 void Ansage::merke(const QString& zeile) {
@@ -80,7 +84,7 @@ void Ansage::sage(const QString& zeile) {
 void Ansage::verwirf() {
     runde_.stop();
     offen_.clear();
-    gesendet_.invalidate();
+    pause_.verstummt();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     for (Ansagezeile* z : zeilen_) z->hide();
 #endif
@@ -92,9 +96,7 @@ void Ansage::sende() {
     offen_.clear();
     const QString text = zeilen.join(QLatin1Char(' '));
     zuletzt_ = text;
-    // The speech of an earlier utterance still running comes first.
-    sprechdauer_ = wartezeit() + sprechdauer(text);
-    gesendet_.start();
+    pause_.gesagt(Sprechpause::dauer(static_cast<size_t>(text.size())));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent ereignis(eltern_, text);
     QAccessible::updateAccessibility(&ereignis);
@@ -109,10 +111,12 @@ void Ansage::sende() {
 }
 
 bool Ansage::eventFilter(QObject* o, QEvent* e) {
-    // A key press silences Orca: nothing it had queued is still spoken.
-    if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
-        !static_cast<QKeyEvent*>(e)->isAutoRepeat())
-        gesendet_.invalidate();
+    // A key or mouse button press, or another window becoming active,
+    // silences Orca: nothing it had queued is still spoken.
+    const bool taste = e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->isAutoRepeat();
+    const bool maus = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if ((taste || maus) && o->isWidgetType()) pause_.verstummt();
+    if (o == eltern_ && e->type() == QEvent::WindowDeactivate) pause_.verstummt();
     // A hidden window's lines are over: they are neither sent later nor
     // shown again with the window.
     if (o == eltern_ && e->type() == QEvent::Hide) verwirf();

@@ -5,6 +5,7 @@
 
 #include "farbe.h"
 #include "schrift.h"
+#include "kontrastlabel.h"
 
 namespace kegelhatz {
 
@@ -15,9 +16,9 @@ void richteFensterEin(QWidget* fenster, const char* name, const QString& titel, 
     fenster->setFixedSize(groesse);
 }
 
-QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                   const QFont& schrift, uint32_t farbe) {
-    auto* l = new QLabel(eltern);
+namespace {
+QLabel* richteEin(QLabel* l, const char* name, const QString& text, QRect ort, const QFont& schrift,
+                  uint32_t farbe) {
     l->setObjectName(QLatin1String(name));
     // Names typed by the players are shown as typed.
     l->setTextFormat(Qt::PlainText);
@@ -30,6 +31,19 @@ QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, QRect
     l->setText(text);
     l->setGeometry(QRect(ort.topLeft(), ort.size().expandedTo(l->sizeHint())));
     return l;
+}
+}  // namespace
+
+QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                   const QFont& schrift, uint32_t farbe) {
+    // A colour of its own may be too light for the window's grey.
+    QLabel* l = farbe != keineFarbe ? new Kontrastlabel(eltern) : new QLabel(eltern);
+    return richteEin(l, name, text, ort, schrift, farbe);
+}
+
+QLabel* neuesKontrastlabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                           const QFont& schrift) {
+    return richteEin(new Kontrastlabel(eltern), name, text, ort, schrift, keineFarbe);
 }
 
 void beschrifte(QLabel* label, const QString& text) {

@@ -25,10 +25,15 @@ void richteFensterEin(QWidget* fenster, const char* name, const QString& titel, 
 
 // A label at `ort` in `schrift`, in colour `farbe` ($00BBGGRR) unless it is
 // keineFarbe. Its text is plain, never markup. Like every label of the game
-// it sizes itself to its text, but never below the size it was given.
+// it sizes itself to its text, but never below the size it was given. A
+// label in a colour too light for the window's grey shows it on a plate
+// (Kontrastlabel), so it reads in grey too.
 inline constexpr uint32_t keineFarbe = 0xFFFFFFFF;
 QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
                    const QFont& schrift, uint32_t farbe = keineFarbe);
+// The same for a label whose colour is set later.
+QLabel* neuesKontrastlabel(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                           const QFont& schrift);
 
 // Gives a label a new text and the size of that text.
 void beschrifte(QLabel* label, const QString& text);

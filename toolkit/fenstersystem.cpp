@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "zeigbarqt.h"
+
 namespace kegelhatz {
 
 namespace {
@@ -45,10 +47,12 @@ QStringList vorhandeneAus(const QString& text) {
     return vorhanden;
 }
 
+// Its value byte for byte, escaped: whatever it holds reaches the terminal
+// only as visible text.
 QString variable(const char* name) {
     if (!qEnvironmentVariableIsSet(name) || qEnvironmentVariableIsEmpty(name))
         return QStringLiteral("%1 ist nicht gesetzt").arg(QLatin1String(name));
-    return QStringLiteral("%1 ist „%2“").arg(QLatin1String(name), qEnvironmentVariable(name));
+    return QStringLiteral("%1 ist „%2“").arg(QLatin1String(name), zeigbar(qgetenv(name)));
 }
 
 // The German message for a window system that could not be opened: the one
@@ -58,14 +62,16 @@ QString fenstersystemFehlt(const QString& gewaehlt, const QStringList& vorhanden
     // "xcb:Option=…": the plugin's name comes before its options.
     const QString name = gewaehlt.section(u':', 0, 0).trimmed();
     QString text = QStringLiteral("kegelhatz: Das Spiel kann kein Fenster öffnen: ");
+    // The name and the plugins' names (Qt read them from files) are outside
+    // text.
     if (!name.isEmpty() && !vorhanden.isEmpty() && !vorhanden.contains(name)) {
         text += QStringLiteral("Ein Fenstersystem „%1“ gibt es hier nicht (vorhanden: %2).\n")
-                    .arg(name, vorhanden.join(QStringLiteral(", ")));
+                    .arg(zeigbar(name), zeigbar(vorhanden.join(QStringLiteral(", "))));
         return text;
     }
     text += name.isEmpty()
                 ? QStringLiteral("Es erreicht kein Fenstersystem.\n")
-                : QStringLiteral("Es erreicht das Fenstersystem „%1“ nicht.\n").arg(name);
+                : QStringLiteral("Es erreicht das Fenstersystem „%1“ nicht.\n").arg(zeigbar(name));
     text += QStringLiteral("Es braucht eine grafische Oberfläche (X11 oder Wayland); %1, %2.\n")
                 .arg(variable("DISPLAY"), variable("WAYLAND_DISPLAY"));
     return text;

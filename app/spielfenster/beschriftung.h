@@ -14,8 +14,9 @@
 namespace kegelhatz::beschriftung {
 
 // The hint `tipsetzen` after a report ("SETZEN" while a choice is due,
-// "gesetzt" after a move, "Nicht setzbar!" after a six that brought
-// nothing); nothing when the report leaves the hint as it was.
+// "gesetzt" after a move, a finisher's once its boxes have closed, "Nicht
+// setzbar!" after a six that brought nothing); nothing when the report
+// leaves the hint as it was.
 std::optional<std::string_view> hinweis(const Wurfbericht& b);
 // The message `info` after a report: whose piece was knocked out, on two
 // lines; nothing when the report leaves it as it was.
@@ -27,8 +28,8 @@ std::string platz(const Spiel& s, const Wurfbericht& b);
 inline constexpr std::string_view weiterspielen = "Weiterspielen?";
 // The results table's name of seat p: "Anna  -Men.", "Bert  -Com.",
 // "  kein Mitspieler".
-std::string tabellenname(const TStatistik& st);
+std::string tabellenname(const Statistikzeile& st);
 // The statistics with their row names, as the results window shows them.
-std::array<TStatistik, spielerzahl + 1> tabelle(const Spiel& s);
+std::array<Statistikzeile, spielerzahl + 1> tabelle(const Spiel& s);
 
 }  // namespace kegelhatz::beschriftung

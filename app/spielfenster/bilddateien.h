@@ -1,5 +1,5 @@
-// Which file shows each of the engine's image ids. The engine knows images
-// only as ids; their files are the window's business.
+// Which file shows each of the board's picture ids (brettbild.h's `bild`):
+// the window draws by id, and only here does an id become a file.
 #pragma once
 
 namespace kegelhatz {

@@ -19,7 +19,7 @@
 #include "tempo.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
-#include "zugang.h"
+#include "tastatur.h"
 
 namespace kegelhatz {
 
@@ -74,7 +74,7 @@ RadioGroup* neueGruppe(QWidget* eltern, const char* name, const QString& titel,
 Spielfenster::Spielfenster(QWidget* parent)
     : QWidget(parent, fensterart), spiel_(*this, uhrzufall_) {
     // Before the title: setting it builds the accessible interface.
-    barrierefrei::alsFenster(this);
+    barrierefrei::alsFenster(this, QStringLiteral("Kegelhatz Spiel"));
     richteFensterEin(this, name::fenster, QStringLiteral("Kegelhatz.  *    Version 3.1"), {527, 413});
     move(222, 107);
     baueOberflaeche();
@@ -88,18 +88,18 @@ Spielfenster::Spielfenster(QWidget* parent)
     teile.wuerfeln = wuerfeln_;
     teile.spielende = spielende_;
     teile.automatik = automatik_;
-    teile.kommentar = tonwahl_;
+    teile.tonwahl = tonwahl_;
     teile.brettrahmen = brettrahmen_;
     teile.kegelrahmen = kegelrahmen_;
     teile.trennlinie = trennlinie_;
-    teile.spur = schiene_;
+    teile.schiene = schiene_;
     teile.klotz = klotz_;
     teile.aktiverspieler = aktiverspieler_;
     teile.geworfen = geworfen_;
     teile.tipsetzen = tipsetzen_;
     teile.info = info_;
-    ansager_ = std::make_unique<Ansager>(spiel_, *ansage_);
-    zugang_ = new Zugang(teile, spiel_, *tempo_, *ansage_);
+    ansager_ = std::make_unique<Ansager>(*ansage_);
+    tastatur_ = new Tastatur(teile, spiel_, *tempo_, *ansage_);
 
     // The sound is optional: a missing or broken file is no reason not to
     // play. The capture sounds are read here, once, and kept: a capture
@@ -115,7 +115,7 @@ Spielfenster::Spielfenster(QWidget* parent)
 Spielfenster::~Spielfenster() {
     // The keyboard and screen reader helper watches the controls: it goes
     // before they do, or their destruction would reach a half-gone window.
-    delete zugang_;
+    delete tastatur_;
 }
 
 void Spielfenster::baueOberflaeche() {
@@ -134,7 +134,7 @@ void Spielfenster::baueOberflaeche() {
                        QRect(415, 5, 49, 72));
     connect(automatik_, &RadioGroup::clicked, this, &Spielfenster::automatikGewaehlt);
 
-    tonwahl_ = neueGruppe(this, name::ton, QStringLiteral(" Ton "),
+    tonwahl_ = neueGruppe(this, name::tonwahl, QStringLiteral(" Ton "),
                             {QStringLiteral("an"), QStringLiteral("aus")}, QRect(472, 5, 49, 72));
     connect(tonwahl_, &RadioGroup::clicked, this, &Spielfenster::tonGewaehlt);
 
@@ -144,7 +144,7 @@ void Spielfenster::baueOberflaeche() {
     schiene_->setStiftbreite(1);
     schiene_->hide();
 
-    klotz_ = neueShape(this, name::regler, Shape::Form::kreis, QRect(462, 86, 12, 12));
+    klotz_ = neueShape(this, name::klotz, Shape::Form::kreis, QRect(462, 86, 12, 12));
     klotz_->setFuellfarbe(alsQColor(gelb));
     klotz_->setStiftbreite(0);
     klotz_->hide();
@@ -169,8 +169,9 @@ void Spielfenster::baueOberflaeche() {
     // as the window has always had it).
     kegelAmZug_ = neueFlaeche(this, name::kegelAmZug, QRect(462, 119, zellgroesse - 1, zellgroesse));
 
-    aktiverspieler_ = neuesLabel(this, name::amZugName, QStringLiteral("sp"),
-                                 QRect(420, 163, 20, 20), schrift(16, true));
+    // The two names in their seat's colour, yellow on its plate.
+    aktiverspieler_ = neuesKontrastlabel(this, name::aktiverspieler, QStringLiteral("sp"),
+                                         QRect(420, 163, 20, 20), schrift(16, true));
 
     wuerfeln_ = neuerKnopf(this, name::wuerfeln, QStringLiteral("würfeln"), QRect(416, 189, 105, 45),
                            schwereSchrift(13));
@@ -181,12 +182,12 @@ void Spielfenster::baueOberflaeche() {
     trennlinie_->setStiftfarbe(Qt::black);
     trennlinie_->setStiftbreite(1);
 
-    geworfen_ = neuesLabel(this, name::geworfen, QString(), QRect(420, 252, 5, 16), schrift(13, true));
+    geworfen_ = neuesKontrastlabel(this, name::geworfen, QString(), QRect(420, 252, 5, 16), schrift(13, true));
     eineText_ = neuesLabel(this, name::eineText, QStringLiteral("eine"), QRect(419, 281, 31, 16),
                          schrift(13, true));
     wuerfel_ = neueFlaeche(this, name::wuerfel, QRect(456, 272, 64, 45));
     tipsetzen_ =
-        neuesLabel(this, name::hinweis, QString(), QRect(420, 327, 5, 16), schrift(13, true));
+        neuesLabel(this, name::tipsetzen, QString(), QRect(420, 327, 5, 16), schrift(13, true));
     info_ = neuesLabel(this, name::info, QString(), QRect(420, 347, 5, 16), schrift(13, true));
 
     tonspieler_ = new Wellenspieler(this);
@@ -197,7 +198,7 @@ void Spielfenster::baueOberflaeche() {
     connect(spielende_, &QPushButton::clicked, this, &Spielfenster::spielendeGedrueckt);
 
     timer_ = new QTimer(this);
-    timer_->setObjectName(QLatin1String(name::uhr));
+    timer_->setObjectName(QLatin1String(name::timer));
     // Every tick is the only one until the game allows the next.
     timer_->setSingleShot(true);
     timer_->setInterval(100);

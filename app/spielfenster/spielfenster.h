@@ -27,7 +27,7 @@ class Shape;
 class Tempo;
 class Wellenspieler;
 class Zeichenflaeche;
-class Zugang;
+class Tastatur;
 
 class Spielfenster : public QWidget, public Anzeige {
     Q_OBJECT
@@ -57,7 +57,7 @@ public:
     const Bildsatz& bildsatzVon(int id) const;
 
     // Keyboard play and what assistive technology is told.
-    Zugang& zugang() { return *zugang_; }
+    Tastatur& tastatur() { return *tastatur_; }
     // What screen readers say as it happens.
     Ansage& ansage() { return *ansage_; }
     // The speed of automatic play with its slider.
@@ -73,7 +73,6 @@ public:
 
     // --- what the game tells its window ---
     void berichtet(const Wurfbericht& bericht) override;
-    bool weiterspielen(const Wurfbericht& bericht) override;
     void spielBeendet(bool statistik) override;
 
     // --- handlers of the controls ---
@@ -109,6 +108,9 @@ private:
     // The throw button and the timer as the next throw comes.
     void schalteWurf(Wurfbericht::Weiter weiter);
     void zeigeBox(const QString& text, const QString& gesprochen = QString());
+    // A finisher's box, and with other seats still in play the question
+    // whether to play on, answered to the game.
+    void sagFertig(const Wurfbericht& b);
     void spieleTon(int t);
     // Parent for message boxes: this window while it is shown, else the
     // window a game is being begun from, else none.
@@ -120,8 +122,6 @@ private:
     Spiel spiel_;
     std::array<Bildsatz, bild::anzahl + 1> bilder_;
     bool ton_ = true;
-    // The number of the finisher's report shown before its box (0: none).
-    uint32_t vorabLauf_ = 0;
     long long brettMalungen_ = 0;
 
     Shape* brettrahmen_ = nullptr;
@@ -147,7 +147,7 @@ private:
     QTimer* timer_ = nullptr;
     Tempo* tempo_ = nullptr;
 
-    Zugang* zugang_ = nullptr;
+    Tastatur* tastatur_ = nullptr;
     Ansage* ansage_ = nullptr;
 
     // The window a game is being begun from, until this one takes its place.

@@ -19,7 +19,8 @@
 #include "spielfenster.h"
 #include "wellenspieler.h"
 #include "zeichenflaeche.h"
-#include "zugang.h"
+#include "tastatur.h"
+#include "zugangstexte.h"
 
 namespace kegelhatz {
 
@@ -85,7 +86,7 @@ bool Spielfenster::beginne(const std::array<Sitz, spielerzahl>& sitze, QWidget* 
     // over now.
     // (A game ended while its announcement was open has shown the next
     // window already.)
-    if (begonnen && spiel_.ende() == 0 && !isVisible()) uebernehmen();
+    if (begonnen && !spiel_.ende() && !isVisible()) uebernehmen();
     vorgaenger_ = nullptr;
     return begonnen;
 }
@@ -99,9 +100,11 @@ bool Spielfenster::init(const std::array<Sitz, spielerzahl>& sitze) {
     // A new game shows no die face until its first throw.
     wuerfel_->fuellen();
     tempo_->zuruecksetzen();
-    ansager_->neu();
+    worte::Namen namen;
+    for (uint8_t p = 1; p <= spielerzahl; ++p) namen[p] = worte::sitz(sitze[p - 1].name, p);
+    ansager_->neu(namen);
     spiel_.init(sitze);
-    zugang_->neuesSpiel();
+    tastatur_->neuesSpiel();
     return true;
 }
 
@@ -160,7 +163,7 @@ void Spielfenster::schalteWurf(Wurfbericht::Weiter weiter) {
     const bool knopf = weiter == Wurfbericht::Weiter::knopf;
     // The focus moves with the button's state; the keyboard helper keeps
     // track of where it went.
-    if (knopf != wuerfeln_->isEnabled()) zugang_->wuerfelnSchalten(knopf);
+    if (knopf != wuerfeln_->isEnabled()) tastatur_->wuerfelnSchalten(knopf);
 }
 
 void Spielfenster::zeigeBox(const QString& text, const QString& gesprochen) {
@@ -173,70 +176,56 @@ void Spielfenster::zeigeBox(const QString& text, const QString& gesprochen) {
 
 void Spielfenster::berichtet(const Wurfbericht& b) {
     ansager_->bericht(b);
-    // A finisher's board, trail and capture sound were shown before its box
-    // already, with the same report's number.
-    const bool vorabGezeigt = b.lauf != 0 && b.lauf == vorabLauf_;
-    vorabLauf_ = 0;
-    // The throw that ended the game comes after the end: the window has
-    // released its pictures and gone.
-    if (b.vorbei) {
-        schalteWurf(b.weiter);
-        return;
-    }
     switch (b.anlass) {
         case Wurfbericht::beginn:
             // Neither the timer nor the button is live while who begins is
             // told over the new board.
             timer_->stop();
-            zugang_->wuerfelnSchalten(false);
+            tastatur_->wuerfelnSchalten(false);
             beschrifte(tipsetzen_, QString());
             beschrifte(info_, QString());
             maleBrett(nullptr);
             zeigeAmZug(b.amzug, 0);
-            zugang_->aktualisiere();
+            tastatur_->aktualisiere();
             zeigeBox(alsText(beschriftung::beginnt(spiel_, b)));
             // (A game ended while the box was open stays ended.)
-            if (spiel_.ende() == 0) schalteWurf(b.weiter);
+            if (!spiel_.ende()) schalteWurf(b.weiter);
             return;
         case Wurfbericht::keiner:
             // The timer's tick handed the throw to the button.
+            break;
+        case Wurfbericht::antwort:
+            // The finisher's boxes have closed: the turn as it now stands.
+            if (b.vorbei) return;
+            beschrifteNach(b);
+            zeigeAmZug(b.amzug, b.werfer);
+            tastatur_->nachBoxen();
             break;
         case Wurfbericht::wurf:
             zeigeWuerfel(b.augen);
             [[fallthrough]];
         default:
             beschrifteNach(b);
-            if (!vorabGezeigt) maleBrett(&b);
-            zeigeAmZug(b.amzug, spiel_.nextspieler());
-            if (b.gezogen && b.zug.opfer != 0 && ton_ && !vorabGezeigt) spieleTon(b.augen);
+            maleBrett(&b);
+            zeigeAmZug(b.amzug, b.werfer);
+            if (b.gezogen && b.zug.opfer != 0 && ton_) spieleTon(b.augen);
             break;
     }
-    if (vorabGezeigt) zugang_->nachBoxen();
     schalteWurf(b.weiter);
-    zugang_->aktualisiere();
+    tastatur_->aktualisiere();
+    if (b.rang != 0) sagFertig(b);
 }
 
-bool Spielfenster::weiterspielen(const Wurfbericht& b) {
-    ansager_->bericht(b);
-    // The box opens over the finishing move, the turn not yet handed on and
-    // the hint still as the throw left it; the final report shows the rest.
-    if (b.anlass == Wurfbericht::wurf) zeigeWuerfel(b.augen);
-    if (const auto i = beschriftung::info(spiel_, b)) beschrifte(info_, alsText(*i));
-    beschrifte(tipsetzen_, b.anlass == Wurfbericht::wahl ? QStringLiteral("SETZEN") : QString());
-    maleBrett(&b);
-    zeigeAmZug(b.amzug, spiel_.nextspieler());
-    if (b.zug.opfer != 0 && ton_) spieleTon(b.augen);
-    vorabLauf_ = b.lauf;
-    // No throw while the boxes are open: the final report frees the next one.
-    schalteWurf(Wurfbericht::Weiter::keiner);
-    zugang_->aktualisiere();
+void Spielfenster::sagFertig(const Wurfbericht& b) {
     // "… ist 1.er" reads "eins Punkt er" aloud.
-    zeigeBox(alsText(beschriftung::platz(spiel_, b)), ansagetext::fertig(spiel_, b.spieler));
-    // Without another seat in play the game ends either way.
-    if (!b.andereSpielen) return true;
+    zeigeBox(alsText(beschriftung::platz(spiel_, b)), ansagetext::fertig(zugang::namen(spiel_), b.spieler, b.rang));
+    // Without another seat in play the game ends with this report.
+    if (b.weiter != Wurfbericht::Weiter::frage) return;
     if (!isVisible() && vorgaenger_) uebernehmen();
     ansager_->vorMeldung();
-    return dialoge().frage(dialogEltern(), alsText(beschriftung::weiterspielen));
+    // The answer hands the turn on or ends the game, and the next report
+    // comes from it.
+    spiel_.weiterspielen(dialoge().frage(dialogEltern(), alsText(beschriftung::weiterspielen)));
 }
 
 void Spielfenster::spieleTon(int t) {

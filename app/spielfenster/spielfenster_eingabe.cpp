@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ansage.h"
 #include "radiogroup.h"
 #include "shape.h"
 #include "brettbild.h"
@@ -31,7 +32,11 @@ void Spielfenster::brettLosgelassen(Qt::MouseButton, int x, int y) {
 }
 
 void Spielfenster::automatikGewaehlt(int index) {
-    spiel_.setzeModus(index);
+    spiel_.setzeModus(index == halb ? halb : index == voll ? voll : aus);
+    // What was said in the mode before holds the computer's throws back no
+    // more (on "voll" at full speed the lines come faster than they are
+    // spoken).
+    ansage_->vergissWartezeit();
     const bool automatisch = index == halb || index == voll;
     if (automatisch) {
         // No capture sounds during automatic play.
@@ -57,7 +62,7 @@ void Spielfenster::reglerGezogen(Qt::MouseButtons knoepfe, int x, int) {
 void Spielfenster::closeEvent(QCloseEvent* e) {
     // Closing the window ends a running game as "Spielende" does; the window
     // is hidden either way.
-    if (spiel_.ende() == 0) spiel_.stop();
+    if (!spiel_.ende()) spiel_.stop();
     e->accept();
 }
 

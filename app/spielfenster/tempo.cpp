@@ -21,8 +21,8 @@ QColor farbeVon(int p) {
 
 }  // namespace
 
-Tempo::Tempo(Shape* spur, Shape* klotz, QTimer* timer)
-    : QObject(klotz), spur_(spur), klotz_(klotz), timer_(timer) {
+Tempo::Tempo(Shape* schiene, Shape* klotz, QTimer* timer)
+    : QObject(klotz), schiene_(schiene), klotz_(klotz), timer_(timer) {
     setObjectName(QStringLiteral("tempo"));
     timer_->installEventFilter(this);
 }
@@ -36,11 +36,11 @@ bool Tempo::eventFilter(QObject* o, QEvent* e) {
 }
 
 int Tempo::weite() const {
-    return spur_->width() - klotz_->width();
+    return schiene_->width() - klotz_->width();
 }
 
 void Tempo::zeige(int p, int stelle) {
-    klotz_->move(spur_->x() + std::clamp(stelle, 0, weite()), klotz_->y());
+    klotz_->move(schiene_->x() + std::clamp(stelle, 0, weite()), klotz_->y());
     timer_->setInterval(intervall(p));
     klotz_->setFuellfarbe(farbeVon(p));
     if (p == p_) return;
@@ -61,12 +61,12 @@ void Tempo::schritt(int richtung) {
 }
 
 void Tempo::ziehe(int dx) {
-    const int stelle = std::clamp(klotz_->x() + dx - spur_->x(), 0, weite());
+    const int stelle = std::clamp(klotz_->x() + dx - schiene_->x(), 0, weite());
     zeige(stelle * 100 / weite(), stelle);
 }
 
 void Tempo::zuruecksetzen() {
-    klotz_->move(spur_->x() + weite() / 2, klotz_->y());
+    klotz_->move(schiene_->x() + weite() / 2, klotz_->y());
     klotz_->setFuellfarbe(alsQColor(0x0000FFFF));
     timer_->setInterval(intervall(60));
     p_ = 60;

@@ -18,7 +18,7 @@ class Tempo : public QObject {
 public:
     // The knob moves on the rail and owns this object; the timer is the
     // automatic throws' one.
-    Tempo(Shape* spur, Shape* klotz, QTimer* timer);
+    Tempo(Shape* schiene, Shape* klotz, QTimer* timer);
 
     int wert() const { return p_; }
     static constexpr int intervall(int p) { return 550 - 5 * p; }
@@ -53,7 +53,7 @@ private:
     // The one place speed, interval, knob place and colour are set together.
     void zeige(int p, int stelle);
 
-    Shape* spur_;
+    Shape* schiene_;
     Shape* klotz_;
     QTimer* timer_;
     std::function<qint64()> pause_;

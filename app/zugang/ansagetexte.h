@@ -1,6 +1,7 @@
 // What the screen reader says as play goes on, unasked: each throw with its
 // move and knock-out, a turn that passes without a move, whose turn it is,
-// each finisher, and the results when the statistics window opens. Short
+// and the results when the statistics window opens (a finisher's place is
+// its box's, read as it opens). Short
 // lines: Orca speaks them one after another and a key press drops the rest.
 #pragma once
 
@@ -11,6 +12,8 @@
 
 #include "ansage.h"
 #include "spiel.h"
+#include "worte.h"
+#include "wurfbericht.h"
 
 namespace kegelhatz {
 
@@ -22,19 +25,20 @@ namespace ansagetext {
 // Platz 2", "Kegel 3 im Ziel von Platz 1 auf Platz 3"; `weiter` (the same
 // piece moved just before) leaves out "Kegel 3". A knock-out follows:
 // ", wirft GELB raus".
-QString gezogen(const Spiel& s, const Zug& z, bool weiter = false);
+QString gezogen(const worte::Namen& namen, const Zug& z, bool weiter = false);
 // One throw as a turn's announcement says it, without the thrower: "5,
 // Kegel 2 von 5 auf 11", "4, kein Zug möglich", "3, dreimal keine Sechs",
 // "6, nicht setzbar"; `weiter` as for gezogen.
-QString wurf(const Spiel& s, const Wurfbericht& b, bool weiter = false);
-// "Am Zug: Anna (Rot)."
-QString amZug(const Spiel& s, uint8_t p);
-// "Anna (Rot) ist fertig, Platz 1."
-QString fertig(const Spiel& s, uint8_t p);
-// The statistics for the seats that played: "Spielende. Platz 1: Anna
-// (Rot). Platz 2: Gelb. Anna (Rot): Gegner raus 3, selbst raus 1, Sechser
-// 4. …", then `verlauf`, the window's line on the throws.
-QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QString& verlauf);
+QString wurf(const worte::Namen& namen, const Wurfbericht& b, bool weiter = false);
+// "Am Zug ist Anna."
+QString amZug(const worte::Namen& namen, uint8_t p);
+// "Anna ist fertig, Platz 1.", the finisher's box as read aloud.
+QString fertig(const worte::Namen& namen, uint8_t p, int rang);
+// The statistics for the seats that played: "Spielende. Platz 1 Anna.
+// Platz 2 Gelb. Anna, Gegner raus 3, selbst raus 1, Sechser 4. …", then
+// `verlauf`, the window's line on the throws. A name has its colour where
+// another seat that played has the same name.
+QString ergebnis(const std::array<Statistikzeile, spielerzahl + 1>& stat, const QString& verlauf);
 
 }  // namespace ansagetext
 
@@ -42,15 +46,17 @@ QString ergebnis(const std::array<TStatistik, spielerzahl + 1>& stat, const QStr
 // hand is said at once, shortly and without its thrower when that is the
 // player whose turn was just said; a turn the timer plays (the computer on
 // "halb", every seat on "voll") is gathered, sixes included, and said as one
-// utterance when the turn passes, a choice is due or a box opens. The
-// finisher's provisional report and its final one share their number: its
-// facts are said once. Nothing is said about a game that has ended.
+// utterance when the turn passes, a choice is due or a box opens. Each
+// report comes once (anzeige.h), a finisher in the report of its move (its
+// place is left to its box). It knows the game only by its reports and its
+// seats' names.
 class Ansager {
 public:
-    Ansager(const Spiel& spiel, Ansage& ansage) : spiel_(spiel), ansage_(ansage) {}
+    explicit Ansager(Ansage& ansage) : ansage_(ansage) {}
 
-    // A new game: nothing of the last one is said any more.
-    void neu();
+    // A new game with these seats' spoken names: nothing of the last one is
+    // said any more.
+    void neu(const worte::Namen& namen);
     // What a throw, a choice or the start of a game brought.
     void bericht(const Wurfbericht& b);
     // A box the report did not bring is about to open: what is due is said
@@ -62,13 +68,10 @@ private:
     void rundeSagen();
     QString wer(uint8_t p) const;
 
-    const Spiel& spiel_;
     Ansage& ansage_;
+    worte::Namen namen_;
     // The player whose turn was last said (or who began).
     uint8_t gemeldet_ = 0;
-    // The number of the last report: a finisher's final report, which
-    // shares it with the provisional one, must not say its facts again.
-    uint32_t lauf_ = 0;
     // A turn the timer plays, gathered: its thrower, its throws in words,
     // and the piece the last of them moved.
     uint8_t rundeVon_ = 0;

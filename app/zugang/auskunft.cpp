@@ -1,11 +1,9 @@
 #include "auskunft.h"
 
-#include <QKeyEvent>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
 
-#include "ansage.h"
 #include "brett.h"
 #include "lage.h"
 #include "spiel.h"
@@ -15,24 +13,15 @@ namespace kegelhatz::auskunft {
 
 namespace {
 
-bool istSitz(int p) { return p >= 1 && p <= spielerzahl; }
+using worte::istSitz;
 
-// "1", "1 und 2", "1, 2 und 4".
-QString aufzaehlung(const QStringList& teile) {
-    if (teile.size() <= 1) return teile.join(QString());
-    return teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + teile.last();
-}
-
-bool fertig(const Spiel& s, uint8_t p) { return s.stat(p).platz != 0; }
-
-// Whether seat p is in this game: it throws, or it has finished.
-bool imSpiel(const Spiel& s, uint8_t p) { return s.spieler(p).art != keiner || fertig(s, p); }
+bool fertig(const Spiel& s, uint8_t p) { return s.stat(p).rang != 0; }
 
 // "auf Feld 15, noch 25" or "im Ziel auf Platz 2".
 QString ortUndRest(const Stellung& st, uint8_t p, uint8_t k) {
-    const Figur& f = st.figur(p, k);
-    if (f.ort == imZiel) return QStringLiteral("im Ziel auf Platz %1").arg(f.pos);
-    return QStringLiteral("auf Feld %1, noch %2").arg(f.pos).arg(lage::nochZuGehen(st, p, k));
+    const QString wo = worte::steht(st.platz(p, k));
+    if (st.figur(p, k).ort == imZiel) return wo;
+    return wo + worte::zusatz(QStringLiteral("noch %1").arg(lage::nochZuGehen(st, p, k)));
 }
 
 // The pieces of seat p in the house and on the track or in the home, by
@@ -59,8 +48,7 @@ int rang(const lage::Treffer& t) { return 2 * t.augen + (t.ausDemHaus() ? 1 : 0)
 
 // Who threatens, in few words: "GELB 3 dahinter", "GELB aus dem Haus".
 QString bedroher(const Spiel& s, const lage::Treffer& t) {
-    return t.ausDemHaus() ? zugang::spieler(s, t.taeter) + QStringLiteral(" aus dem Haus")
-                          : QStringLiteral("%1 %2 dahinter").arg(zugang::spieler(s, t.taeter)).arg(t.augen);
+    return worte::dahinter(zugang::spieler(s, t.taeter), t.ausDemHaus() ? 0 : t.augen);
 }
 
 // One seat's pieces in a sentence: each one out of the house with its
@@ -69,13 +57,13 @@ QString bedroher(const Spiel& s, const lage::Treffer& t) {
 QString kegelSatz(const Stellung& st, uint8_t p, bool mitNummern) {
     const Kegelorte o = kegelorte(st, p);
     QStringList teile;
-    for (uint8_t k : o.draussen) teile << QStringLiteral("Kegel %1 ").arg(k) + ortUndRest(st, p, k);
+    for (uint8_t k : o.draussen) teile << worte::kegel(k) + QLatin1Char(' ') + ortUndRest(st, p, k);
     if (o.haus.size() == figuren)
-        teile << QStringLiteral("alle im Haus");
+        teile << QStringLiteral("Alle im Haus");
     else if (!o.haus.isEmpty())
-        teile << (mitNummern ? QStringLiteral("Kegel ") + aufzaehlung(o.haus) + QStringLiteral(" im Haus")
+        teile << (mitNummern ? worte::kegel(o.haus) + QStringLiteral(" im Haus")
                              : QStringLiteral("%1 im Haus").arg(o.haus.size()));
-    return teile.join(QStringLiteral("; ")) + QLatin1Char('.');
+    return worte::satz(worte::glieder(teile));
 }
 
 }  // namespace
@@ -94,9 +82,9 @@ QString meineKegel(const Spiel& s) {
     const uint8_t p = ich(s);
     if (!istSitz(p)) return QString();
     const Stellung& st = s.stellung();
-    const QString wer = zugang::spieler(s, p) + QStringLiteral(": ");
-    if (st.alleImZiel(p)) return wer + QStringLiteral("alle im Ziel.");
-    return wer + kegelSatz(st, p, true);
+    const QString wer = zugang::spieler(s, p);
+    if (st.alleImZiel(p)) return worte::ueber(wer, worte::satz(QStringLiteral("Alle im Ziel")));
+    return worte::ueber(wer, kegelSatz(st, p, true));
 }
 
 QString andere(const Spiel& s) {
@@ -104,15 +92,16 @@ QString andere(const Spiel& s) {
     const Stellung& st = s.stellung();
     QStringList saetze;
     for (uint8_t p = 1; p <= spielerzahl; ++p) {
-        if (p == ichSitz || !imSpiel(s, p)) continue;
-        const QString wer = zugang::spieler(s, p) + QStringLiteral(": ");
+        if (p == ichSitz || !zugang::imSpiel(s, p)) continue;
+        const QString wer = zugang::spieler(s, p);
         if (fertig(s, p)) {
-            saetze << wer + QStringLiteral("fertig, Platz %1.").arg(s.stat(p).platz);
+            saetze << worte::satz(QStringLiteral("%1 fertig").arg(wer) +
+                                  worte::zusatz(QStringLiteral("Platz %1").arg(s.stat(p).rang)));
             continue;
         }
-        saetze << wer + kegelSatz(st, p, false);
+        saetze << worte::ueber(wer, kegelSatz(st, p, false));
     }
-    return saetze.isEmpty() ? QStringLiteral("Keine Gegner.") : saetze.join(QLatin1Char(' '));
+    return saetze.isEmpty() ? worte::satz(QStringLiteral("Keine Gegner")) : worte::saetze(saetze);
 }
 
 QString gefahr(const Spiel& s) {
@@ -124,7 +113,7 @@ QString gefahr(const Spiel& s) {
     QStringList saetze;
     for (uint8_t k = 1; k <= figuren; ++k) {
         if (st.figur(p, k).ort != aufBahn) continue;
-        const QString kegel = QStringLiteral("Kegel %1 auf Feld %2").arg(k).arg(st.figur(p, k).pos);
+        const QString kegel = worte::kegel(k) + QLatin1Char(' ') + worte::steht(st.platz(p, k));
         // Each threatening seat once, with its nearest piece.
         QStringList wer;
         for (uint8_t q = 1; q <= spielerzahl; ++q) {
@@ -134,29 +123,24 @@ QString gefahr(const Spiel& s) {
             if (naechster) wer << bedroher(s, *naechster);
         }
         if (!wer.isEmpty()) {
-            saetze << kegel + QStringLiteral(" bedroht: ") + aufzaehlung(wer) + QLatin1Char('.');
+            saetze << worte::satz(kegel + QStringLiteral(" bedroht von ") + worte::aufzaehlung(wer));
             continue;
         }
         const lage::Abstaende a = lage::naechsteFremde(st, p, k);
         QStringList abstand;
         if (a.hinten != 0) abstand << QStringLiteral("Gegner %1 dahinter").arg(a.hinten);
         if (a.vorn != 0) abstand << QStringLiteral("%1%2 voraus").arg(a.hinten != 0 ? QString() : QStringLiteral("Gegner ")).arg(a.vorn);
-        saetze << kegel + QStringLiteral(" sicher") +
-                      (abstand.isEmpty() ? QString() : QStringLiteral(", ") + abstand.join(QStringLiteral(", "))) +
-                      QLatin1Char('.');
+        saetze << worte::satz(kegel + QStringLiteral(" sicher") + worte::zusatz(worte::reihe(abstand)));
     }
-    if (saetze.isEmpty()) saetze << QStringLiteral("Kein Kegel auf der Bahn.");
+    if (saetze.isEmpty()) saetze << worte::satz(QStringLiteral("Kein Kegel auf der Bahn"));
 
     QStringList treffer;
     for (const lage::Treffer& t : lage::trifft(st, mit, p))
-        treffer << QStringLiteral("mit %1 Kegel %2 %3 auf Feld %4")
-                       .arg(t.augen)
-                       .arg(t.kegel)
-                       .arg(zugang::spieler(s, t.opfer))
-                       .arg(st.platz(t.opfer, t.opferKegel));
-    saetze << (treffer.isEmpty() ? QStringLiteral("Kein Schlag möglich.")
-                                 : QStringLiteral("Schlagen: ") + treffer.join(QStringLiteral("; ")) + QLatin1Char('.'));
-    return saetze.join(QLatin1Char(' '));
+        treffer << QStringLiteral("mit %1 ").arg(t.augen) + worte::kegel(t.kegel) + QLatin1Char(' ') +
+                       worte::zug(0, t.von, st.platz(t.opfer, t.opferKegel)) + worte::schlag(zugang::spieler(s, t.opfer));
+    saetze << (treffer.isEmpty() ? worte::satz(QStringLiteral("Kein Schlag möglich"))
+                                 : worte::satz(QStringLiteral("Schlagen ") + worte::reihe(treffer)));
+    return worte::saetze(saetze);
 }
 
 QString ueberblick(const Spiel& s) {
@@ -165,48 +149,18 @@ QString ueberblick(const Spiel& s) {
     std::vector<uint8_t> fertige;
     for (uint8_t p = 1; p <= spielerzahl; ++p)
         if (fertig(s, p)) fertige.push_back(p);
-    std::sort(fertige.begin(), fertige.end(), [&](uint8_t a, uint8_t b) { return s.stat(a).platz < s.stat(b).platz; });
-    for (uint8_t p : fertige) saetze << QStringLiteral("Platz %1: %2.").arg(s.stat(p).platz).arg(zugang::spieler(s, p));
+    std::sort(fertige.begin(), fertige.end(), [&](uint8_t a, uint8_t b) { return s.stat(a).rang < s.stat(b).rang; });
+    for (uint8_t p : fertige) saetze << worte::satz(worte::platz(s.stat(p).rang, zugang::spieler(s, p)));
     QStringList imZiel;
     for (uint8_t p = 1; p <= spielerzahl; ++p)
-        if (imSpiel(s, p) && !fertig(s, p))
+        if (zugang::imSpiel(s, p) && !fertig(s, p))
             imZiel << QStringLiteral("%1 %2").arg(zugang::spieler(s, p)).arg(st.zielzahl(p));
-    if (!imZiel.isEmpty()) saetze << QStringLiteral("Im Ziel: ") + imZiel.join(QStringLiteral(", ")) + QLatin1Char('.');
-    if (s.ende() == 0 && istSitz(s.amzug()))
-        saetze << QStringLiteral("Am Zug: ") + zugang::spieler(s, s.amzug()) + QLatin1Char('.');
-    if (s.augenzahl() >= 1 && s.augenzahl() <= 6) {
-        QString wurf = QStringLiteral("Wurf: %1").arg(s.augenzahl());
-        if (istSitz(s.nextspieler())) wurf += QStringLiteral(" von ") + zugang::spieler(s, s.nextspieler());
-        saetze << wurf + QLatin1Char('.');
-    }
-    return saetze.join(QLatin1Char(' '));
-}
-
-QString antwort(const Spiel& s, const QKeyEvent& taste) {
-    if (taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return QString();
-    switch (taste.key()) {
-        case Qt::Key_M:
-            return meineKegel(s);
-        case Qt::Key_A:
-            return andere(s);
-        case Qt::Key_G:
-            return gefahr(s);
-        case Qt::Key_U:
-            return ueberblick(s);
-        default:
-            return QString();
-    }
-}
-
-bool beantworte(const Spiel& s, const QKeyEvent& taste, Ansage& ansage) {
-    const QString a = antwort(s, taste);
-    if (a.isEmpty()) return false;
-    ansage.sage(a);
-    return true;
-}
-
-QString tastenText() {
-    return QStringLiteral("M meine Kegel, A andere Spieler, G Gefahr, U Überblick");
+    if (!imZiel.isEmpty()) saetze << worte::satz(QStringLiteral("Im Ziel ") + worte::reihe(imZiel));
+    if (!s.ende() && istSitz(s.amzug())) saetze << worte::satz(worte::amZug(zugang::spieler(s, s.amzug())));
+    if (s.augenzahl() >= 1 && s.augenzahl() <= 6)
+        saetze << worte::satz(istSitz(s.werfer()) ? worte::wurfVon(s.augenzahl(), zugang::spieler(s, s.werfer()))
+                                                       : worte::wurf(s.augenzahl()));
+    return worte::saetze(saetze);
 }
 
 }  // namespace kegelhatz::auskunft

@@ -1,4 +1,4 @@
-// The board asked at any moment, by one letter each: M my pieces (each with
+// The board asked at any moment (by one letter each, tastatur.h): M my pieces (each with
 // its place and the fields it still has to go), A the other players'
 // pieces, G the danger (which of my pieces another player can hit with its
 // next throw, how far the nearest others stand, which pieces I can hit), U
@@ -14,11 +14,8 @@
 #include <QString>
 #include <cstdint>
 
-class QKeyEvent;
-
 namespace kegelhatz {
 
-class Ansage;
 class Spiel;
 
 namespace auskunft {
@@ -26,28 +23,19 @@ namespace auskunft {
 // The seat the answers call "mine".
 uint8_t ich(const Spiel& s);
 
-// "Anna (Rot): Kegel 1 auf Feld 15, noch 25; Kegel 2 im Ziel auf Platz 1;
-// Kegel 3 und 4 im Haus."
+// "Anna. Kegel 1 auf Feld 15, noch 25. Kegel 2 im Ziel auf Platz 1. Kegel
+// 3 und 4 im Haus."
 QString meineKegel(const Spiel& s);
-// Every other seat in the game, one sentence each: "GELB: Kegel 1 auf Feld
-// 12, noch 38; 3 im Haus. BLAU: fertig, Platz 1."
+// Every other seat in the game, its sentences after its name: "GELB. Kegel
+// 1 auf Feld 12, noch 38. 3 im Haus. BLAU fertig, Platz 1."
 QString andere(const Spiel& s);
-// "Kegel 1 auf Feld 15 bedroht: GELB 3 dahinter. Kegel 2 auf Feld 30
-// sicher, Gegner 12 dahinter, 4 voraus. Schlagen: mit 4 Kegel 1 GELB auf
-// Feld 19."
+// "Kegel 1 auf Feld 15 bedroht von GELB 3 dahinter. Kegel 2 auf Feld 30
+// sicher, Gegner 12 dahinter, 4 voraus. Schlagen mit 4 Kegel 1 von Feld 15
+// auf Feld 19, wirft GELB raus."
 QString gefahr(const Spiel& s);
-// "Platz 1: BLAU. Im Ziel: Anna (Rot) 1, GELB 0. Am Zug: GELB. Wurf: 5 von
-// Anna (Rot)."
+// "Platz 1 BLAU. Im Ziel Anna 1, GELB 0. Am Zug ist GELB. Wurf 5 von
+// Anna."
 QString ueberblick(const Spiel& s);
-
-// The answer to a key of the four (without modifiers), or nothing for any
-// other key.
-QString antwort(const Spiel& s, const QKeyEvent& taste);
-// Says the answer to the key at once; false for a key that asks nothing.
-bool beantworte(const Spiel& s, const QKeyEvent& taste, Ansage& ansage);
-
-// The keys in one line, for the window's key help and the rules' page.
-QString tastenText();
 
 }  // namespace auskunft
 }  // namespace kegelhatz

@@ -234,9 +234,10 @@ namespace barrierefrei {
 
 void einrichten() { zugangErgaenzen(fabrik); }
 
-void alsFenster(QWidget* fenster) {
+void alsFenster(QWidget* fenster, const QString& gesprochen) {
     einrichten();
     merkeRolle(fenster, {Rolle::fenster, {}, {}, {}});
+    fenster->setAccessibleName(gesprochen);
 }
 
 void alsBrett(QWidget* brett, std::function<QString()> text) {
@@ -276,7 +277,7 @@ void benenneStartfenster(const Startfensterteile& teile) {
 void benenneStatistik(const Statistikteile& teile) {
     benenne(teile.tabelle, QStringLiteral("Statistik des Spiels"));
     beschreibe(teile.tabelle,
-               QStringLiteral("Je Spieler: Platz, Gegner raus, selbst raus, Sechser"));
+               QStringLiteral("Je Spieler Platz, Gegner raus, selbst raus, Sechser"));
     beschreibe(teile.weiter, QStringLiteral("Zurück zum Startfenster"));
 }
 

@@ -28,8 +28,11 @@ void einrichten();
 
 // Roles a widget is given by its window, before anything first asks for its
 // interface (Qt keeps the first one made). A window is one before its title
-// is set: from Qt 6.8 on, setting it builds the interface.
-void alsFenster(QWidget* fenster);
+// is set: from Qt 6.8 on, setting it builds the interface. `gesprochen` is
+// its name as read aloud, the title in words a screen reader speaks without
+// its punctuation ("Kegelhatz Version 3.1" for "Kegelhatz  *  Version 3.1");
+// the title stays as it is laid out on the screen.
+void alsFenster(QWidget* fenster, const QString& gesprochen);
 // The board: the whole position in words as read-only text (what a screen
 // reader's review reads line by line); `text` gives it.
 void alsBrett(QWidget* brett, std::function<QString()> text);

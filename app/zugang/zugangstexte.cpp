@@ -2,134 +2,80 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <array>
 
 #include "brett.h"
-#include "lage.h"
-#include "namen.h"
-#include "sitztafel.h"
 #include "spiel.h"
 
 namespace kegelhatz::zugang {
 
 namespace {
 
-// "1", "1 und 2", "1, 2 und 4".
-QString aufzaehlung(const QStringList& teile) {
-    if (teile.size() <= 1) return teile.join(QString());
-    return teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
-           teile.last();
-}
-
-bool spieltMit(const Spiel& s, uint8_t p) {
-    if (s.spieler(p).art != keiner) return true;
-    // A finished player leaves the turn order but keeps its pieces home.
-    for (uint8_t k = 1; k <= figuren; ++k)
-        if (s.stellung().figur(p, k).ort != imZiel) return false;
-    return true;
-}
-
 // Steps travelled from the start field, for ordering pieces on the track.
 int schritte(uint8_t p, const Figur& f) {
     return schritteVon(Stellung::start(p), f.pos);
 }
 
-bool istSpieler(uint8_t p) {
-    return p >= 1 && p <= spielerzahl;
+// The pieces a choice offers, in the order of the keys that take them.
+std::vector<uint8_t> nachTasten(unsigned optionen) {
+    std::vector<uint8_t> k;
+    for (uint8_t i = 1; i <= figuren; ++i)
+        if (optionen >> i & 1u) k.push_back(i);
+    return k;
 }
 
-}  // namespace
-
-QString ort(int platz) {
-    if (platz == hausplatz) return QStringLiteral("im Haus");
-    if (platz <= felder) return QStringLiteral("Feld %1").arg(platz);
-    return QStringLiteral("Platz %1").arg(platz - felder);
-}
-
-QString zugWorte(uint8_t k, int von, int nach, bool knapp) {
-    const QString kegel = k != 0 ? QString::number(k) + QLatin1Char(' ') : QString();
-    const auto feld = [knapp](int platz) { return knapp && platz >= 1 && platz <= felder ? QString::number(platz) : ort(platz); };
-    if (von == hausplatz) return kegel + QStringLiteral("aus dem Haus auf %1").arg(ort(nach));
-    if (von > felder) return kegel + QStringLiteral("im Ziel von %1 auf %2").arg(ort(von), ort(nach));
-    if (nach > felder) return kegel + QStringLiteral("von %1 ins Ziel auf %2").arg(feld(von), ort(nach));
-    return kegel + QStringLiteral("von %1 auf %2").arg(feld(von), feld(nach));
-}
-
-namespace {
-
-// Piece k's move without "Kegel": "2 von Feld 5 auf Feld 8, wirft GELB".
-QString zugOhneKegel(const Spiel& s, uint8_t k) {
-    if (k < 1 || k > figuren || !istSpieler(s.amzug())) return QString();
-    const int nach = s.wohin(k);
-    if (nach == hausplatz) return QString();
-    QString t = zugWorte(k, s.stellung().platz(s.amzug(), k), nach);
-    if (s.schlaegtAus(k))
-        t += QStringLiteral(", wirft ") + spieler(s, s.stellung().besetzt(size_t(nach)));
-    return t;
-}
-
-// The same with what else the move leads to (entering the home its words
-// say already): "2 von Feld 5 auf Feld 8, wirft GELB, GRÜN 4 dahinter", "1
-// von Feld 40 auf Feld 43, aus der Gefahr, Startfeld frei".
-QString option(const Spiel& s, uint8_t k) {
-    QString t = zugOhneKegel(s, k);
-    if (t.isEmpty()) return t;
-    const Wurfbericht::Folge f = lage::folge(s.stellung(), lage::mitspieler(s), s.amzug(), k, s.augenzahl());
-    if (f.bedroher != 0)
-        t += f.abstand == 0 ? QStringLiteral(", auf dem Startfeld von ") + spieler(s, f.bedroher)
-                            : QStringLiteral(", %1 %2 dahinter").arg(spieler(s, f.bedroher)).arg(f.abstand);
-    if (f.entkommt) t += QStringLiteral(", aus der Gefahr");
-    if (f.raeumtStart) t += QStringLiteral(", Startfeld frei");
+// What else a move leads to (entering the home its words say already):
+// ", GRÜN 4 dahinter, aus der Gefahr, Startfeld frei".
+QString folgen(const Wurfbericht::Folge& f, const worte::Namen& namen) {
+    QString t;
+    if (worte::istSitz(f.bedroher)) t += worte::zusatz(worte::dahinter(namen[f.bedroher], f.abstand));
+    if (f.entkommt) t += worte::zusatz(QStringLiteral("aus der Gefahr"));
+    if (f.raeumtStart) t += worte::zusatz(QStringLiteral("Startfeld frei"));
     return t;
 }
 
 }  // namespace
 
-QString farbwort(uint8_t p) {
-    // Made once: every name that is said asks for its colour.
-    static const std::array<QString, spielerzahl> woerter = [] {
-        std::array<QString, spielerzahl> w;
-        for (size_t i = 0; i < w.size(); ++i)
-            w[i] = QString::fromUtf8(sitztafel[i].wort.data(), qsizetype(sitztafel[i].wort.size()));
-        return w;
-    }();
-    return istSpieler(p) ? woerter[size_t(p - 1)] : QString();
-}
+QString farbwort(uint8_t p) { return worte::farbe(p); }
 
 QString spieler(const Spiel& s, uint8_t p) {
-    if (!istSpieler(p)) return QString();
-    return spieler(s.spieler(p).name, p);
+    if (!worte::istSitz(p)) return QString();
+    return namen(s)[p];
 }
 
-QString spieler(const std::string& typed, uint8_t p) {
-    if (!istSpieler(p)) return QString();
-    const QString name = ohneRichtungszeichen(QString::fromStdString(typed)).trimmed();
-    const QString farbe = farbwort(p);
-    if (name.isEmpty()) return farbe;
-    if (name.compare(farbe, Qt::CaseInsensitive) == 0) return name;
-    return QStringLiteral("%1 (%2)").arg(name, farbe);
+worte::Namen namen(const Spiel& s) {
+    std::array<std::string, spielerzahl + 1> typed;
+    std::array<bool, spielerzahl + 1> dabei{};
+    for (uint8_t p = 1; p <= spielerzahl; ++p) {
+        typed[p] = s.spieler(p).name;
+        dabei[p] = imSpiel(s, p);
+    }
+    return worte::sitze(typed, dabei);
+}
+
+bool imSpiel(const Spiel& s, uint8_t p) {
+    return worte::istSitz(p) && (s.spieler(p).art != keiner || s.stat(p).rang != 0);
 }
 
 QString wurf(const Spiel& s) {
     if (s.wurfzahl() <= 0 || s.augenzahl() < 1 || s.augenzahl() > 6) return QString();
-    return QStringLiteral("Wurf: %1").arg(s.augenzahl());
+    return worte::wurf(s.augenzahl());
 }
 
 QString wurfVon(const Spiel& s) {
     // `next` names the thrower of the throw the die shows.
     const QString w = wurf(s);
-    if (w.isEmpty() || !istSpieler(s.nextspieler())) return w;
-    return w + QStringLiteral(" von ") + spieler(s, s.nextspieler());
+    if (w.isEmpty() || !worte::istSitz(s.werfer())) return w;
+    return worte::wurfVon(s.augenzahl(), spieler(s, s.werfer()));
 }
 
 QString amZug(const Spiel& s) {
-    if (s.aktiverspieler() == 0) return QString();
-    return QStringLiteral("Am Zug: ") + spieler(s, s.aktiverspieler());
+    if (s.amzugGezeigt() == 0) return QString();
+    return worte::amZug(spieler(s, s.amzugGezeigt()));
 }
 
 QString geworfenVon(const Spiel& s) {
-    if (s.nextspieler() == 0) return QString();
-    return QStringLiteral("Gewürfelt hat ") + spieler(s, s.nextspieler());
+    if (s.werfer() == 0) return QString();
+    return QStringLiteral("Gewürfelt hat ") + spieler(s, s.werfer());
 }
 
 std::vector<uint8_t> waehlbar(const Spiel& s) {
@@ -147,19 +93,25 @@ std::vector<uint8_t> waehlbar(const Spiel& s) {
 }
 
 QString zug(const Spiel& s, uint8_t k) {
-    const QString t = zugOhneKegel(s, k);
-    return t.isEmpty() ? t : QStringLiteral("Kegel ") + t;
+    if (k < 1 || k > figuren || !worte::istSitz(s.amzug())) return QString();
+    const int nach = s.wohin(k);
+    if (nach == hausplatz) return QString();
+    QString t = QStringLiteral("Kegel ") + worte::zug(k, s.stellung().platz(s.amzug(), k), nach);
+    if (s.schlaegtAus(k)) t += worte::schlag(spieler(s, s.stellung().besetzt(size_t(nach))));
+    return t;
 }
 
-QString wahl(const Spiel& s) {
-    // In the order of the keys that take them.
-    std::vector<uint8_t> wahl = waehlbar(s);
-    std::sort(wahl.begin(), wahl.end());
+QString wahl(const Wurfbericht& b, const worte::Namen& namen) {
+    if (!b.wahlFaellig) return QString();
     QStringList teile;
-    for (uint8_t k : wahl) teile << option(s, k);
+    for (uint8_t k : nachTasten(b.optionen)) {
+        const Wurfbericht::Folge& f = b.folgen[k];
+        QString t = worte::zug(k, f.von, f.nach);
+        if (worte::istSitz(f.opfer)) t += worte::schlag(namen[f.opfer]);
+        teile << t + folgen(f, namen);
+    }
     if (teile.isEmpty()) return QString();
-    return QStringLiteral("Wähle einen Kegel: ") + teile.join(QStringLiteral("; ")) +
-           QLatin1Char('.');
+    return worte::satz(worte::ueber(QStringLiteral("Wähle einen Kegel"), worte::glieder(teile)));
 }
 
 QString stellung(const Spiel& s, uint8_t p) {
@@ -173,58 +125,54 @@ QString stellung(const Spiel& s, uint8_t p) {
     std::stable_sort(aufDerBahn.begin(), aufDerBahn.end(), [&](uint8_t a, uint8_t b) {
         return schritte(p, st.figur(p, a)) < schritte(p, st.figur(p, b));
     });
-    for (uint8_t k : aufDerBahn)
-        bahn << QStringLiteral("Kegel %1 auf Feld %2").arg(k).arg(st.figur(p, k).pos);
+    for (uint8_t k : aufDerBahn) bahn << worte::kegel(k) + QLatin1Char(' ') + worte::steht(st.platz(p, k));
     for (uint8_t q = 1; q <= figuren; ++q)
         if (st.zielslot(p, q) != 0) ziel << QString::number(q);
 
-    const QString wer = spieler(s, p) + QStringLiteral(": ");
-    if (ziel.size() == figuren) return wer + QStringLiteral("alle Kegel im Ziel.");
+    // A sentence each: the seat, its house, its track, its home.
+    const QString wer = spieler(s, p);
+    if (ziel.size() == figuren) return worte::ueber(wer, worte::satz(QStringLiteral("Alle Kegel im Ziel")));
     QStringList teile;
     if (haus.isEmpty())
-        teile << QStringLiteral("keiner im Haus");
-    else if (haus.size() == 1)
-        teile << QStringLiteral("1 Kegel im Haus (Kegel %1)").arg(haus.first());
+        teile << QStringLiteral("Keiner im Haus");
     else
-        teile << QStringLiteral("%1 Kegel im Haus (Kegel %2)")
-                     .arg(haus.size())
-                     .arg(aufzaehlung(haus));
+        teile << QStringLiteral("Im Haus ") + worte::kegel(haus);
     if (bahn.isEmpty())
-        teile << QStringLiteral("keiner auf der Bahn");
+        teile << QStringLiteral("Keiner auf der Bahn");
     else
-        teile << bahn.join(QStringLiteral(", "));
+        teile << worte::reihe(bahn);
     if (ziel.isEmpty())
         teile << QStringLiteral("Ziel leer");
     else
-        teile << QStringLiteral("im Ziel Platz %1 belegt").arg(aufzaehlung(ziel));
-    return wer + teile.join(QStringLiteral("; ")) + QLatin1Char('.');
+        teile << worte::anfang(worte::imZiel(ziel));
+    return worte::ueber(wer, worte::satz(worte::glieder(teile)));
 }
 
 QString kopf(const Spiel& s) {
     // The throw belongs to its thrower: once the turn has passed, the head
     // says whose it was.
     const QString amZugText = amZug(s);
-    const bool eigenerWurf = s.nextspieler() == s.aktiverspieler() || !istSpieler(s.nextspieler());
+    const bool eigenerWurf = s.werfer() == s.amzugGezeigt() || !worte::istSitz(s.werfer());
     if (!amZugText.isEmpty() && !wurf(s).isEmpty())
-        return eigenerWurf ? amZugText + QStringLiteral(", ") + wurf(s) + QLatin1Char('.')
-                           : amZugText + QStringLiteral(". ") + wurfVon(s) + QLatin1Char('.');
-    if (!amZugText.isEmpty() || !wurf(s).isEmpty())
-        return (amZugText.isEmpty() ? wurf(s) : amZugText) + QLatin1Char('.');
-    return QString();
+        return eigenerWurf ? worte::satz(amZugText + worte::zusatz(wurf(s)))
+                           : worte::saetze({worte::satz(amZugText), worte::satz(wurfVon(s))});
+    return worte::satz(amZugText.isEmpty() ? wurf(s) : amZugText);
 }
 
 QString brett(const Spiel& s) {
     QStringList zeilen;
     for (uint8_t p = 1; p <= spielerzahl; ++p)
-        if (spieltMit(s, p)) zeilen << stellung(s, p);
-    if (zeilen.isEmpty()) return QStringLiteral("Kein Spiel.");
+        if (imSpiel(s, p)) zeilen << stellung(s, p);
+    if (zeilen.isEmpty()) return worte::satz(QStringLiteral("Kein Spiel"));
 
     QStringList vorne;
     if (!kopf(s).isEmpty()) vorne << kopf(s);
-    const std::vector<uint8_t> wahl = waehlbar(s);
+    // In the order of the keys, as the choice is said.
+    std::vector<uint8_t> wahl = waehlbar(s);
+    std::sort(wahl.begin(), wahl.end());
     if (!wahl.empty()) {
-        vorne << QStringLiteral("Wähle einen Kegel:");
-        for (uint8_t k : wahl) vorne << zug(s, k) + QLatin1Char('.');
+        vorne << worte::kopf(QStringLiteral("Wähle einen Kegel"));
+        for (uint8_t k : wahl) vorne << worte::satz(zug(s, k));
     }
     return (vorne + zeilen).join(QLatin1Char('\n'));
 }

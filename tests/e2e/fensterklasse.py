@@ -58,6 +58,14 @@ class Fensterklasse(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(wm_class(args, umgebung), '"%s", "%s"' % (instanz, APP_ID))
 
+    def test_name_and_resource_name_alike_whatever_their_bytes(self):
+        # A byte that is not UTF-8 (given as a surrogate escape, passed on
+        # as the byte itself), and an escape sequence.
+        for name, wert in {"not UTF-8": "a\udcffb", "umlaut": "Kegelhatz-Spiel-ä",
+                           "escape": "a\x1b]0;x\x07b"}.items():
+            with self.subTest(name):
+                self.assertEqual(wm_class(["-name", wert], {}), wm_class([], {"RESOURCE_NAME": wert}))
+
 
 if __name__ == "__main__":
     a = argparse.ArgumentParser()

@@ -82,6 +82,13 @@ class Bild:
         x, y = ort
         return all(self.zeile(x, y + j, b.breite) == b.zeile(0, j, b.breite) for j in range(b.hoehe))
 
+    def zeigt_innen(self, ort, b, rand):
+        """The image b is shown at ort, judged by its inside: `rand` pixels
+        at each edge are left out."""
+        x, y = ort
+        n = b.breite - 2 * rand
+        return all(self.zeile(x + rand, y + j, n) == b.zeile(rand, j, n) for j in range(rand, b.hoehe - rand))
+
     def gleich(self, anderes, ort, groesse):
         x, y = ort
         return all(self.zeile(x, y + j, groesse[0]) == anderes.zeile(x, y + j, groesse[0])
@@ -249,7 +256,10 @@ def knopf_aktiv(s, spiel):
 
 
 def rote_figuren(s, rot, spiel):
-    return {(c, r) for c in range(11) for r in range(11) if s.zeigt(zelle(spiel, c, r), rot)}
+    """Red's pieces on the board, found by the inside of their cells: the
+    keyboard cursor's frame around a piece reaches 3 pixels into the cells
+    beside it."""
+    return {(c, r) for c in range(11) for r in range(11) if s.zeigt_innen(zelle(spiel, c, r), rot, 3)}
 
 
 def zentriert(stat, start):

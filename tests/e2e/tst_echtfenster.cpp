@@ -453,7 +453,8 @@ private slots:
         QVERIFY(zeigt(s, zelleAufSchirm(10, 0), rotLeer));
         QVERIFY(zeigt(s, zelleAufSchirm(9, 1), rot));
         QVERIFY(zeigt(s, zelleAufSchirm(10, 1), rot));
-        QCOMPARE(s.pixelColor(zelleAufSchirm(10, 1) + QPoint(18, 23)), QColor(224, 30, 30));
+        // The body's red on the shoulder, above the mark, as the picture has it.
+        QCOMPARE(s.pixelColor(zelleAufSchirm(10, 1) + QPoint(19, 15)), QColor(230, 36, 34));
         // Sand in the centre cell, where nothing is ever drawn.
         for (QPoint p : {QPoint(1, 1), QPoint(18, 18), QPoint(34, 34)})
             QCOMPARE(s.pixelColor(zelleAufSchirm(5, 5) + p), sand);

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Runs one command on an X server and/or a sound server of its own.
 
-    umgebung.py [--x [--wm]] [--ton] -- COMMAND ...
+    umgebung.py [--x [--wm] [--gross]] [--ton] -- COMMAND ...
 
 --x starts an Xvfb on a display number the server picks itself (so tests
 running side by side never share one) and sets DISPLAY; --wm adds the
-openbox window manager on it, as every player has one; --ton starts a
+openbox window manager on it, as every player has one; --gross makes its
+screen 2400x1800 instead of 1024x768, room for the windows at twice their
+size (QT_SCALE_FACTOR=2); --ton starts a
 private PulseAudio with a null sink "kegeltest" on a socket in a scratch
 folder and sets PULSE_SERVER and KEGELTEST_SENKE. Both servers are ended when
 the command ends, also when the command fails or this script is terminated
@@ -36,11 +38,11 @@ def skip(msg):
     sys.exit(SKIP)
 
 
-def starte_xvfb():
+def starte_xvfb(bildschirm):
     if not shutil.which("Xvfb"):
         skip("Xvfb ist nicht installiert (./setup.sh --tests installiert es)")
     try:
-        return xanzeige.starte_xvfb("1024x768x24")
+        return xanzeige.starte_xvfb(bildschirm)
     except RuntimeError as e:
         skip("Xvfb ließ sich nicht starten: %s" % e)
 
@@ -97,8 +99,8 @@ def main():
         return 2
     trenner = args.index("--")
     optionen, befehl = args[:trenner], args[trenner + 1:]
-    if not befehl or any(o not in ("--x", "--wm", "--ton") for o in optionen) or (
-            "--wm" in optionen and "--x" not in optionen):
+    if not befehl or any(o not in ("--x", "--wm", "--gross", "--ton") for o in optionen) or (
+            ("--wm" in optionen or "--gross" in optionen) and "--x" not in optionen):
         print(__doc__)
         return 2
 
@@ -110,7 +112,7 @@ def main():
     try:
         env = dict(os.environ)
         if "--x" in optionen:
-            xvfb, env["DISPLAY"] = starte_xvfb()
+            xvfb, env["DISPLAY"] = starte_xvfb("2400x1800x24" if "--gross" in optionen else "1024x768x24")
             env["QT_QPA_PLATFORM"] = "xcb"
             if "--wm" in optionen:
                 wm = starte_wm(env["DISPLAY"], ordner)

@@ -40,6 +40,11 @@ APP_ID = "de.kegelhatz.kegelhatz"
 START_TITEL = "Kegelhatz  *  Version 3.1"
 SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
 STAT_TITEL = "Statistik zu - Kegelhatz"
+# The windows as a screen reader names them: their titles in words, without
+# the punctuation a voice would read aloud.
+START_NAME = "Kegelhatz Version 3.1"
+SPIEL_NAME = "Kegelhatz Spiel"
+STAT_NAME = "Statistik zu Kegelhatz"
 
 
 class Fehler(Exception):
@@ -157,14 +162,14 @@ def sitz(spiel, start, farbe, index):
 
 def spiele(proc):
     s = Spiel(proc)
-    start = s.titel(START_TITEL)
+    start = s.titel(START_NAME)
     for farbe, art in (("Rot", 1), ("Gelb", 1), ("Grün", 2), ("Blau", 2)):
         sitz(s, start, farbe, art)
     s.druecke(start, ROLE_PUSH_BUTTON, "ok")
 
     ansage = s.meldung(r".* würfelt eine [4-6] und beginnt\.")
     print("Ansage: %s" % ansage.name)
-    spielfenster = s.titel(SPIEL_TITEL)
+    spielfenster = s.titel(SPIEL_NAME)
     s.beantworte(ansage, "OK")
 
     # Every seat thrown automatically from the first throw on, which is
@@ -187,9 +192,9 @@ def spiele(proc):
 
     s.druecke(spielfenster, ROLE_PUSH_BUTTON, "Spielende")
     # Pieces have moved: the statistics window follows.
-    stat = s.titel(STAT_TITEL)
+    stat = s.titel(STAT_NAME)
     s.druecke(stat, ROLE_PUSH_BUTTON, "weiter")
-    start = s.titel(START_TITEL)
+    start = s.titel(START_NAME)
     s.druecke(start, ROLE_PUSH_BUTTON, "Ende")
     fehler = xanzeige.nach_ende(proc)
     if fehler:

@@ -192,7 +192,7 @@ TEST_F(Brettklick, HumanPicksHouseOrTrackWhenBothMayMove) {
     wuerfel = {6};
     spiel.wirf();
     ASSERT_TRUE(anzeige.letzter().wahlFaellig);
-    ASSERT_EQ(markiert(), "1 3");
+    ASSERT_EQ(markiert(spiel.zuege()), "1 3");
     klick(2, 2);   // an empty cell
     klick(10, 1);  // house slot 4 of red
     EXPECT_EQ(spiel.stellung().figur(1, 3).ort, aufBahn);
@@ -216,7 +216,7 @@ TEST_F(Brett, HintAndMessageFollowTheReport) {
     // The tick that only hands the throw to the button leaves both.
     EXPECT_EQ(beschriftung::hinweis(Wurfbericht{}), std::nullopt);
     EXPECT_EQ(beschriftung::info(spiel, Wurfbericht{}), std::nullopt);
-    stelle("F1:Z1,Z2,Z3,Z4/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 0");
+    stelle("F1:Z1,Z2,Z3,Z4/C:H,H,H,H/C:H,H,H,H/C:H,H,H,H 1 1 6");
     wuerfel = {6};
     spiel.wirf();
     EXPECT_EQ(beschriftung::hinweis(anzeige.letzter()), "Nicht setzbar!");
@@ -234,6 +234,8 @@ TEST_F(Brett, BoxesOfTheBeginningAndOfAFinisher) {
     zug(1, 4);
     ASSERT_EQ(anzeige.fertige.size(), 1u);
     EXPECT_EQ(beschriftung::platz(spiel, anzeige.fertige[0]), "ROT ist 1.er");
+    EXPECT_EQ(beschriftung::hinweis(anzeige.fertige[0]), "") << "while the finisher's boxes are open";
+    EXPECT_EQ(beschriftung::hinweis(anzeige.letzter()), "gesetzt") << "once they have closed";
     EXPECT_EQ(beschriftung::weiterspielen, "Weiterspielen?");
 }
 

@@ -104,7 +104,7 @@ private slots:
         QVERIFY(app_->startfenster().isVisible());
         QVERIFY(!app_->spielfenster().isVisible());
         QVERIFY(!app_->statistikfenster().isVisible());
-        QCOMPARE(app_->spielfenster().spiel().ende(), 1);
+        QVERIFY(app_->spielfenster().spiel().ende());
         for (int id = 1; id <= bild::anzahl; ++id) QVERIFY(app_->spielfenster().bildVon(id).isNull());
     }
 
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(app_->spielfenster().isVisible());
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).value(1),
                  isoliert(QStringLiteral("BLAU")) + " würfelt eine 6 und beginnt.");
-        QCOMPARE(app_->spielfenster().spiel().ende(), 0);
+        QVERIFY(!app_->spielfenster().spiel().ende());
         QCOMPARE(pixel(9, 0), Standbilder::farbe(bild::figur(1)));
     }
 
@@ -260,7 +260,7 @@ private slots:
                  QStringList{QStringLiteral("Mindestens ein Mitspieler muss teilnehmen.")});
         QVERIFY(app_->startfenster().isVisible());
         QVERIFY(!app_->spielfenster().isVisible());
-        QCOMPARE(app_->spielfenster().spiel().ende(), 1);
+        QVERIFY(app_->spielfenster().spiel().ende());
         // Still usable: with a player, the game starts.
         setzeArten("-C--");
         klicke(app_->startfenster(), "ok");

@@ -13,6 +13,7 @@
 
 #include "ansage.h"
 #include "ansagetexte.h"
+#include "zugangstexte.h"
 #include "hilfen.h"
 #include "statistik.h"
 #include "spielfenster.h"
@@ -159,6 +160,11 @@ private slots:
         auto* zeile = qobject_cast<QWidget*>(sprecher[1]);
         QVERIFY(zeile && zeile->isVisible() && zeile->size().isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(zeile)->role(), QAccessible::Notification);
+        // In a status bar: Orca 43 says its notifications without the word
+        // for their role.
+        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(zeile)->parent();
+        QVERIFY(leiste && leiste->role() == QAccessible::StatusBar);
+        QVERIFY(leiste->object() != &w && leiste->parent()->object() == &w);
 #endif
     }
 
@@ -175,7 +181,7 @@ private slots:
         QVERIFY(a.wartezeit() > 1000);
         QTest::keyClick(&w, Qt::Key_Space);
         QCOMPARE(a.wartezeit(), 0);
-        a.merke(QStringLiteral("Am Zug: ROT."));
+        a.merke(QStringLiteral("Am Zug ist ROT."));
         w.hide();
         QCoreApplication::processEvents();
         QCOMPARE(gehoert, QStringList{QStringLiteral("GELB ist fertig, Platz 2.")});
@@ -185,8 +191,41 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(gehoert.isEmpty());
         for (Ansagezeile* z : w.findChildren<Ansagezeile*>()) QVERIFY(!z->isVisible());
-        a.sage(QStringLiteral("ROT: 5."));
-        QCOMPARE(gehoert, QStringList{QStringLiteral("ROT: 5.")});
+        a.sage(QStringLiteral("ROT würfelt 5."));
+        QCOMPARE(gehoert, QStringList{QStringLiteral("ROT würfelt 5.")});
+    }
+
+    // What was said holds automatic play back only as long as it can still
+    // be heard: never past the bound however much was said, not past a
+    // mouse button or a key (Orca stops speaking at either), and not into
+    // another mode of automatic play.
+    void wartezeitBegrenzt_data() {
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("nichts") << QString();
+        QTest::newRow("Mausklick") << QStringLiteral("Maus");
+        QTest::newRow("Taste") << QStringLiteral("Taste");
+        QTest::newRow("anderer Modus") << QStringLiteral("halb");
+    }
+    void wartezeitBegrenzt() {
+        QFETCH(QString, danach);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        Ansage& a = form_->ansage();
+        form_->automatikGewaehlt(voll);
+        // "voll" at full speed: far more lines than can be spoken.
+        for (int i = 0; i < 400; ++i) a.sage(QStringLiteral("GELB würfelt 6, Kegel 1 aus dem Haus auf Feld 10. Am Zug ist ROT."));
+        QVERIFY2(a.wartezeit() > 1000, "the last lines are still being spoken");
+        QVERIFY2(a.wartezeit() <= Sprechpause::hoechstens, qPrintable(QString::number(a.wartezeit())));
+        if (danach == QLatin1String("Maus"))
+            QTest::mouseClick(form_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        else if (danach == QLatin1String("Taste"))
+            QTest::keyClick(form_.get(), Qt::Key_Shift);
+        else if (danach == QLatin1String("halb"))
+            form_->automatikGewaehlt(halb);
+        if (danach.isEmpty())
+            QVERIFY(a.wartezeit() > 0);
+        else
+            QCOMPARE(a.wartezeit(), 0);
     }
 
     // --- the lines of moves and results ---
@@ -214,30 +253,38 @@ private slots:
         QFETCH(bool, weiter);
         QFETCH(QString, text);
         starte("MM--");
-        QCOMPARE(ansagetext::gezogen(spiel(), Zug{1, 2, von, nach, uint8_t(opfer), uint8_t(opfer ? 1 : 0)}, weiter),
+        QCOMPARE(ansagetext::gezogen(zugang::namen(spiel()), Zug{1, 2, von, nach, uint8_t(opfer), uint8_t(opfer ? 1 : 0)}, weiter),
                  text);
     }
 
     // Places in order, a seat without one after them, seats that did not
-    // play left out; names without their direction marks.
+    // play left out; names without their direction marks; the colour only
+    // for two seats in the game of the same name (not for one that sat
+    // out).
     void ergebnis() {
-        std::array<TStatistik, 5> stat{};
+        std::array<Statistikzeile, 5> stat{};
         stat[1] = {"\u2068Anna\u2069  -Men.", 2, 1, 3, 4, "\u2068Anna\u2069", mensch};
         stat[2] = {"GELB  -Com.", 1, 0, 1, 2, "GELB", computer};
-        stat[3] = {"  kein Mitspieler", 0, 0, 0, 0, "Carla", keiner};
+        stat[3] = {"  kein Mitspieler", 0, 0, 0, 0, "Bert", keiner};
         stat[4] = {"Bert  -Com.", 0, 3, 0, 1, "Bert", computer};
         QCOMPARE(ansagetext::ergebnis(stat, QStringLiteral("40 Würfe gesamt davon 17% Sechsen.")),
-                 QStringLiteral("Spielende. Platz 1: GELB. Platz 2: Anna (Rot). Ohne Platz: Bert (Blau). "
-                                "Anna (Rot): Gegner raus 3, selbst raus 1, Sechser 4. "
-                                "GELB: Gegner raus 1, selbst raus 0, Sechser 2. "
-                                "Bert (Blau): Gegner raus 0, selbst raus 3, Sechser 1. "
+                 QStringLiteral("Spielende. Platz 1 GELB. Platz 2 Anna. Ohne Platz Bert. "
+                                "Anna, Gegner raus 3, selbst raus 1, Sechser 4. "
+                                "GELB, Gegner raus 1, selbst raus 0, Sechser 2. "
+                                "Bert, Gegner raus 0, selbst raus 3, Sechser 1. "
                                 "40 Würfe gesamt davon 17% Sechsen."));
+        stat[2].spielername = "anna";
+        QCOMPARE(ansagetext::ergebnis(stat, QString()),
+                 QStringLiteral("Spielende. Platz 1 anna Gelb. Platz 2 Anna Rot. Ohne Platz Bert. "
+                                "Anna Rot, Gegner raus 3, selbst raus 1, Sechser 4. "
+                                "anna Gelb, Gegner raus 1, selbst raus 0, Sechser 2. "
+                                "Bert, Gegner raus 0, selbst raus 3, Sechser 1."));
     }
 
     // The statistics window says the results when it opens and again on E;
     // the focus stays on "weiter".
     void statistikGehoert() {
-        std::array<TStatistik, 5> stat{};
+        std::array<Statistikzeile, 5> stat{};
         stat[1] = {"ROT  -Men.", 1, 0, 2, 3, "ROT", mensch};
         stat[2] = {"GELB  -Com.", 0, 2, 0, 1, "GELB", computer};
         Statistikfenster fenster;
@@ -245,9 +292,9 @@ private slots:
         fenster.show();
         fenster.activateWindow();
         QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 1, 5000);
-        QCOMPARE(gehoert.first(), QStringLiteral("Spielende. Platz 1: ROT. Ohne Platz: GELB. "
-                                                 "ROT: Gegner raus 2, selbst raus 0, Sechser 3. "
-                                                 "GELB: Gegner raus 0, selbst raus 2, Sechser 1. "
+        QCOMPARE(gehoert.first(), QStringLiteral("Spielende. Platz 1 ROT. Ohne Platz GELB. "
+                                                 "ROT, Gegner raus 2, selbst raus 0, Sechser 3. "
+                                                 "GELB, Gegner raus 0, selbst raus 2, Sechser 1. "
                                                  "20 Würfe gesamt davon 20% Sechsen."));
         auto* weiter = fenster.findChild<QWidget*>(QStringLiteral("Button1"));
         QCOMPARE(QApplication::focusWidget(), weiter);
@@ -285,7 +332,7 @@ private slots:
         wirf(2);
         wirf(3);
         QCOMPARE(gehoert, (QStringList{QStringLiteral("1."), QStringLiteral("2."),
-                                       QStringLiteral("3, dreimal keine Sechs. Am Zug: GELB.")}));
+                                       QStringLiteral("3, dreimal keine Sechs. Am Zug ist GELB.")}));
     }
 
     // A move with its knock-out, and the turn passing on; the same number
@@ -295,7 +342,7 @@ private slots:
         // Red's last throw of the turn.
         QCOMPARE(spiel().stelleAuf("M:1,H,H,H/M:3,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(2);
-        QCOMPARE(gehoert, QStringList{QStringLiteral("2, Kegel 1 von 1 auf 3, wirft GELB raus. Am Zug: GELB.")});
+        QCOMPARE(gehoert, QStringList{QStringLiteral("2, Kegel 1 von 1 auf 3, wirft GELB raus. Am Zug ist GELB.")});
         wirf(2);
         wirf(2);
         QCOMPARE(gehoert.mid(1), (QStringList{QStringLiteral("2."), QStringLiteral("2.")}));
@@ -310,7 +357,7 @@ private slots:
         zufall_.wuerfe({6, 3});
         QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 1, 5000);
         QCOMPARE(gehoert.first(),
-                 QStringLiteral("GELB: 6, Kegel 1 aus dem Haus auf Feld 10; 3, von 10 auf 13. Am Zug: ROT."));
+                 QStringLiteral("GELB würfelt 6, Kegel 1 aus dem Haus auf Feld 10. 3, von 10 auf 13. Am Zug ist ROT."));
         QTest::qWait(600);
         QCOMPARE(gehoert.size(), 1);
     }
@@ -331,14 +378,14 @@ private slots:
         QCOMPARE(spiel().amzug(), 1);
     }
 
-    // A finisher's move and place are said once, before its box, though
-    // the window hears the report twice (before the box and after it).
+    // A finisher's move and place are said once, before its box; the box
+    // reads its own words.
     void fertigEinmal() {
         starte("MM--");
         QCOMPARE(spiel().stelleAuf("M:39,Z2,Z3,Z4/M:12,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(1);
         QCOMPARE(gehoert, (QStringList{QStringLiteral("1, Kegel 1 von 39 ins Ziel auf Platz 1. ROT ist fertig, Platz 1."),
-                                       QStringLiteral("Am Zug: GELB.")}));
+                                       QStringLiteral("Am Zug ist GELB.")}));
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).last(), QStringLiteral("ROT ist 1.er"));
         // Read aloud without "1.er", which speech says "eins Punkt er".
         const auto box = std::find_if(dialoge_->eintraege.rbegin(), dialoge_->eintraege.rend(),
@@ -359,7 +406,7 @@ private slots:
         zufall_.wuerfe({1});
         QTest::keyClick(brett, Qt::Key_Space);
         QCOMPARE(spiel().amzug(), 2);
-        QTRY_COMPARE(brett->accessibleDescription(), QStringLiteral("Am Zug: GELB. Wurf: 1 von ROT."));
+        QTRY_COMPARE(brett->accessibleDescription(), QStringLiteral("Am Zug ist GELB. Wurf 1 von ROT."));
     }
 
     // A new game says nothing of the last one.

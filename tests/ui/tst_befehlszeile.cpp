@@ -104,7 +104,24 @@ void TestBefehlszeile::programmOhneAnzeige_data() {
     QTest::newRow("--help") << "--help" << 0 << "Aufruf: kegelhatz [Optionen]\n" << 0;
     QTest::newRow("--version") << "--version" << 0 << "Kegelhatz " KEGELHATZ_VERSION "\n" << 0;
     QTest::newRow("unbekannte Option") << "--bogus" << 2 << "" << 1;
+    // Outside text in the one line is escaped as the simulator escapes it.
+    QTest::newRow("unbekannte Option mit Steuerzeichen") << "--bo\x1b]0;x\agus" << 2 << "" << 1;
+    QTest::newRow("Argument mit Zeilenwechsel") << "a\nb\u202e" << 2 << "" << 1;
 }
+
+namespace {
+
+// Nothing a terminal would obey: no control character but the line ends,
+// no mark that turns the text around it.
+bool nurZeigbares(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n') || (u >= 0x7f && u < 0xa0) || u == 0x202e || u == 0x200f) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void TestBefehlszeile::programmOhneAnzeige() {
     QFETCH(QString, option);
@@ -122,6 +139,7 @@ void TestBefehlszeile::programmOhneAnzeige() {
     const QString fehler = QString::fromUtf8(p->readAllStandardError());
     QVERIFY2(ausgabe.isEmpty() ? aus.isEmpty() : aus.startsWith(ausgabe), qPrintable(aus));
     QCOMPARE(fehler.count(u'\n'), fehlerzeilen);
+    QVERIFY2(nurZeigbares(fehler), qPrintable(fehler));
     if (rueckgabe == 0) QCOMPARE(aus == ausgabe, option == QLatin1String("--version"));
 }
 
@@ -141,6 +159,15 @@ void TestBefehlszeile::ohneFenstersystem_data() {
                                          << "Ein Fenstersystem „bogus“ gibt es hier nicht";
     QTest::newRow("QT_QPA_PLATFORM unbekannt")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus"} << "„bogus“";
+    // What the user gave reaches the terminal only as visible text.
+    QTest::newRow("QT_QPA_PLATFORM setzt den Fenstertitel")
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=\x1b]0;pwn\a")}
+        << "„\\x1b]0;pwn\\x07“";
+    QTest::newRow("-platform mit Zeilenwechsel und Richtungszeichen")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("x\ny\u202ez")} << QStringList{}
+        << "„x\\ny\\u202ez“";
+    QTest::newRow("DISPLAY mit Steuerzeichen")
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=:64999\x1b[2J")} << "DISPLAY ist „:64999\\x1b[2J“";
 }
 
 void TestBefehlszeile::ohneFenstersystem() {
@@ -166,6 +193,7 @@ void TestBefehlszeile::ohneFenstersystem() {
     QVERIFY2(fehler.startsWith(QStringLiteral("kegelhatz: Das Spiel kann kein Fenster öffnen: ")),
              qPrintable(fehler));
     QVERIFY2(fehler.contains(grund), qPrintable(fehler));
+    QVERIFY2(nurZeigbares(fehler), qPrintable(fehler));
     QVERIFY2(!fehler.contains(QStringLiteral("platform plugin")), qPrintable(fehler));
     QVERIFY(p->readAllStandardOutput().isEmpty());
 }

@@ -2,6 +2,7 @@
 // screen readers and scrollable, and Escape closes them again.
 #include <QAccessible>
 #include <QDialog>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "startmenu.h"
 #include "statistik.h"
 #include "spielfenster.h"
+#include "tastatur.h"
 
 using namespace kegelhatz;
 using namespace kegelhatz::test;
@@ -144,6 +146,56 @@ private slots:
         QCOMPARE(w.findChildren<QDialog*>().size(), 1);
         taste(*regeln, Qt::Key_Escape);
         QVERIFY(!regeln->isVisible());
+    }
+
+    // The rules' key list and the game window's key table say the same
+    // keys: every row is named there in bold (a letter with the word it
+    // stands for, "**M** (meine Kegel)"), and every key named in bold there
+    // is a row's or one of the keys of Qt's controls and the other windows.
+    void tastenlisteFolgtDerTabelle() {
+        const QString quelle = spielregelnText();
+        const qsizetype anfang = quelle.indexOf(QLatin1String("\n## Tasten\n"));
+        QVERIFY(anfang >= 0);
+        const qsizetype ende = quelle.indexOf(QLatin1String("\n## "), anfang + 1);
+        // Line breaks inside a list item are spaces.
+        const QString liste = quelle.mid(anfang, ende < 0 ? -1 : ende - anfang).simplified();
+
+        QStringList namen{QStringLiteral("Tab"), QStringLiteral("Umschalt+Tab"), QStringLiteral("E"),
+                          QStringLiteral("F1"), QStringLiteral("Escape")};
+        for (const Tastenbelegung& t : tastatur::belegung()) {
+            const QString name = QString::fromUtf8(t.name);
+            // "1 bis 4", "Leertaste oder Eingabetaste": each key in bold.
+            const QStringList teile = name.split(QRegularExpression(QStringLiteral(" (bis|oder) ")));
+            namen << teile;
+            QString fett = QStringLiteral("**") + name + QStringLiteral("**");
+            fett.replace(QStringLiteral(" bis "), QStringLiteral("** bis **"));
+            fett.replace(QStringLiteral(" oder "), QStringLiteral("** oder **"));
+            if (*t.merkwort != '\0') fett += QStringLiteral(" (%1)").arg(QString::fromUtf8(t.merkwort));
+            QVERIFY2(liste.contains(fett), qPrintable(fett));
+        }
+        const QRegularExpression fettgedruckt(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+        for (const QRegularExpressionMatch& m : fettgedruckt.globalMatch(liste))
+            QVERIFY2(namen.contains(m.captured(1)), qPrintable(m.captured(1)));
+    }
+
+    // A key works only where its row says; 0, what an input method's typed
+    // text comes as, is no key at all (it fills the rows' unused places).
+    void tastenNurWoSieGelten() {
+        QVERIFY(!tastatur::fuer(0, Tastenbereich::brett));
+        QVERIFY(!tastatur::fuer(0, Tastenbereich::fenster));
+        QVERIFY(!tastatur::fuer(Qt::Key_Left, Tastenbereich::fenster));
+        QVERIFY(!tastatur::fuer(Qt::Key_M, Tastenbereich::brett));
+        QCOMPARE(tastatur::fuer(Qt::Key_Down, Tastenbereich::brett)->wirkung, Tastenwirkung::vor);
+        QCOMPARE(tastatur::fuer(Qt::Key_3, Tastenbereich::fenster)->wirkung, Tastenwirkung::figur);
+    }
+
+    // The window's key help is made from the same table.
+    void tastenhilfeAusDerTabelle() {
+        QCOMPARE(tastatur::hilfe(),
+                 QStringLiteral("Tasten. 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett auch "
+                                "Pfeiltasten und Leertaste. Sonst würfelt dort die Leertaste. Plus und Minus "
+                                "ändern das Tempo. Jederzeit M meine Kegel, A andere Spieler, G Gefahr, "
+                                "U Überblick."));
     }
 
     void regelnGehenMitIhremFenster() {

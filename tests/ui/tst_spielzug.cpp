@@ -261,7 +261,7 @@ private slots:
         QVERIFY(!form_->isVisible());
         tick();
         QCOMPARE(spiel().wurfzahl(), 1);
-        QCOMPARE(spiel().ende(), 1);
+        QVERIFY(spiel().ende());
         QVERIFY(!timer()->isActive());
     }
 

@@ -15,7 +15,7 @@ class TstStatistik : public QObject {
 
     std::unique_ptr<QWidget> start_;
     std::unique_ptr<Statistikfenster> form_;
-    std::array<TStatistik, 5> stat_{};
+    std::array<Statistikzeile, 5> stat_{};
     int32_t wurfzahl_ = 0;
 
     QTableWidget* tabelle() { return form_->findChild<QTableWidget*>("StringGrid1"); }

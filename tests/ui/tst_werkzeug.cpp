@@ -1,5 +1,6 @@
 // The toolkit stand-in: colours, shapes, the drawing surface, radio groups,
 // image loading, the file finder and the wave player.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include "dateisuche.h"
 #include "farbe.h"
 #include "fensterlage.h"
+#include "kontrastlabel.h"
 #include "radiogroup.h"
 #include "shape.h"
 #include "wellenspieler.h"
@@ -99,6 +101,58 @@ private slots:
         QFETCH(QColor, farbe);
         QCOMPARE(alsQColor(bbggrr), farbe);
         QCOMPARE(alsBbggrr(farbe), bbggrr);
+    }
+
+    // Every seat's colour reads on the window's grey: where the colour is
+    // too light (yellow, light green) the label lays a deep plate under its
+    // text, and either way a good share of its pixels stand out from the
+    // window by the least contrast allowed. Size and accessible name are a
+    // plain label's.
+    void kontrastlabel_data() {
+        QTest::addColumn<QColor>("farbe");
+        QTest::addColumn<bool>("schild");
+        QTest::newRow("rot") << QColor(255, 0, 0) << false;
+        QTest::newRow("gelb") << QColor(255, 255, 0) << true;
+        QTest::newRow("hellgruen") << QColor(0, 255, 0) << true;
+        QTest::newRow("dunkelgruen") << QColor(0, 128, 0) << false;
+        QTest::newRow("blau") << QColor(0, 0, 255) << false;
+    }
+    void kontrastlabel() {
+        QFETCH(QColor, farbe);
+        QFETCH(bool, schild);
+        const QColor grund(239, 239, 239);
+        QCOMPARE(schildfarbe(farbe, grund).isValid(), schild);
+        if (schild) QVERIFY(kontrast(farbe, schildfarbe(farbe, grund)) >= 4.5);
+
+        QWidget fenster;
+        QPalette pal = fenster.palette();
+        pal.setColor(QPalette::Window, grund);
+        pal.setColor(QPalette::WindowText, farbe);
+        fenster.setPalette(pal);
+        fenster.setAutoFillBackground(true);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(13);
+        f.setBold(true);
+        auto* l = new Kontrastlabel(&fenster);
+        QLabel schlicht;
+        for (QLabel* x : {static_cast<QLabel*>(l), &schlicht}) {
+            x->setFont(f);
+            x->setTextFormat(Qt::PlainText);
+            x->setText(QStringLiteral("GELB :"));
+        }
+        QCOMPARE(l->sizeHint(), schlicht.sizeHint());
+        l->resize(l->sizeHint());
+        fenster.resize(l->size());
+        const QImage b = fenster.grab().toImage();
+        int tinte = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (kontrast(b.pixelColor(x, y), grund) >= mindestkontrast) ++tinte;
+        QVERIFY2(tinte >= b.width() * b.height() / 10,
+                 qPrintable(QStringLiteral("%1 von %2 Bildpunkten").arg(tinte).arg(b.width() * b.height())));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("GELB :"));
     }
 
     void shapeFigur_data() {

@@ -16,8 +16,9 @@ on different controls, the keys that ask the board:
   top, with every seat's pieces as the position line has them;
 - flat review (keypad 8, then the next lines with keypad 9) in the game
   window: the board's lines are found there.
-It stops by itself; Orca, speech-dispatcher and the program are ended in
-every case.
+As in the game test, the run fails when the voice (speech-dispatcher's log
+after its symbol tables) spoke a punctuation mark as a word. It stops by
+itself; Orca, speech-dispatcher and the program are ended in every case.
 """
 
 import argparse
@@ -34,8 +35,8 @@ import lage_modell  # noqa: E402
 from gehoert import Fehler  # noqa: E402
 
 # Orca's log line for each stretch its read-all takes up:
-#   DEFAULT SAY ALL: [canvas | Spielbrett] 'Am Zug: GELB.\n' (0-14, current: 0)
-SPRACHE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[|\{|voice=|$)", re.S | re.M)
+#   DEFAULT SAY ALL: [canvas | Spielbrett] 'Am Zug ist GELB.\n' (0-17, current: 0)
+SPRACHE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[|\{|voice=|None|$)", re.S | re.M)
 # (Orca 48 writes "DEFAULT: SAY ALL: <Atspi.Accessible object …> '…'".)
 SAGALLES = re.compile(r"DEFAULT:? SAY ALL: (?:\[canvas \| Spielbrett\]|<Atspi\.Accessible[^>]*>) "
                       r"'(.*?)'\s*\((\d+)-(\d+), current", re.S)
@@ -96,16 +97,16 @@ class Befragung:
                 teile.append("Kegel %d im Ziel auf Platz %d" % (k, f.pos))
         haus = [k for k in range(1, 5) if self.figur(p, k).ort == lage_modell.HAUS]
         if len(haus) == 4:
-            teile.append("alle im Haus")
+            teile.append("Alle im Haus")
         elif haus:
             teile.append("%d im Haus" % len(haus) if haus_als_zahl else "Kegel %s im Haus" % aufzaehlung(haus))
-        return "; ".join(teile) + "."
+        return ". ".join(teile) + "."
 
     def meine(self):
         p = self.ich()
         if all(self.figur(p, k).ort == lage_modell.ZIEL for k in range(1, 5)):
-            return "%s: alle im Ziel." % self.namen[p]
-        return "%s: %s" % (self.namen[p], self.kegel(p, False))
+            return "%s. Alle im Ziel." % self.namen[p]
+        return "%s. %s" % (self.namen[p], self.kegel(p, False))
 
     def andere(self):
         saetze = []
@@ -113,9 +114,9 @@ class Befragung:
             if p == self.ich() or not self.im_spiel(p):
                 continue
             if self.fertig(p):
-                saetze.append("%s: fertig, Platz %s." % (self.namen[p], self.art(p)[1:]))
+                saetze.append("%s fertig, Platz %s." % (self.namen[p], self.art(p)[1:]))
             else:
-                saetze.append("%s: %s" % (self.namen[p], self.kegel(p, True)))
+                saetze.append("%s. %s" % (self.namen[p], self.kegel(p, True)))
         return " ".join(saetze) or "Keine Gegner."
 
     def gefahr(self):
@@ -134,7 +135,7 @@ class Befragung:
                     wer.append("%s aus dem Haus" % self.namen[q] if t[2] == 0
                                else "%s %d dahinter" % (self.namen[q], t[3]))
             if wer:
-                saetze.append("Kegel %d auf Feld %d bedroht: %s." % (k, f.pos, aufzaehlung(wer)))
+                saetze.append("Kegel %d auf Feld %d bedroht von %s." % (k, f.pos, aufzaehlung(wer)))
                 continue
             hinten, vorn = lage_modell.abstand(self.spiel, p, k)
             teile = []
@@ -147,23 +148,25 @@ class Befragung:
             saetze.append("Kein Kegel auf der Bahn.")
         eigene = lage_modell.treffer(self.spiel, p)
         if eigene:
-            saetze.append("Schlagen: " + "; ".join(
-                "mit %d Kegel %d %s auf Feld %d" % (t[3], t[1], self.namen[t[4]], self.figur(t[4], t[5]).pos)
+            saetze.append("Schlagen " + ", ".join(
+                "mit %d Kegel %d %s auf Feld %d, wirft %s raus"
+                % (t[3], t[1], "aus dem Haus" if t[2] == 0 else "von Feld %d" % t[2],
+                   self.figur(t[4], t[5]).pos, self.namen[t[4]])
                 for t in eigene) + ".")
         else:
             saetze.append("Kein Schlag möglich.")
         return " ".join(saetze)
 
     def ueberblick(self):
-        saetze = ["Platz %s: %s." % (self.art(p)[1:], self.namen[p])
+        saetze = ["Platz %s %s." % (self.art(p)[1:], self.namen[p])
                   for p in sorted((p for p in range(1, 5) if self.fertig(p)), key=lambda p: self.art(p))]
         im_ziel = ["%s %d" % (self.namen[p], sum(1 for k in range(1, 5) if self.figur(p, k).ort == lage_modell.ZIEL))
                    for p in range(1, 5) if self.art(p) in ("M", "C")]
         if im_ziel:
-            saetze.append("Im Ziel: %s." % ", ".join(im_ziel))
-        saetze.append("Am Zug: %s." % self.namen[self.zug])
+            saetze.append("Im Ziel %s." % ", ".join(im_ziel))
+        saetze.append("Am Zug ist %s." % self.namen[self.zug])
         if 1 <= self.wurf <= 6:
-            saetze.append("Wurf: %d." % self.wurf)
+            saetze.append("Wurf %d." % self.wurf)
         return " ".join(saetze)
 
 

@@ -18,12 +18,12 @@ truth. After each step the test waits, before the next key (which would
 silence Orca), until Orca has said what that step must say:
 - every throw made by key, with its number: "5, Kegel 2 von 5 auf 11.";
 - every turn the computer plays by itself, as one utterance with each of its
-  throws in order, sixes included: "GELB: 6, Kegel 1 aus dem Haus auf Feld
-  10; 3, von 10 auf 13.";
+  throws in order, sixes included, its thrower named once: "GELB würfelt
+  6, Kegel 1 aus dem Haus auf Feld 10. 3, von 10 auf 13.";
 - every knock-out, whoever made it: "…, wirft ROT raus";
-- every time the turn comes to red: "Am Zug: ROT.", within 2 s of the turn
+- every time the turn comes to red: "Am Zug ist ROT.", within 2 s of the turn
   coming (the time of the event against the time in Orca's log);
-- every choice with its options ("Wähle einen Kegel: …" and each piece that
+- every choice with its options ("Wähle einen Kegel. …" and each piece that
   may move with its way);
 - the finisher: "ROT ist fertig, Platz 1.";
 - the statistics as the window opens, with the focus on "weiter": the
@@ -32,11 +32,20 @@ silence Orca), until Orca has said what that step must say:
   game's;
 - nothing stale: between "ok" for the second game and the box that says
   who begins, nothing of the first game is said;
-- the names in the start window read whole when the focus passes them.
+- the names in the start window read whole when the focus passes them;
+- what the voice got (speech-dispatcher's log after its symbol tables,
+  Orca on its default punctuation level, a German voice): no line of the
+  program's spoken with a punctuation mark as a word ("Doppelpunkt",
+  "Semikolon", "Runde Klammer auf", "Stern" …).
 At the end it prints what Orca said, in short, and its figures: the median
 length of an utterance of a throw with its move (without Orca's word for the
 notification role), how often the focus was read, the time to hear red's
-turn. Orca, speech-dispatcher and the program are ended in every case.
+turn; and per game what the voice got: seconds spoken (as played, and as
+sent with a cut line counted whole), lines, the median characters of a
+line, the lines and words of spoken punctuation, the time from red's turn
+coming to the voice reaching "Am Zug", the seconds of red's own turns.
+`--ganz` plays the second game to its end too (for measuring whole games).
+Orca, speech-dispatcher and the program are ended in every case.
 """
 
 import argparse
@@ -53,6 +62,7 @@ import time
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HIER)
 sys.path.insert(0, os.path.join(HIER, "..", "..", "tools"))
+import stimme  # noqa: E402
 import vorleser  # noqa: E402
 import xanzeige  # noqa: E402
 
@@ -74,37 +84,69 @@ class Fehler(Exception):
     pass
 
 
-def name(z, p):
-    """The player as the window names it: the name, the colour with it when
-    the name does not say it already."""
+def rufname(z, p):
     # The marks that keep a name's writing direction are not spoken.
     n = re.sub("[\u2066-\u2069]", "", z["spieler"][p - 1]["name"]).strip()
-    farbe = FARBE[p]
-    if not n:
-        return farbe
-    return n if n.casefold() == farbe.casefold() else "%s (%s)" % (n, farbe)
+    return n or FARBE[p]
+
+
+def name(z, p):
+    """The player as the window names it: the name; the colour after it
+    only where another seat in the game has the same name."""
+    n = rufname(z, p)
+    if n.casefold() == FARBE[p].casefold():
+        return n
+    gleich = [q for q in range(1, 5) if q != p and z["spieler"][q - 1]["art"] != KEINER
+              and rufname(z, q).casefold() == n.casefold()]
+    return "%s %s" % (n, FARBE[p]) if gleich else n
 
 
 def ohne_rolle(zeile):
     return zeile[len(ROLLE):] if zeile.startswith(ROLLE) else zeile
 
 
+# The lines are matched also in the words the program used before they were
+# worded for the ear ("GELB: 5; 6, …", "Am Zug: ROT.", "Wähle einen Kegel:
+# 1 …; 2 …"), so the same script measures a build from before; such a build
+# fails on its punctuation, which the voice speaks as words.
+WURF_KOPF = r"(?:: | würfelt )"
+AM_ZUG = r"Am Zug(?:: | ist )"
+
+
+def ohne_satzzeichen(text):
+    return " ".join(re.sub(r"[:;,]", " ", text).split())
+
+
+def uhrzeit():
+    """Now in seconds of the day, the clock of Orca's and
+    speech-dispatcher's logs and of the probe's events."""
+    t = time.localtime()
+    return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + time.time() % 1
+
+
 def wurf_gesagt(wer, t):
     """A line that says a throw made by key: "5, …" or "5." (the thrower
-    named first when its turn was not just said)."""
-    muster = re.compile(r"^(?:%s: )?%d[.,]" % (re.escape(wer), t))
+    named first when its turn was not just said: "GELB würfelt 5, …")."""
+    muster = re.compile(r"^(?:%s%s)?%d[.,]" % (re.escape(wer), WURF_KOPF, t))
     return lambda zeile: bool(muster.match(ohne_rolle(zeile)))
 
 
 def runde_wuerfe(wer, zeile):
-    """The throws a computer's turn said in one utterance: its name, then
-    each throw led by its number, separated by semicolons; [] for another
-    line."""
+    """The throws a computer's turn said in one utterance: its name once,
+    then each throw a sentence led by its number ("GELB würfelt 6, Kegel 1
+    aus dem Haus auf Feld 10. 3, von 10 auf 13. Am Zug ist ROT."); [] for
+    another line."""
     zeile = ohne_rolle(zeile)
-    if not zeile.startswith(wer + ": "):
+    kopf = re.match(re.escape(wer) + WURF_KOPF, zeile)
+    if not kopf:
         return []
-    teil = zeile[len(wer) + 2:].split(". ", 1)[0]
-    return [int(m.group(1)) for m in re.finditer(r"(?:^|; )(\d)\b", teil)]
+    wuerfe = []
+    for satz in re.split(r"\. |; ", zeile[kopf.end():]):
+        m = re.match(r"(\d)\b", satz)
+        if not m:
+            break
+        wuerfe.append(int(m.group(1)))
+    return wuerfe
 
 
 class Programm:
@@ -150,11 +192,21 @@ class Partie:
         self.nach_runde = []
         self.zugzeiten = []
         self.computersechser = 0
+        # "Weiterspielen?" answered no on "halb" unless whole games are played.
+        self.ganz = False
+        self.geduldig = False
+        # Each game: its mode and when it began and ended (seconds of the
+        # day, the clock of the speech logs).
+        self.partien = []
 
     # --- keys ---
     def taste(self, *tasten):
-        """Keys at a player's pace: each once Orca has caught up."""
+        """Keys at a player's pace: each once Orca has caught up; a patient
+        player (`geduldig`) also lets the voice finish first, as a blind
+        player does (a key cuts what it is saying)."""
         for t in tasten:
+            if self.geduldig:
+                self.orca.stimme_still()
             subprocess.run(["xdotool", "key", "--clearmodifiers", t], env=self.env, check=True, timeout=20)
             self.orca.ruhig()
 
@@ -256,7 +308,8 @@ class Partie:
             elif e["art"] == "amzug" and e["n"] > 0:
                 self.runde_pruefen(z)
                 if self.arten[e["p"]] == MENSCH:
-                    self.hoere("Am Zug: %s." % name(z, e["p"]), "zum Zug von %s" % name(z, e["p"]))
+                    muster = re.compile(AM_ZUG + re.escape(name(z, e["p"])) + r"\.")
+                    self.hoere(lambda zeile: bool(muster.search(zeile)), "zum Zug von %s" % name(z, e["p"]))
                     gesprochen = self.orca.zeiten[self.gefunden_bei]
                     if gesprochen is not None:
                         self.zugzeiten.append(gesprochen - e["zeit"] / 1000.0)
@@ -277,13 +330,17 @@ class Partie:
             o, pos, _ = figuren[k - 1]
             return -1 if o == 0 else (pos - start + 40) % 40 if o == 1 else 100 + pos
         self.hole_ereignisse(z)
-        # "Wähle einen Kegel: 2 von Feld 5 auf Feld 7; 1 aus dem Haus …; 3 im
-        # Ziel …": one option for each marked piece, each led by its number.
+        # "Wähle einen Kegel. 2 von Feld 5 auf Feld 7. 1 aus dem Haus ….
+        # 3 im Ziel …": one option for each marked piece, each a sentence led
+        # by its number.
         def mit_allen(zeile):
-            if "Wähle einen Kegel:" not in zeile:
+            m = re.search(r"Wähle einen Kegel[.:]", zeile)
+            if not m:
                 return False
-            rest = zeile.split("Wähle einen Kegel:", 1)[1].split(".", 1)[0]
-            genannt = [int(m.group(1)) for m in re.finditer(r"(?:^|;)\s*(\d) (?:von|aus|im)\b", rest)]
+            rest = zeile[m.end():]
+            if m.group(0).endswith(":"):
+                rest = rest.split(".", 1)[0]
+            genannt = [int(m.group(1)) for m in re.finditer(r"(?:^|[.;])\s*(\d) (?:von|aus|im)\b", rest)]
             return sorted(genannt) == sorted(markiert)
         self.hoere(mit_allen, "zur Wahl zwischen den Kegeln %s" % markiert)
         self.wahlen.append((z["wurfzahl"], markiert))
@@ -316,6 +373,13 @@ class Partie:
     def spiele(self, modus, erstes=True):
         """One game on `modus`; the first sets up the seats, the second
         starts with them as they are."""
+        self.partien.append([modus, uhrzeit(), None, len(self.ereignisse)])
+        try:
+            return self._spiele(modus, erstes)
+        finally:
+            self.partien[-1][2] = uhrzeit()
+
+    def _spiele(self, modus, erstes):
         self.modus = modus
         self.spielbeginn = len(self.ereignisse)
         self.runde = []
@@ -329,6 +393,9 @@ class Partie:
             self.taste("Return")
         z = self.warte(lambda: (lambda s: s if s["meldung"] else None)(self.prog.zustand()), "die Ansage des Beginners")
         self.arten = {p: z["spieler"][p - 1]["art"] for p in range(1, 5)}
+        self.namen = {p: name(z, p) for p in range(1, 5)}
+        self.partien[-1].append(dict(self.arten))
+        self.partien[-1].append(dict(self.namen))
         if not erstes:
             # Nothing of the first game between "ok" and the box of who
             # begins (open now; Orca 48 may read only its button).
@@ -352,7 +419,8 @@ class Partie:
                 time.sleep(0.05)
             self.fokus("Form1/wuerfeln")
 
-        ende = time.monotonic() + 420
+        # A patient player listens to every line to its end.
+        ende = time.monotonic() + (1800 if self.geduldig else 420)
         while time.monotonic() < ende:
             z = self.prog.zustand()
             self.hole_ereignisse(z)
@@ -362,7 +430,8 @@ class Partie:
                 self.fenster_fokus("Kegelhatz")
                 # "Weiterspielen?": yes, to the last place, in the first
                 # game; no in the second (its key: the mnemonic of "Nein").
-                self.taste("n" if z["meldung"] == "Weiterspielen?" and self.modus == "halb" else "Return")
+                self.taste("n" if z["meldung"] == "Weiterspielen?" and self.modus == "halb" and not self.ganz
+                           else "Return")
                 self.warte(lambda: self.prog.zustand()["meldung"] != z["meldung"], "das Ende der Meldung")
                 # The window manager's part: the game window is active again.
                 nach = self.prog.zustand()
@@ -409,9 +478,9 @@ class Partie:
         raus = [e for e in diese if e["art"] == "raus"]
         teile = ["Spielende."]
         for p in sorted(mit, key=lambda p: platz.get(p, 99)):
-            teile.append("Platz %d: %s." % (platz[p], name(z, p)) if p in platz else "Ohne Platz: %s." % name(z, p))
+            teile.append("Platz %d %s." % (platz[p], name(z, p)) if p in platz else "Ohne Platz %s." % name(z, p))
         for p in mit:
-            teile.append("%s: Gegner raus %d, selbst raus %d, Sechser %d." % (
+            teile.append("%s, Gegner raus %d, selbst raus %d, Sechser %d." % (
                 name(z, p), sum(1 for e in raus if e["p"] == p), sum(1 for e in raus if e["opfer"] == p),
                 sechser[p]))
         teile.append("%d Würfe gesamt davon %d%% Sechsen." % (len(wuerfe), sum(sechser.values()) * 100 // len(wuerfe)))
@@ -420,8 +489,8 @@ class Partie:
         self.fenster_fokus("Statistik zu - Kegelhatz")
         # The first results heard are this game's.
         self.hoere("Spielende.", "zur Statistik")
-        if soll not in self.orca.gesagt()[self.gefunden_bei]:
-            self.hoere(soll, "zur Statistik")
+        if ohne_satzzeichen(soll) not in ohne_satzzeichen(self.orca.gesagt()[self.gefunden_bei]):
+            self.hoere(lambda zeile: ohne_satzzeichen(soll) in ohne_satzzeichen(zeile), "zur Statistik")
             raise Fehler("die Statistik sagte zuerst %r" % self.gehoert[-2])
         nach = self.prog.zustand()
         if nach["fokus"] != "Button1":
@@ -462,8 +531,15 @@ def mit_orca(praefix, probe, assets, saat, spiel):
         if not orca.bereit(60):
             raise Fehler("Orca spricht nicht:\n" + orca.protokoll(orca.orcalog))
         env = dict(os.environ)
+        beginn = uhrzeit()
         prog = Programm(probe, assets, saat, ordner, env)
         spiel(prog, orca, env)
+        # What the player heard: no punctuation read aloud as a word.
+        satzzeichen = satzzeichen_gesprochen(orca, beginn)
+        if satzzeichen:
+            zeilen = list(dict.fromkeys(satzzeichen))
+            raise Fehler("die Stimme sprach Satzzeichen als Wort, %d-mal, in diesen Zeilen:\n%s"
+                         % (len(satzzeichen), "\n".join(zeilen[:25])))
         ok = True
     except Fehler as e:
         print("FEHLER: %s" % e)
@@ -481,9 +557,63 @@ def mit_orca(praefix, probe, assets, saat, spiel):
     return 0 if ok else 1
 
 
-def zwei_partien(prog, orca, env):
+def satzzeichen_gesprochen(orca, beginn):
+    """The lines from `beginn` on (the program's, Orca's welcome is before)
+    that speak a punctuation mark as a word: as the voice got them, and of
+    those dropped before it had them, the marks its table would read."""
+    sprueche = stimme.lies(orca.stimmlog)
+    satzzeichen = ["%s  <- %s" % (s.text, " ".join(s.satzzeichen)) for s in sprueche
+                   if s.gesendet >= beginn and s.satzzeichen]
+    weg = stimme.verworfen(orca.stimmlog, sprueche, beginn)
+    satzzeichen += ["%s  <- (nicht gesprochen) %s" % (t, " ".join(stimme.satzzeichen_in(t))) for _, t in weg
+                    if stimme.satzzeichen_in(t)]
+    return satzzeichen
+
+
+def stimmbericht(partie, orca, beginn):
+    """What the voice got, per game: its figures printed."""
+    sprueche = stimme.lies(orca.stimmlog)
+    weg = stimme.verworfen(orca.stimmlog, sprueche, beginn)
+    for i, (modus, von, bis, erst, arten, namen) in enumerate(partie.partien):
+        naechste = partie.partien[i + 1][3] if i + 1 < len(partie.partien) else len(partie.ereignisse)
+        ereignisse = partie.ereignisse[erst:naechste]
+        diese = [s for s in sprueche if von <= s.gesendet < (partie.partien[i + 1][1] if i + 1 < len(partie.partien)
+                                                            else bis + 5)]
+        zahl = stimme.zahlen(diese)
+        bis = partie.partien[i + 1][1] if i + 1 < len(partie.partien) else bis + 5
+        nie = [t for z, t in weg if von <= z < bis]
+        rolle = sum(1 for s in diese if s.vorher.startswith(ROLLE))
+        wechsel = [e for e in ereignisse if e["art"] == "amzug" and e["n"] > 0]
+        bis_gesagt, eigene = [], []
+        for j, e in enumerate(wechsel):
+            if arten[e["p"]] != MENSCH:
+                continue
+            t0 = e["zeit"] / 1000.0
+            if j + 1 < len(wechsel):
+                eigene.append(wechsel[j + 1]["zeit"] / 1000.0 - t0)
+            muster = re.compile(r"\bAm Zug\W+(?:ist\s+)?%s\b" % re.escape(namen[e["p"]]))
+            for sp in diese:
+                if sp.gesendet >= t0 - 0.2 and muster.search(sp.vorher):
+                    t = sp.zeit_von("Am Zug")
+                    if t is not None:
+                        bis_gesagt.append(t - t0)
+                    break
+        print("Stimme %s: %.0f s gesprochen, %.0f s gesendet, %d Zeilen (%d geschnitten, %d mit \"%s\"), "
+              "%d Zeilen nie gesprochen, Median %.0f Zeichen; Satzzeichen als Wort in %d Zeilen (%d Wörter); "
+              "\"Am Zug\" nach %.2f s im Median (%d-mal, höchstens %.2f s); eigener Zug %.1f s im Median "
+              "(%d Züge)"
+              % (modus, zahl["gespielt_s"], zahl["gesendet_s"], zahl["zeilen"], zahl["geschnitten"], rolle,
+                 ROLLE.strip(), len(nie), zahl["zeichen_median"], zahl["satzzeichen_zeilen"],
+                 zahl["satzzeichen_worte"], stimme.median(bis_gesagt), len(bis_gesagt),
+                 max(bis_gesagt, default=0), stimme.median(eigene), len(eigene)))
+
+
+def zwei_partien(prog, orca, env, ganz=False, geduldig=False):
     """A game on "aus" to its end, then one on "halb", heard and checked."""
+    beginn = uhrzeit()
     partie = Partie(prog, orca, env)
+    partie.ganz = ganz
+    partie.geduldig = geduldig
     z = partie.spiele("aus")
     partie.statistik(z, ende=False)
     ereignisse_aus = partie.ereignisse[:]
@@ -491,6 +621,7 @@ def zwei_partien(prog, orca, env):
     zweites = len(orca.gesagt())
     z = partie.spiele("halb", erstes=False)
     partie.statistik(z)
+    stimmbericht(partie, orca, beginn)
     for modus, ereignisse, zahl in (("aus", ereignisse_aus, zahlen_aus),
                                     ("halb", partie.ereignisse[len(ereignisse_aus):], partie.zahlen(zweites))):
         wuerfe = sum(1 for e in ereignisse if e["art"] == "wurf")
@@ -520,8 +651,12 @@ def main():
     ap.add_argument("--probe", required=True)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--saat", type=int, default=3)
+    ap.add_argument("--ganz", action="store_true", help="auch das zweite Spiel bis zum Ende")
+    ap.add_argument("--geduldig", action="store_true",
+                    help="vor jeder Taste die Stimme ausreden lassen, wie ein blinder Spieler")
     a = ap.parse_args()
-    return mit_orca("kegel-orca-", a.probe, a.assets, a.saat, zwei_partien)
+    return mit_orca("kegel-orca-", a.probe, a.assets, a.saat,
+                    lambda prog, orca, env: zwei_partien(prog, orca, env, a.ganz, a.geduldig))
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@
 #include "tempo.h"
 #include "spielfenster.h"
 #include "zeichenflaeche.h"
-#include "zugang.h"
+#include "tastatur.h"
 #include "zugangstexte.h"
 
 using namespace kegelhatz;
@@ -241,7 +241,7 @@ private slots:
             // A mouse player never sees the keyboard cursor or a focus frame.
             QTest::mousePress(klick.brett(), Qt::LeftButton, {}, z);
             QVERIFY(!klick.in<QWidget>("DrawGrid1_fokus")->isVisible());
-            QVERIFY(!klick.form.zugang().cursorRahmen()->isVisible());
+            QVERIFY(!klick.form.tastatur().cursorRahmen()->isVisible());
             QTest::mouseRelease(klick.brett(), Qt::LeftButton, {}, z);
         }
         QTest::keyClick(taste.in<QPushButton>("wuerfeln"), Qt::Key_0 + figur);
@@ -274,27 +274,27 @@ private slots:
         Partie klick, taste;
         stelleUndWirf(klick, dreiAufDerBahn(), 3);
         stelleUndWirf(taste, dreiAufDerBahn(), 3);
-        QWidget* rahmen = taste.form.zugang().cursorRahmen();
+        QWidget* rahmen = taste.form.tastatur().cursorRahmen();
         QVERIFY(!rahmen->isVisible());
         const QImage bildVorher = taste.brett()->bild();
 
         fokussiereBrett(taste);
         QVERIFY(rahmen->isVisible());
-        QCOMPARE(taste.form.zugang().cursorFigur(), 1);
+        QCOMPARE(taste.form.tastatur().cursorFigur(), 1);
         const QRect zelle(taste.brett()->pos() + zelleVon(taste.spiel(), 1),
                           QSize(zellgroesse, zellgroesse));
         QCOMPARE(rahmen->geometry(), zelle.adjusted(-3, -3, 3, 3));
         QCOMPARE(taste.brett()->bild(), bildVorher);
 
         QTest::keyClick(taste.brett(), Qt::Key_Right);
-        QCOMPARE(taste.form.zugang().cursorFigur(), 2);
+        QCOMPARE(taste.form.tastatur().cursorFigur(), 2);
         QTest::keyClick(taste.brett(), Qt::Key_Down);
-        QCOMPARE(taste.form.zugang().cursorFigur(), 3);
+        QCOMPARE(taste.form.tastatur().cursorFigur(), 3);
         QTest::keyClick(taste.brett(), Qt::Key_Right);
-        QCOMPARE(taste.form.zugang().cursorFigur(), 1);
+        QCOMPARE(taste.form.tastatur().cursorFigur(), 1);
         QTest::keyClick(taste.brett(), Qt::Key_Left);
         QTest::keyClick(taste.brett(), Qt::Key_Up);
-        QCOMPARE(taste.form.zugang().cursorFigur(), 2);
+        QCOMPARE(taste.form.tastatur().cursorFigur(), 2);
         QCOMPARE(rahmen->pos(),
                  taste.brett()->pos() + zelleVon(taste.spiel(), 2) - QPoint(3, 3));
 
@@ -305,19 +305,19 @@ private slots:
         QCOMPARE(taste.spiel().gesetzt(), 2);
         // Nothing left to choose: no cursor; the focus stays on the board.
         QVERIFY(!rahmen->isVisible());
-        QCOMPARE(taste.form.zugang().cursorFigur(), 0);
+        QCOMPARE(taste.form.tastatur().cursorFigur(), 0);
         QVERIFY(taste.brett()->hasFocus());
     }
 
     void cursorNurMitFokus() {
         Partie a;
         stelleUndWirf(a, dreiAufDerBahn(), 3);
-        QWidget* rahmen = a.form.zugang().cursorRahmen();
+        QWidget* rahmen = a.form.tastatur().cursorRahmen();
         fokussiereBrett(a);
         QVERIFY(rahmen->isVisible());
         a.in<QPushButton>("stopbutton")->setFocus(Qt::BacktabFocusReason);
         QVERIFY(!rahmen->isVisible());
-        QCOMPARE(a.form.zugang().cursorFigur(), 0);
+        QCOMPARE(a.form.tastatur().cursorFigur(), 0);
         // Enter on the board with the cursor back moves the piece too.
         a.brett()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(a.brett(), Qt::Key_Right);
@@ -421,13 +421,11 @@ private slots:
         QVERIFY(a.form.init(sitze("MC--", "Anna")));
         QCOMPARE(zugang::wurf(a.spiel()), QString());
         QCOMPARE(zugang::geworfenVon(a.spiel()), QString());
-        QCOMPARE(zugang::amZug(a.spiel()), QStringLiteral("Am Zug: Anna (Rot)"));
+        QCOMPARE(zugang::amZug(a.spiel()), QStringLiteral("Am Zug ist Anna"));
         QCOMPARE(zugang::brett(a.spiel()),
-                 QStringLiteral("Am Zug: Anna (Rot).\n"
-                                "Anna (Rot): 4 Kegel im Haus (Kegel 1, 2, 3 und 4); keiner auf "
-                                "der Bahn; Ziel leer.\n"
-                                "GELB: 4 Kegel im Haus (Kegel 1, 2, 3 und 4); keiner auf der "
-                                "Bahn; Ziel leer."));
+                 QStringLiteral("Am Zug ist Anna.\n"
+                                "Anna. Im Haus Kegel 1, 2, 3 und 4. Keiner auf der Bahn. Ziel leer.\n"
+                                "GELB. Im Haus Kegel 1, 2, 3 und 4. Keiner auf der Bahn. Ziel leer."));
     }
 
     // While "SETZEN" waits the board names each piece that may move and
@@ -438,14 +436,14 @@ private slots:
         QTest::addColumn<QString>("wahl");
         QTest::newRow("zwei Schläge")
             << zweiSchlaege() << 3
-            << "Kegel 1 von Feld 5 auf Feld 8, wirft GELB.\n"
-               "Kegel 2 von Feld 12 auf Feld 15, wirft GELB.";
+            << "Kegel 1 von Feld 5 auf Feld 8, wirft GELB raus.\n"
+               "Kegel 2 von Feld 12 auf Feld 15, wirft GELB raus.";
         QTest::newRow("aus dem Haus") << ausDemHaus() << 6
-                                      << "Kegel 2 aus dem Haus auf Feld 40, wirft GELB.\n"
-                                         "Kegel 1 von Feld 5 auf Feld 11, wirft GELB.";
+                                      << "Kegel 1 von Feld 5 auf Feld 11, wirft GELB raus.\n"
+                                         "Kegel 2 aus dem Haus auf Feld 40, wirft GELB raus.";
         QTest::newRow("ins Ziel") << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
-                                  << "Kegel 2 von Feld 20 auf Feld 24.\n"
-                                     "Kegel 1 von Feld 38 ins Ziel auf Platz 3.";
+                                  << "Kegel 1 von Feld 38 ins Ziel auf Platz 3.\n"
+                                     "Kegel 2 von Feld 20 auf Feld 24.";
         QTest::newRow("im Ziel") << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
                                  << "Kegel 1 von Feld 38 auf Feld 39.\n"
                                     "Kegel 2 im Ziel von Platz 1 auf Platz 2.";
@@ -456,11 +454,11 @@ private slots:
         QFETCH(QString, wahl);
         Partie a;
         stelleUndWirf(a, stellung, wurf);
-        QCOMPARE(zugang::wurf(a.spiel()), QStringLiteral("Wurf: %1").arg(wurf));
+        QCOMPARE(zugang::wurf(a.spiel()), QStringLiteral("Wurf %1").arg(wurf));
         QCOMPARE(zugang::geworfenVon(a.spiel()), QStringLiteral("Gewürfelt hat ROT"));
         const QStringList zeilen = zugang::brett(a.spiel()).split(QLatin1Char('\n'));
-        QCOMPARE(zeilen.value(0), QStringLiteral("Am Zug: ROT, Wurf: %1.").arg(wurf));
-        QCOMPARE(zeilen.value(1), QStringLiteral("Wähle einen Kegel:"));
+        QCOMPARE(zeilen.value(0), QStringLiteral("Am Zug ist ROT, Wurf %1.").arg(wurf));
+        QCOMPARE(zeilen.value(1), QStringLiteral("Wähle einen Kegel."));
         QCOMPARE(zeilen.mid(2, 2).join(QLatin1Char('\n')), wahl);
         QCOMPARE(zeilen.size(), 6);
     }
@@ -473,10 +471,10 @@ private slots:
         QCOMPARE(a.spiel().stelleAuf("M:H,H,H,H/C:5,Z4,30,Z2/-/- 1 1 0"), std::nullopt);
         // Yellow starts on field 10: field 30 comes before field 5.
         QCOMPARE(zugang::stellung(a.spiel(), 2),
-                 QStringLiteral("GELB: keiner im Haus; Kegel 3 auf Feld 30, Kegel 1 auf Feld 5; "
-                                "im Ziel Platz 2 und 4 belegt."));
+                 QStringLiteral("GELB. Keiner im Haus. Kegel 3 auf Feld 30, Kegel 1 auf Feld 5. "
+                                "Im Ziel auf Platz 2 und 4."));
         QCOMPARE(a.spiel().stelleAuf("M:H,H,H,H/F1:Z1,Z4,Z3,Z2/-/- 1 1 0"), std::nullopt);
-        QCOMPARE(zugang::stellung(a.spiel(), 2), QStringLiteral("GELB: alle Kegel im Ziel."));
+        QCOMPARE(zugang::stellung(a.spiel(), 2), QStringLiteral("GELB. Alle Kegel im Ziel."));
     }
 
     // A choice that is due takes the focus to the board and says the
@@ -489,34 +487,34 @@ private slots:
         QTest::addColumn<int>("gesperrt");
         QTest::newRow("zwei Schläge")
             << zweiSchlaege() << 3
-            << "Wähle einen Kegel: 1 von Feld 5 auf Feld 8, wirft GELB; "
-               "2 von Feld 12 auf Feld 15, wirft GELB." << 3;
+            << "Wähle einen Kegel. 1 von Feld 5 auf Feld 8, wirft GELB raus. "
+               "2 von Feld 12 auf Feld 15, wirft GELB raus." << 3;
         QTest::newRow("aus dem Haus")
             << ausDemHaus() << 6
-            << "Wähle einen Kegel: 1 von Feld 5 auf Feld 11, wirft GELB, aus der Gefahr; "
-               "2 aus dem Haus auf Feld 40, wirft GELB." << 4;
+            << "Wähle einen Kegel. 1 von Feld 5 auf Feld 11, wirft GELB raus, aus der Gefahr. "
+               "2 aus dem Haus auf Feld 40, wirft GELB raus." << 4;
         QTest::newRow("ins Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
-            << "Wähle einen Kegel: 1 von Feld 38 ins Ziel auf Platz 3; 2 von Feld 20 auf Feld 24."
+            << "Wähle einen Kegel. 1 von Feld 38 ins Ziel auf Platz 3. 2 von Feld 20 auf Feld 24."
             << 3;
         QTest::newRow("im Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
-            << "Wähle einen Kegel: 1 von Feld 38 auf Feld 39; "
+            << "Wähle einen Kegel. 1 von Feld 38 auf Feld 39. "
                "2 im Ziel von Platz 1 auf Platz 2." << 4;
         // Yellow on 24 can reach 28 with a 4, but not 15.
         QTest::newRow("in Reichweite")
             << Aufstellung{{1, 1, aufBahn, 12}, {1, 2, aufBahn, 25}, {2, 1, aufBahn, 24}} << 3
-            << "Wähle einen Kegel: 1 von Feld 12 auf Feld 15; 2 von Feld 25 auf Feld 28, GELB 4 dahinter."
+            << "Wähle einen Kegel. 1 von Feld 12 auf Feld 15. 2 von Feld 25 auf Feld 28, GELB 4 dahinter."
             << 3;
         // Yellow waits in its house: a six brings it out onto field 10.
         QTest::newRow("vor dem Haus")
             << Aufstellung{{1, 1, aufBahn, 7}, {1, 2, aufBahn, 20}} << 3
-            << "Wähle einen Kegel: 1 von Feld 7 auf Feld 10, auf dem Startfeld von GELB; "
+            << "Wähle einen Kegel. 1 von Feld 7 auf Feld 10, GELB aus dem Haus. "
                "2 von Feld 20 auf Feld 23." << 3;
         QTest::newRow("Startfeld frei")
             << Aufstellung{{1, 1, aufBahn, 40}, {1, 2, aufBahn, 20}, {2, 1, aufBahn, 3}, {2, 2, aufBahn, 23}} << 3
-            << "Wähle einen Kegel: 1 von Feld 40 auf Feld 3, wirft GELB, Startfeld frei; "
-               "2 von Feld 20 auf Feld 23, wirft GELB." << 3;
+            << "Wähle einen Kegel. 1 von Feld 40 auf Feld 3, wirft GELB raus, Startfeld frei. "
+               "2 von Feld 20 auf Feld 23, wirft GELB raus." << 3;
     }
     void wahlSagtSichAn() {
         QFETCH(Aufstellung, stellung);
@@ -529,7 +527,6 @@ private slots:
         stelleUndWirfPerTaste(a, stellung, wurf, "MM--");
         QVERIFY(a.spiel().wahlOffen());
         QCOMPARE(a.form.focusWidget(), a.brett());
-        QCOMPARE(zugang::wahl(a.spiel()), zeile);
         QCOMPARE(ohr.mal(QString::number(wurf) + QStringLiteral(". ") + zeile), 1);
         QCOMPARE(ohr.zeilen.filter(QStringLiteral("Wähle")).size(), 1);
 
@@ -612,43 +609,49 @@ private slots:
         stelleUndWirf(a, {}, 2);  // all of red in the house: yellow's turn
         QCOMPARE(a.spiel().amzug(), 2);
         QCOMPARE(zugang::brett(a.spiel()).section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("Am Zug: GELB. Wurf: 2 von ROT."));
-        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 2 von ROT"));
-        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: GELB"));
+                 QStringLiteral("Am Zug ist GELB. Wurf 2 von ROT."));
+        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf 2 von ROT"));
+        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug ist GELB"));
     }
 
     // A name as typed in the start window (isolated there) is spoken without
-    // the marks, the colour added unless the name says it already.
+    // the marks; the colour is added only where yellow, in the game too, has
+    // the same name.
     void namenGesprochen_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gelb");
         QTest::addColumn<QString>("gesprochen");
-        QTest::newRow("Name") << "Anna" << "Anna (Rot)";
-        QTest::newRow("wie die Farbe") << "ROT" << "ROT";
-        QTest::newRow("Farbe klein") << "rot" << "rot";
-        QTest::newRow("leer") << "" << "Rot";
-        QTest::newRow("nur Leerzeichen") << "   " << "Rot";
-        QTest::newRow("rechts nach links") << QString::fromUtf8("שלום 123")
-                                           << QString::fromUtf8("שלום 123 (Rot)");
-        QTest::newRow("Richtungswechsel") << QString(QChar(0x202E)) + QStringLiteral("abc")
-                                          << "abc (Rot)";
+        QTest::newRow("Name") << "Anna" << "GELB" << "Anna";
+        QTest::newRow("wie die Farbe") << "ROT" << "GELB" << "ROT";
+        QTest::newRow("Farbe klein") << "rot" << "GELB" << "rot";
+        QTest::newRow("leer") << "" << "GELB" << "Rot";
+        QTest::newRow("nur Leerzeichen") << "   " << "GELB" << "Rot";
+        QTest::newRow("rechts nach links") << QString::fromUtf8("שלום 123") << "GELB"
+                                           << QString::fromUtf8("שלום 123");
+        QTest::newRow("Richtungswechsel") << QString(QChar(0x202E)) + QStringLiteral("abc") << "GELB"
+                                          << "abc";
+        QTest::newRow("wie Gelb") << "Anna" << "anna" << "Anna Rot";
+        QTest::newRow("wie Gelbs Farbe") << "gelb" << "Gelb" << "gelb Rot";
     }
     void namenGesprochen() {
         QFETCH(QString, name);
+        QFETCH(QString, gelb);
         QFETCH(QString, gesprochen);
         Partie a;
         a.zufall.zahlen({0, 0});
         auto s = sitze("MC--");
         s[0].name = isoliert(name).toStdString();
+        s[1].name = gelb.toStdString();
         QVERIFY(a.form.init(s));
         a.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&a.form));
         QCOMPARE(zugang::spieler(a.spiel(), 1), gesprochen);
-        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: ") + gesprochen);
+        QTRY_COMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug ist ") + gesprochen);
         // Shown isolated, spoken clean: the label, the board, the die.
         QCOMPARE(a.in<QLabel>("aktiverspieler")->text(), isoliert(name));
         a.zufall.wuerfe({2});
         QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
-        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 2 von ") + gesprochen);
+        QTRY_COMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf 2 von ") + gesprochen);
         for (QWidget* w : a.form.findChildren<QWidget*>()) {
             QVERIFY2(!hatRichtungszeichen(w->accessibleName()), qPrintable(w->objectName()));
             QVERIFY2(!hatRichtungszeichen(w->accessibleDescription()), qPrintable(w->objectName()));
@@ -703,7 +706,7 @@ private slots:
         Partie a;
         stelleUndWirf(a, {}, 2);
         const QString hilfe = a.form.accessibleDescription();
-        QVERIFY(hilfe.startsWith(QStringLiteral("Tasten:")));
+        QVERIFY(hilfe.startsWith(QStringLiteral("Tasten.")));
         QEvent an(QEvent::WindowActivate), aus(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(&a.form, &an);
         QCOMPARE(a.form.accessibleDescription(), hilfe);
@@ -753,9 +756,11 @@ private slots:
             QVERIFY2(!a.in<QWidget>(name)->isVisible(), name);
     }
 
-    // The three windows are windows to a screen reader, named by their
-    // titles, from the first moment Qt builds their interfaces (from Qt 6.8
-    // on, when the title is set); the rules stay a dialog.
+    // The three windows are windows to a screen reader from the first
+    // moment Qt builds their interfaces (from Qt 6.8 on, when the title is
+    // set), named by their titles in words a voice reads without
+    // punctuation ("*" and "-" would be spoken as "Stern" and "Strich");
+    // the titles on the screen stay as they are. The rules stay a dialog.
     void fensterRollen() {
         Startfenster start;
         Partie spiel;
@@ -765,15 +770,19 @@ private slots:
             const char* fall;
             QWidget* fenster;
             QAccessible::Role rolle;
-        } faelle[] = {{"Startfenster", &start, QAccessible::Window},
-                      {"Spielfenster", &spiel.form, QAccessible::Window},
-                      {"Statistik", &statistik, QAccessible::Window},
-                      {"Spielregeln", &regeln, QAccessible::Dialog}};
+            const char* titel;
+            const char* name;
+        } faelle[] = {
+            {"Startfenster", &start, QAccessible::Window, "Kegelhatz  *  Version 3.1", "Kegelhatz Version 3.1"},
+            {"Spielfenster", &spiel.form, QAccessible::Window, "Kegelhatz.  *    Version 3.1", "Kegelhatz Spiel"},
+            {"Statistik", &statistik, QAccessible::Window, "Statistik zu - Kegelhatz", "Statistik zu Kegelhatz"},
+            {"Spielregeln", &regeln, QAccessible::Dialog, "Spielregeln", "Spielregeln"}};
         for (const auto& f : faelle) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.fenster);
             QVERIFY2(i, f.fall);
             QVERIFY2(i->role() == f.rolle, f.fall);
-            QCOMPARE(i->text(QAccessible::Name), f.fenster->windowTitle());
+            QCOMPARE(f.fenster->windowTitle(), QString::fromUtf8(f.titel));
+            QCOMPARE(i->text(QAccessible::Name), QString::fromUtf8(f.name));
         }
     }
 
@@ -816,7 +825,7 @@ private slots:
         QTRY_VERIFY(kam(QAccessible::NameChanged, "DrawGrid3"));
         QVERIFY(kam(QAccessible::DescriptionChanged, "DrawGrid1"));
         QVERIFY(kam(QAccessible::TextUpdated, "DrawGrid1"));
-        QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf: 3 von ROT"));
+        QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf 3 von ROT"));
         QVERIFY(!a.in<QLabel>("tipsetzen")->accessibleDescription().isEmpty());
 
         ereignisse.clear();
@@ -824,7 +833,7 @@ private slots:
         QVERIFY(kam(QAccessible::NameChanged, "info"));
         QTRY_VERIFY(kam(QAccessible::NameChanged, "aktiverspieler"));
         QVERIFY(kam(QAccessible::NameChanged, "DrawGrid2"));
-        QCOMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug: GELB"));
+        QCOMPARE(a.in<QLabel>("aktiverspieler")->accessibleName(), QStringLiteral("Am Zug ist GELB"));
         QCOMPARE(a.in<QLabel>("tipsetzen")->accessibleDescription(), QString());
         // The choice left the focus on the board: its description stays as
         // it was read (a reader would read it after the announcement), and
@@ -840,13 +849,13 @@ private slots:
         QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(a.brett());
         QVERIFY(brett);
         QCOMPARE(brett->role(), QAccessible::Canvas);
-        QCOMPARE(brett->text(QAccessible::Description), QStringLiteral("Am Zug: GELB. Wurf: 3 von ROT."));
-        QCOMPARE(zugang::kopf(a.spiel()), QStringLiteral("Am Zug: GELB. Wurf: 3 von ROT."));
+        QCOMPARE(brett->text(QAccessible::Description), QStringLiteral("Am Zug ist GELB. Wurf 3 von ROT."));
+        QCOMPARE(zugang::kopf(a.spiel()), QStringLiteral("Am Zug ist GELB. Wurf 3 von ROT."));
         QAccessibleTextInterface* text = brett->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), zugang::brett(a.spiel()));
         QVERIFY(zugang::brett(a.spiel())
-                    .contains(QStringLiteral("GELB: 3 Kegel im Haus (Kegel 2, 3 und 4); Kegel 1 auf Feld 8;")));
+                    .contains(QStringLiteral("GELB. Im Haus Kegel 2, 3 und 4. Kegel 1 auf Feld 8.")));
 
         QTest::mouseClick(a.in<RadioGroup>("auto")->knopf(2), Qt::LeftButton);
         QAccessibleInterface* regler = QAccessible::queryAccessibleInterface(a.in<Shape>("klotz"));

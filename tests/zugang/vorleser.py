@@ -4,9 +4,13 @@
 Inside a D-Bus session with the accessibility bus (umgebung.py) and with a
 sound server (PulseAudio, PULSE_SERVER set by umgebung.py --ton), `Vorleser`
 starts speech-dispatcher (espeak-ng) on a socket of its own and Orca on its
-defaults: a fresh home and settings folders, German messages. Orca's debug
-log is written line by line, so what it has said so far can be read while
-it runs: `gesagt()` gives its speech lines in order.
+defaults for a German user: a fresh home and settings folders, German
+messages, its voice's language German (set in Orca's settings, as its
+preferences dialog sets it: the messages' language alone leaves the voice
+English), the punctuation level as Orca ships it. Orca's debug log is
+written line by line, so what it has said so far can be read while it runs:
+`gesagt()` gives its speech lines in order. speech-dispatcher logs what it
+sent to the voice, after its symbol tables (`stimmlog`, read by stimme.py).
 
 Run as `vorleser.py --orca LOG` this file is the small start-up that does
 that for Orca: it opens the log line-buffered before Orca's own start-up
@@ -15,6 +19,7 @@ runs. It also keeps this Orca out of the user's own: no process named
 beside another Orca of the same user.
 """
 
+import json
 import os
 import re
 import shutil
@@ -28,8 +33,9 @@ import xanzeige  # noqa: E402
 
 ORCA = "/usr/bin/orca"
 # "SPEECH OUTPUT: '<text>'", maybe a voice's name, then the voice's settings
-# (Orca 43 writes them right after the text, Orca 48 after a space).
-SPRACHZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?$")
+# (Orca 43 writes them right after the text, "None" for a voice of the
+# settings file, Orca 48 after a space).
+SPRACHZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?(?:\{.*\}|None))?$")
 # Each log line begins with its time of day: "03:53:01.638018 - ".
 ZEIT = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 
@@ -63,6 +69,23 @@ def orca_starten(log):
     sys.exit(g["main"]())
 
 
+def orca_einstellungen(ordner):
+    """Orca's settings file as its preferences leave it after choosing a
+    German voice and nothing else: the default voice's language "de"; every
+    other setting (punctuation "most", the rate) Orca's own default."""
+    os.makedirs(ordner, exist_ok=True)
+    # All four voices as Orca writes them: one left out loses its lines
+    # (names in capitals are spoken with the "uppercase" voice).
+    stimmen = {"default": {"established": True, "family": {"name": None, "lang": "de", "dialect": "",
+                                                           "variant": None}},
+               "uppercase": {"average-pitch": 7.0}, "hyperlink": {"established": False},
+               "system": {"established": False}}
+    with open(os.path.join(ordner, "user-settings.conf"), "w", encoding="utf-8") as f:
+        json.dump({"general": {"voices": stimmen}, "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": {"profile": ["Default", "default"], "voices": stimmen}}},
+                  f, indent=4)
+
+
 class Vorleser:
     """speech-dispatcher and Orca, started together and ended together."""
 
@@ -79,17 +102,23 @@ class Vorleser:
         for d in (heim, laufzeit):
             os.makedirs(d, mode=0o700, exist_ok=True)
         sock = os.path.join(laufzeit, "speechd.sock")
+        orca_einstellungen(os.path.join(heim, ".local", "share", "orca"))
         # Orca's defaults: nothing saved from an earlier run. German
         # messages without a German locale: Python's gettext reads LANGUAGE.
         self.env.update(HOME=heim, XDG_CONFIG_HOME=os.path.join(heim, ".config"),
                         XDG_DATA_HOME=os.path.join(heim, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(heim, ".cache"),
                         LANGUAGE="de", SPEECHD_ADDRESS="unix_socket:" + sock)
-        self.sprachlog = open(os.path.join(ordner, "speech-dispatcher.log"), "w+")
+        self.sprachlog = open(os.path.join(ordner, "speech-dispatcher.out"), "w+")
+        # Level 5: the text as it goes to the voice module, with the module's
+        # events (begun, sentence reached, ended or cut).
+        stimmordner = os.path.join(ordner, "stimme")
+        os.makedirs(stimmordner, exist_ok=True)
+        self.stimmlog = os.path.join(stimmordner, "speech-dispatcher.log")
         self.sprache = subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method",
              "unix_socket", "--socket-path", sock, "--pid-file", os.path.join(laufzeit, "pid"),
-             "--log-dir", ordner],
+             "--log-dir", stimmordner, "--log-level", "5"],
             env=self.env, stdout=self.sprachlog, stderr=subprocess.STDOUT)
         self.orca = None
         frist = time.monotonic() + 15
@@ -129,24 +158,40 @@ class Vorleser:
                                    if t else None)
         return self.sprache_bisher
 
-    def ruhig(self, stille=0.3, sekunden=15):
-        """Waits until Orca has worked off what it was sent: its log has not
-        grown for `stille` seconds. Orca answers each key only when its turn
-        comes in its queue, and the program gets the key only then; keys
-        faster than that pile up as they would under a player's fingers."""
+    @staticmethod
+    def _still(pfade, stille, sekunden):
+        """True once none of the files has grown for `stille` seconds, False
+        when they still grow after `sekunden`."""
         frist = time.monotonic() + sekunden
-        groesse, seit = -1, time.monotonic()
+        groesse, seit = None, time.monotonic()
         while time.monotonic() < frist:
-            try:
-                jetzt = os.path.getsize(self.log)
-            except OSError:
-                jetzt = 0
+            jetzt = []
+            for pfad in pfade:
+                try:
+                    jetzt.append(os.path.getsize(pfad))
+                except OSError:
+                    jetzt.append(0)
             if jetzt != groesse:
                 groesse, seit = jetzt, time.monotonic()
             elif time.monotonic() - seit >= stille:
                 return True
             time.sleep(0.05)
         return False
+
+    def ruhig(self, stille=0.3, sekunden=15):
+        """Waits until Orca has worked off what it was sent: its log has not
+        grown for `stille` seconds. Orca answers each key only when its turn
+        comes in its queue, and the program gets the key only then; keys
+        faster than that pile up as they would under a player's fingers."""
+        return self._still((self.log,), stille, sekunden)
+
+    def stimme_still(self, stille=0.4, sekunden=40):
+        """Waits until the voice has said what it was given, as a blind
+        player waits before the next key (which would cut it): Orca's log
+        and speech-dispatcher's have not grown for `stille` seconds (the
+        latter logs every stretch of sound while the voice speaks). False
+        when the voice still spoke after `sekunden`."""
+        return self._still((self.log, self.stimmlog), stille, sekunden)
 
     def bereit(self, sekunden=60):
         """Waits until Orca speaks (its welcome); False when it does not."""

@@ -49,6 +49,11 @@ from pyatspi import (  # noqa: E402
 START_TITEL = "Kegelhatz  *  Version 3.1"
 SPIEL_TITEL = "Kegelhatz.  *    Version 3.1"
 STAT_TITEL = "Statistik zu - Kegelhatz"
+# The windows as a screen reader names them: their titles in words, the
+# punctuation a voice would read aloud left out.
+START_NAME = "Kegelhatz Version 3.1"
+SPIEL_NAME = "Kegelhatz Spiel"
+STAT_NAME = "Statistik zu Kegelhatz"
 FARBE = {1: "Rot", 2: "Gelb", 3: "Grün", 4: "Blau"}
 
 
@@ -67,20 +72,30 @@ def rein(text):
     return text.translate(RICHTUNGSZEICHEN)
 
 
+def rufname(z, p):
+    return rein(z["spieler"][p - 1]["name"]).strip() or FARBE[p]
+
+
+def dabei(z, q):
+    sp = z["spieler"][q - 1]
+    return sp["art"] != 2 or all(f[0] == 2 for f in sp["figuren"])
+
+
 def spieler(z, p):
+    """The name; the colour after it only where another seat in the game
+    has the same name."""
     if not 1 <= p <= 4:
         return ""
-    name = rein(z["spieler"][p - 1]["name"]).strip()
-    farbe = FARBE[p]
-    if not name:
-        return farbe
-    if name.casefold() == farbe.casefold():
+    name = rufname(z, p)
+    if name.casefold() == FARBE[p].casefold():
         return name
-    return "%s (%s)" % (name, farbe)
+    if any(q != p and dabei(z, q) and rufname(z, q).casefold() == name.casefold() for q in range(1, 5)):
+        return "%s %s" % (name, FARBE[p])
+    return name
 
 
 def wurf(z):
-    return "Wurf: %d" % z["augenzahl"] if z["wurfzahl"] > 0 else ""
+    return "Wurf %d" % z["augenzahl"] if z["wurfzahl"] > 0 else ""
 
 
 def wurf_von(z):
@@ -90,7 +105,7 @@ def wurf_von(z):
 
 
 def am_zug(z):
-    return "Am Zug: " + spieler(z, z["aktiverspieler"]) if z["aktiverspieler"] else ""
+    return "Am Zug ist " + spieler(z, z["aktiverspieler"]) if z["aktiverspieler"] else ""
 
 
 def geworfen_von(z):
@@ -139,7 +154,7 @@ def zug(z, k):
     if art == "feld":
         b = z["feld"][wo - 1][0]
         if b and b != p:
-            schlag = ", wirft " + spieler(z, b)
+            schlag = ", wirft %s raus" % spieler(z, b)
     if ort == 0:
         return "Kegel %d aus dem Haus auf Feld %d%s" % (k, wo, schlag)
     if ort == 1 and art == "ziel":
@@ -159,16 +174,14 @@ def stellung(z, p):
     bahn = sorted((k for k in range(1, 5) if figur(z, p, k)[0] == 1),
                   key=lambda k: schritte(z, p, figur(z, p, k)[1]))
     belegt = [str(q) for q in range(1, 5) if sp["ziel"][q - 1]]
-    wer = spieler(z, p) + ": "
+    wer = spieler(z, p) + ". "
     if len(belegt) == 4:
-        return wer + "alle Kegel im Ziel."
-    teile = ["keiner im Haus" if not haus else
-             "1 Kegel im Haus (Kegel %s)" % haus[0] if len(haus) == 1 else
-             "%d Kegel im Haus (Kegel %s)" % (len(haus), aufzaehlung(haus))]
+        return wer + "Alle Kegel im Ziel."
+    teile = ["Keiner im Haus" if not haus else "Im Haus Kegel %s" % aufzaehlung(haus)]
     teile.append(", ".join("Kegel %d auf Feld %d" % (k, figur(z, p, k)[1]) for k in bahn)
-                 or "keiner auf der Bahn")
-    teile.append("im Ziel Platz %s belegt" % aufzaehlung(belegt) if belegt else "Ziel leer")
-    return wer + "; ".join(teile) + "."
+                 or "Keiner auf der Bahn")
+    teile.append("Im Ziel auf Platz %s" % aufzaehlung(belegt) if belegt else "Ziel leer")
+    return wer + ". ".join(teile) + "."
 
 
 def kopf(z):
@@ -183,15 +196,15 @@ def kopf(z):
 
 def brett(z):
     """The board's text: the head, the choice, every player's pieces."""
-    zeilen = [stellung(z, p) for p in range(1, 5)
-              if z["spieler"][p - 1]["art"] != 2 or all(f[0] == 2 for f in z["spieler"][p - 1]["figuren"])]
+    zeilen = [stellung(z, p) for p in range(1, 5) if dabei(z, p)]
     if not zeilen:
         return "Kein Spiel."
     vorne = [kopf(z)] if kopf(z) else []
     wahl = waehlbar(z)
     if wahl:
-        vorne.append("Wähle einen Kegel:")
-        vorne += [zug(z, k) + "." for k in wahl]
+        vorne.append("Wähle einen Kegel.")
+        # In the order of the keys, as the choice is said.
+        vorne += [zug(z, k) + "." for k in sorted(wahl)]
     return "\n".join(vorne + zeilen)
 
 
@@ -324,7 +337,7 @@ SPIELFENSTER = [(ROLE_CANVAS, "Spielbrett"), (ROLE_PANEL, "autom."), (ROLE_PANEL
                 (ROLE_RADIO_BUTTON, "an"), (ROLE_LABEL, "Am Zug ist"), (ROLE_LABEL, "eine"),
                 (ROLE_PUSH_BUTTON, "würfeln"), (ROLE_PUSH_BUTTON, "Spielende"),
                 (ROLE_SEPARATOR, "Rahmen des Spielbretts"), (ROLE_SEPARATOR, "Rahmen des Kegels am Zug"),
-                (ROLE_SEPARATOR, "Trennlinie"), (ROLE_SEPARATOR, "Schiene des Tempo-Reglers"),
+                (ROLE_SEPARATOR, "Trennlinie"), (ROLE_SEPARATOR, "Schiene des Temporeglers"),
                 (ROLE_SLIDER, "Tempo 60 von 100")]
 STATISTIKFENSTER = [(ROLE_TABLE, "Statistik des Spiels"), (ROLE_PUSH_BUTTON, "weiter"),
                     (ROLE_LABEL, "ROT :"), (ROLE_LABEL, "GELB :"), (ROLE_LABEL, "GRÜN :"), (ROLE_LABEL, "BLAU :")]
@@ -527,7 +540,7 @@ def pixel(datei, x, y, b, h, env):
 
 def spiele(prog, tasten, bilder):
     prog.anwendung()
-    start = prog.fenster(START_TITEL)
+    start = prog.fenster(START_NAME)
     pruefe_baum(start, STARTFENSTER)
     for f in FARBE.values():
         gruppe = finde(start, ROLE_PANEL, "Spieler " + f)
@@ -555,7 +568,7 @@ def spiele(prog, tasten, bilder):
     tasten.fokus_auf("Kegelhatz")
     tasten("Return")
 
-    spiel = prog.fenster(SPIEL_TITEL)
+    spiel = prog.fenster(SPIEL_NAME)
     tasten.fokus_auf(SPIEL_TITEL)
     prog.warte(lambda: prog.zustand()["fokus"] == "wuerfeln", "der Fokus auf \"würfeln\"")
     pruefe_baum(spiel, SPIELFENSTER)
@@ -609,7 +622,7 @@ def spiele(prog, tasten, bilder):
         raise Fehler("zu wenige Wahlen im Spiel (%d)" % partie.wahlen)
     print("%d Würfe, %d Wahlen, Texte %d-mal gelesen" % (z["wurfzahl"], partie.wahlen, partie.gelesen))
 
-    stat = prog.fenster(STAT_TITEL)
+    stat = prog.fenster(STAT_NAME)
     pruefe_baum(stat, STATISTIKFENSTER)
     tabelle = finde(stat, ROLE_TABLE, "Statistik des Spiels").queryTable()
     kopf = [tabelle.getAccessibleAt(0, c).name for c in range(5)]
@@ -618,7 +631,7 @@ def spiele(prog, tasten, bilder):
     tasten.fokus_auf(STAT_TITEL)
     prog.warte(lambda: prog.zustand()["fokus"] == "Button1", "der Fokus auf \"weiter\"")
     tasten("space")
-    start = prog.fenster(START_TITEL)
+    start = prog.fenster(START_NAME)
     aktion(finde(start, ROLE_PUSH_BUTTON, "Ende"))
     fehler = xanzeige.nach_ende(prog.proc)
     if fehler:

@@ -28,7 +28,7 @@
 #include "spiel.h"
 #include "spielfenster.h"
 #include "tempo.h"
-#include "zugang.h"
+#include "tastatur.h"
 
 using namespace kegelhatz;
 
@@ -38,19 +38,19 @@ QJsonObject zustand(Anwendung& a) {
     Spielfenster& f = a.spielfenster();
     const Spiel& s = f.spiel();
     QJsonObject o;
-    o[QStringLiteral("ende")] = s.ende();
+    o[QStringLiteral("ende")] = s.ende() ? 1 : 0;
     o[QStringLiteral("amzug")] = s.amzug();
     o[QStringLiteral("wurfzahl")] = s.wurfzahl();
     o[QStringLiteral("augenzahl")] = s.augenzahl();
-    o[QStringLiteral("aktiverspieler")] = s.aktiverspieler();
-    o[QStringLiteral("nextspieler")] = s.nextspieler();
+    o[QStringLiteral("aktiverspieler")] = s.amzugGezeigt();
+    o[QStringLiteral("nextspieler")] = s.werfer();
     o[QStringLiteral("wuerfeln")] = s.wuerfelnEnabled();
     o[QStringLiteral("tipsetzen")] = f.findChild<QLabel*>(QStringLiteral("tipsetzen"))->text();
     o[QStringLiteral("info")] = f.findChild<QLabel*>(QStringLiteral("info"))->text();
     o[QStringLiteral("gesetzt")] = s.gesetzt();
     QJsonArray spieler;
     for (int p = 1; p <= 4; ++p) {
-        const TSpieler& sp = s.spieler(size_t(p));
+        const Teilnehmer& sp = s.spieler(size_t(p));
         QJsonObject j;
         j[QStringLiteral("name")] = QString::fromStdString(sp.name);
         j[QStringLiteral("art")] = sp.art;
@@ -84,9 +84,9 @@ QJsonObject zustand(Anwendung& a) {
         fokus ? (fokus->parentWidget() ? fokus->parentWidget()->objectName() + QLatin1Char('/')
                                        : QString()) + fokus->objectName()
               : QString();
-    o[QStringLiteral("cursor")] = f.zugang().cursorFigur();
-    o[QStringLiteral("cursorSichtbar")] = f.zugang().cursorRahmen()->isVisible();
-    const QPoint ort = f.zugang().cursorRahmen()->mapToGlobal(QPoint(0, 0));
+    o[QStringLiteral("cursor")] = f.tastatur().cursorFigur();
+    o[QStringLiteral("cursorSichtbar")] = f.tastatur().cursorRahmen()->isVisible();
+    const QPoint ort = f.tastatur().cursorRahmen()->mapToGlobal(QPoint(0, 0));
     o[QStringLiteral("cursorOrt")] = QJsonArray{ort.x(), ort.y()};
     o[QStringLiteral("tempo")] = f.tempo().wert();
     o[QStringLiteral("ansage")] = f.ansage().zuletzt();
@@ -126,11 +126,11 @@ public:
                 else
                     neu({{"art", "zug"}, {"p", p}, {"k", k}, {"von", vorher}, {"nach", jetzt}});
             }
-        if (s_.aktiverspieler() != aktiv_ && s_.aktiverspieler() != 0 && s_.ende() == 0)
-            neu({{"art", "amzug"}, {"p", s_.aktiverspieler()}, {"n", s_.wurfzahl()}});
+        if (s_.amzugGezeigt() != aktiv_ && s_.amzugGezeigt() != 0 && !s_.ende())
+            neu({{"art", "amzug"}, {"p", s_.amzugGezeigt()}, {"n", s_.wurfzahl()}});
         for (int p = 1; p <= 4; ++p)
-            if (s_.stat(size_t(p)).platz != platz_[size_t(p)])
-                neu({{"art", "platz"}, {"p", p}, {"platz", s_.stat(size_t(p)).platz}});
+            if (s_.stat(size_t(p)).rang != platz_[size_t(p)])
+                neu({{"art", "platz"}, {"p", p}, {"platz", s_.stat(size_t(p)).rang}});
         merke();
     }
 
@@ -150,9 +150,9 @@ private:
     void merke() {
         wurfzahl_ = s_.wurfzahl();
         amzug_ = s_.amzug();
-        aktiv_ = s_.aktiverspieler();
+        aktiv_ = s_.amzugGezeigt();
         for (int p = 1; p <= 4; ++p) {
-            platz_[size_t(p)] = s_.stat(size_t(p)).platz;
+            platz_[size_t(p)] = s_.stat(size_t(p)).rang;
             for (int k = 1; k <= 4; ++k) plaetze_[size_t(p)][size_t(k)] = stand(s_, p, k);
         }
     }

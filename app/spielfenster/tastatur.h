@@ -1,16 +1,19 @@
-// The game window by keyboard and by ear: keys 1 to 4 and a keyboard cursor
-// on the board choose a piece through the game's one guarded choice, "+"
-// and "-" set the speed, M, A, G and U ask the board (auskunft.h), a
-// choice that is due takes the keyboard focus to the board (where it stays,
-// Space throwing there as "würfeln" does), and what the window shows is
-// given to screen readers as names and descriptions. The focus moves only
-// when the player must act: while "würfeln" is disabled it is parked on
-// nothing, not handed on.
+// The game window by keyboard and by ear: one key table (below) says which
+// key does what, where, and in which words; keys 1 to 4 and a keyboard
+// cursor on the board choose a piece through the game's one guarded
+// choice, "+" and "-" set the speed, M, A, G and U ask the board
+// (auskunft.h), a choice that is due takes the keyboard focus to the board
+// (where it stays, Space throwing there as "würfeln" does), and what the
+// window shows is given to screen readers as names and descriptions. The
+// focus moves only when the player must act: while "würfeln" is disabled it
+// is parked on nothing, not handed on.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -26,6 +29,54 @@ class Spiel;
 class Tempo;
 class Zeichenflaeche;
 
+// What a key of the game window does.
+enum class Tastenwirkung : uint8_t {
+    figur,        // chooses the piece of its number (1 to 4)
+    zurueck,      // the cursor to the previous piece that may move
+    vor,          // the cursor to the next one
+    ziehen,       // moves the cursor's piece; outside a choice, throws
+    schneller,    // the automatic throws faster
+    langsamer,    // and slower
+    meineKegel,   // the questions to the board (auskunft.h)
+    andere,
+    gefahr,
+    ueberblick,
+};
+
+// Where a key works: anywhere in the window (keys the focused control
+// leaves alone), or only while the board has the focus.
+enum class Tastenbereich : uint8_t { fenster, brett };
+
+// One row of the key table: the keys (Qt::Key, 0 where unused), their name
+// as the key help and the rules say it, the German word a letter stands
+// for, where and what they do, and the key help's words for them (empty
+// where the row before says them already; `anschluss`: they continue the
+// row before's sentence). The dispatch, the window's key help and the
+// rules' key list (checked by a test) all follow it.
+struct Tastenbelegung {
+    std::array<int, 4> tasten{};
+    const char* name = "";
+    const char* merkwort = "";
+    Tastenbereich bereich = Tastenbereich::fenster;
+    Tastenwirkung wirkung = Tastenwirkung::figur;
+    const char* hilfe = "";
+    bool anschluss = false;
+};
+
+namespace tastatur {
+
+// The key table, in the order of the key help.
+std::span<const Tastenbelegung> belegung();
+// The row for key `taste` (without modifiers) in `bereich`; nullptr for a
+// key the table does not have there.
+const Tastenbelegung* fuer(int taste, Tastenbereich bereich);
+// The window's key help, as read with its description, a sentence each:
+// "Tasten. 1 bis 4 wählen bei SETZEN einen Kegel, …. Jederzeit M meine
+// Kegel, …."
+QString hilfe();
+
+}  // namespace tastatur
+
 // The game window's controls this helper reads, names and moves the focus
 // among, handed over by the window.
 struct Spielfensterteile {
@@ -36,11 +87,11 @@ struct Spielfensterteile {
     QPushButton* wuerfeln = nullptr;
     QPushButton* spielende = nullptr;
     RadioGroup* automatik = nullptr;
-    RadioGroup* kommentar = nullptr;
+    RadioGroup* tonwahl = nullptr;
     Shape* brettrahmen = nullptr;
     Shape* kegelrahmen = nullptr;
     Shape* trennlinie = nullptr;
-    Shape* spur = nullptr;
+    Shape* schiene = nullptr;
     Shape* klotz = nullptr;
     QLabel* aktiverspieler = nullptr;
     QLabel* geworfen = nullptr;  // `next`
@@ -48,11 +99,11 @@ struct Spielfensterteile {
     QLabel* info = nullptr;
 };
 
-class Zugang : public QObject {
+class Tastatur : public QObject {
     Q_OBJECT
 
 public:
-    Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage);
+    Tastatur(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage);
 
     // A new game: the keyboard help is given once more.
     void neuesSpiel();
@@ -86,6 +137,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Does what the row says; false when the key does nothing here.
+    bool tue(const Tastenbelegung& t, int taste);
+    bool sageAntwort(const QString& antwort);
     void zeigeCursor();
     void bewegeCursor(int schritt);
     void pruefeWahl();

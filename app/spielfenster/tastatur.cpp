@@ -1,4 +1,4 @@
-#include "zugang.h"
+#include "tastatur.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "brett.h"
 #include "brettbild.h"
 #include "namen.h"
+#include "objektnamen.h"
 #include "radiogroup.h"
 #include "shape.h"
 #include "spiel.h"
@@ -30,13 +32,8 @@ constexpr int rand = 3;
 
 const QString brettname = QStringLiteral("Spielbrett");
 
-const QString tastenhilfe = QStringLiteral(
-    "Tasten: 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett auch Pfeiltasten und "
-    "Leertaste; sonst würfelt dort die Leertaste; + und − ändern das Tempo; jederzeit ") +
-    auskunft::tastenText();
-
 const QString wahlhilfe = QStringLiteral(
-    "Kegel wählen: Tasten 1 bis 4, oder auf dem Spielbrett Pfeiltasten und Leertaste");
+    "Kegel wählen mit den Tasten 1 bis 4 oder auf dem Spielbrett mit Pfeiltasten und Leertaste");
 
 // A black ring with a white one inside it, around one cell of the board:
 // it shows on sand and on every colour of piece, and leaves the cell's own
@@ -45,7 +42,7 @@ const QString wahlhilfe = QStringLiteral(
 class Cursorrahmen : public QWidget {
 public:
     explicit Cursorrahmen(QWidget* eltern) : QWidget(eltern) {
-        setObjectName(QStringLiteral("tastaturcursor"));
+        setObjectName(QLatin1String(objektname::spiel::tastaturcursor));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         resize(zellgroesse + 2 * rand, zellgroesse + 2 * rand);
@@ -70,11 +67,69 @@ bool ohneBefehlstaste(const QKeyEvent* e) {
     return !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+using B = Tastenbereich;
+using W = Tastenwirkung;
+
+// A new key is a new row (a new effect also a case in Tastatur::tue); the
+// rules' key list must name it (a test checks).
+const Tastenbelegung tabelle[] = {
+    {{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}, "1 bis 4", "", B::fenster, W::figur,
+     "1 bis 4 wählen bei SETZEN einen Kegel"},
+    {{Qt::Key_Left, Qt::Key_Up}, "Pfeiltasten", "", B::brett, W::zurueck,
+     "auf dem Spielbrett auch Pfeiltasten und Leertaste", true},
+    {{Qt::Key_Right, Qt::Key_Down}, "Pfeiltasten", "", B::brett, W::vor},
+    {{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, "Leertaste oder Eingabetaste", "", B::brett, W::ziehen,
+     "Sonst würfelt dort die Leertaste"},
+    {{Qt::Key_Plus}, "Plus", "", B::fenster, W::schneller, "Plus und Minus ändern das Tempo"},
+    {{Qt::Key_Minus}, "Minus", "", B::fenster, W::langsamer},
+    {{Qt::Key_M}, "M", "meine Kegel", B::fenster, W::meineKegel},
+    {{Qt::Key_A}, "A", "andere Spieler", B::fenster, W::andere},
+    {{Qt::Key_G}, "G", "Gefahr", B::fenster, W::gefahr},
+    {{Qt::Key_U}, "U", "Überblick", B::fenster, W::ueberblick},
+};
+static_assert(figuren == 4, "the keys 1 to 4 choose the pieces");
+
+bool istFrage(W w) { return w == W::meineKegel || w == W::andere || w == W::gefahr || w == W::ueberblick; }
+
 }  // namespace
 
-Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage)
+namespace tastatur {
+
+std::span<const Tastenbelegung> belegung() { return tabelle; }
+
+const Tastenbelegung* fuer(int taste, Tastenbereich bereich) {
+    // 0 is no key (text typed through an input method) and fills the rows'
+    // unused places.
+    if (taste == 0) return nullptr;
+    for (const Tastenbelegung& t : tabelle)
+        if (t.bereich == bereich && std::find(t.tasten.begin(), t.tasten.end(), taste) != t.tasten.end())
+            return &t;
+    return nullptr;
+}
+
+QString hilfe() {
+    QStringList teile, fragen;
+    for (const Tastenbelegung& t : tabelle) {
+        // The questions work at any moment: said together at the end.
+        if (istFrage(t.wirkung)) {
+            fragen << QString::fromUtf8(t.name) + QLatin1Char(' ') + QString::fromUtf8(t.merkwort);
+            continue;
+        }
+        if (*t.hilfe == '\0') continue;
+        if (t.anschluss && !teile.isEmpty())
+            teile.last() += worte::zusatz(QString::fromUtf8(t.hilfe));
+        else
+            teile << QString::fromUtf8(t.hilfe);
+    }
+    if (!fragen.isEmpty()) teile << QStringLiteral("Jederzeit ") + worte::reihe(fragen);
+    return worte::satz(worte::ueber(QStringLiteral("Tasten"), worte::glieder(teile)));
+}
+
+}  // namespace tastatur
+
+Tastatur::Tastatur(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage)
     : QObject(teile.fenster), teile_(teile), spiel_(spiel), tempo_(tempo), ansage_(ansage) {
-    setObjectName(QStringLiteral("zugang"));
+    setObjectName(QStringLiteral("tastatur"));
     barrierefrei::alsBrett(teile.brett, [this] { return beschreibung_; });
     barrierefrei::alsRegler(
         teile.klotz, [&tempo] { return tempo.wert(); }, [&tempo](int p) { tempo.setze(p); });
@@ -104,24 +159,24 @@ Zugang::Zugang(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansag
     richteNamenEin();
 }
 
-bool Zugang::brettHatFokus() const {
+bool Tastatur::brettHatFokus() const {
     return teile_.fenster->focusWidget() == teile_.brett;
 }
 
-uint8_t Zugang::cursorFigur() const {
+uint8_t Tastatur::cursorFigur() const {
     return brettHatFokus() && spiel_.wahlOffen() ? cursor_ : 0;
 }
 
-void Zugang::waehleFigur(uint8_t k) {
+void Tastatur::waehleFigur(uint8_t k) {
     if (k < 1 || k > figuren) return;
     if (spiel_.wahlOffen() && !spiel_.beweglich(k)) {
-        ansage_.sage(QStringLiteral("Kegel %1 kann nicht ziehen.").arg(k));
+        ansage_.sage(worte::satz(worte::kegel(k) + QStringLiteral(" kann nicht ziehen")));
         return;
     }
     spiel_.waehle(k);
 }
 
-void Zugang::zeigeCursor() {
+void Tastatur::zeigeCursor() {
     const std::vector<uint8_t> wahl = zugang::waehlbar(spiel_);
     if (wahl.empty())
         cursor_ = 0;
@@ -140,7 +195,7 @@ void Zugang::zeigeCursor() {
     rahmen_->update();
 }
 
-void Zugang::bewegeCursor(int schritt) {
+void Tastatur::bewegeCursor(int schritt) {
     const std::vector<uint8_t> wahl = zugang::waehlbar(spiel_);
     if (wahl.empty()) return;
     const auto hier = std::find(wahl.begin(), wahl.end(), cursor_);
@@ -150,11 +205,11 @@ void Zugang::bewegeCursor(int schritt) {
     cursorBewegt_ = true;
     zeigeCursor();
     barrierefrei::benenne(teile_.brett,
-                          brettname + QStringLiteral(", ") + zugang::zug(spiel_, cursor_));
+                          brettname + worte::zusatz(zugang::zug(spiel_, cursor_)));
     ansage_.sage(zugang::zug(spiel_, cursor_));
 }
 
-void Zugang::wuerfelnSchalten(bool an) {
+void Tastatur::wuerfelnSchalten(bool an) {
     QWidget* fenster = teile_.fenster;
     if (an) {
         teile_.wuerfeln->setEnabled(true);
@@ -178,7 +233,7 @@ void Zugang::wuerfelnSchalten(bool an) {
     teile_.wuerfeln->setEnabled(false);
 }
 
-void Zugang::pruefeWahl() {
+void Tastatur::pruefeWahl() {
     const bool offen = spiel_.wahlOffen();
     if (offen == wahlOffen_) return;
     wahlOffen_ = offen;
@@ -192,7 +247,7 @@ void Zugang::pruefeWahl() {
     }
 }
 
-bool Zugang::eventFilter(QObject* o, QEvent* e) {
+bool Tastatur::eventFilter(QObject* o, QEvent* e) {
     if (o == teile_.klotz) {
         if (e->type() == QEvent::Show) aktualisiere();
         return false;
@@ -208,29 +263,8 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (!ohneBefehlstaste(k)) return false;
-        switch (k->key()) {
-            case Qt::Key_Left:
-            case Qt::Key_Up:
-                bewegeCursor(-1);
-                return true;
-            case Qt::Key_Right:
-            case Qt::Key_Down:
-                bewegeCursor(1);
-                return true;
-            case Qt::Key_Space:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                // Outside a choice the board throws as "würfeln" does: the
-                // focus stays here after a choice, and nothing is read
-                // again on the way back to the button.
-                if (cursorFigur() != 0)
-                    waehleFigur(cursorFigur());
-                else if (!spiel_.wahlOffen() && teile_.wuerfeln->isEnabled())
-                    teile_.wuerfeln->click();
-                return true;
-            default:
-                return false;
-        }
+        const Tastenbelegung* t = tastatur::fuer(k->key(), Tastenbereich::brett);
+        return t && tue(*t, k->key());
     }
     if (o == teile_.fenster) {
         // The keyboard help is read with the window's description when the
@@ -243,25 +277,59 @@ bool Zugang::eventFilter(QObject* o, QEvent* e) {
         // Keys the focused control left alone arrive here.
         auto* k = static_cast<QKeyEvent*>(e);
         if (!ohneBefehlstaste(k)) return false;
-        if (k->key() >= Qt::Key_1 && k->key() < Qt::Key_1 + figuren) {
-            waehleFigur(uint8_t(k->key() - Qt::Key_0));
-            return true;
-        }
-        // The board asked, at any moment.
-        if (auskunft::beantworte(spiel_, *k, ansage_)) return true;
-        if (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) {
-            tempo_.schritt(k->key() == Qt::Key_Plus ? 1 : -1);
-            return true;
-        }
+        const Tastenbelegung* t = tastatur::fuer(k->key(), Tastenbereich::fenster);
+        return t && tue(*t, k->key());
     }
     return false;
 }
 
-void Zugang::neuesSpiel() {
+bool Tastatur::tue(const Tastenbelegung& t, int taste) {
+    switch (t.wirkung) {
+        case W::figur:
+            waehleFigur(uint8_t(taste - Qt::Key_0));
+            return true;
+        case W::zurueck:
+        case W::vor:
+            bewegeCursor(t.wirkung == W::vor ? 1 : -1);
+            return true;
+        case W::ziehen:
+            // Outside a choice the board throws as "würfeln" does: the
+            // focus stays here after a choice, and nothing is read again on
+            // the way back to the button.
+            if (cursorFigur() != 0)
+                waehleFigur(cursorFigur());
+            else if (!spiel_.wahlOffen() && teile_.wuerfeln->isEnabled())
+                teile_.wuerfeln->click();
+            return true;
+        case W::schneller:
+        case W::langsamer:
+            tempo_.schritt(t.wirkung == W::schneller ? 1 : -1);
+            return true;
+        case W::meineKegel:
+            return sageAntwort(auskunft::meineKegel(spiel_));
+        case W::andere:
+            return sageAntwort(auskunft::andere(spiel_));
+        case W::gefahr:
+            return sageAntwort(auskunft::gefahr(spiel_));
+        case W::ueberblick:
+            return sageAntwort(auskunft::ueberblick(spiel_));
+    }
+    return false;
+}
+
+bool Tastatur::sageAntwort(const QString& antwort) {
+    // A question without an answer (no seat is "mine") leaves the key to
+    // the window.
+    if (antwort.isEmpty()) return false;
+    ansage_.sage(antwort);
+    return true;
+}
+
+void Tastatur::neuesSpiel() {
     hilfeGegeben_ = false;
     wahlOffen_ = false;
     cursor_ = 0;
-    barrierefrei::beschreibe(teile_.fenster, tastenhilfe);
+    barrierefrei::beschreibe(teile_.fenster, tastatur::hilfe());
     // A game begins on "würfeln", which came on only once the announcement
     // of who begins was read; the window may have put the focus elsewhere
     // while it was off.
@@ -270,7 +338,7 @@ void Zugang::neuesSpiel() {
     aktualisiere();
 }
 
-void Zugang::aktualisiere() {
+void Tastatur::aktualisiere() {
     pruefeWahl();
     zeigeCursor();
     if (meldungOffen_) return;
@@ -281,17 +349,17 @@ void Zugang::aktualisiere() {
     });
 }
 
-void Zugang::richteNamenEin() {
-    barrierefrei::beschreibe(teile_.fenster, tastenhilfe);
+void Tastatur::richteNamenEin() {
+    barrierefrei::beschreibe(teile_.fenster, tastatur::hilfe());
     barrierefrei::beschreibe(teile_.spielende, QStringLiteral("Beendet das Spiel"));
     barrierefrei::beschreibe(teile_.wuerfeln, QStringLiteral("Würfelt für den Spieler am Zug"));
     barrierefrei::beschreibe(
         teile_.automatik,
-        QStringLiteral("Automatisch würfeln: aus, halb (nur für den Computer) oder voll"));
-    barrierefrei::beschreibe(teile_.kommentar,
+        QStringLiteral("Automatisch würfeln, aus, halb nur für den Computer, oder voll"));
+    barrierefrei::beschreibe(teile_.tonwahl,
                              QStringLiteral("Ton beim Hinauswerfen eines Kegels"));
     barrierefrei::beschreibe(teile_.klotz,
-                             QStringLiteral("Schneller mit der Taste +, langsamer mit der Taste −, "
+                             QStringLiteral("Schneller mit der Taste Plus, langsamer mit der Taste Minus, "
                                             "in Schritten von 5"));
     barrierefrei::beschreibe(teile_.kegelAmZug, QStringLiteral("Kegel des Spielers am Zug"));
     barrierefrei::beschreibe(teile_.wuerfel, QStringLiteral("Würfel"));
@@ -299,12 +367,12 @@ void Zugang::richteNamenEin() {
     barrierefrei::benenne(teile_.brettrahmen, QStringLiteral("Rahmen des Spielbretts"));
     barrierefrei::benenne(teile_.kegelrahmen, QStringLiteral("Rahmen des Kegels am Zug"));
     barrierefrei::benenne(teile_.trennlinie, QStringLiteral("Trennlinie"));
-    barrierefrei::benenne(teile_.spur, QStringLiteral("Schiene des Tempo-Reglers"));
+    barrierefrei::benenne(teile_.schiene, QStringLiteral("Schiene des Temporeglers"));
     barrierefrei::benenne(rahmen_, QStringLiteral("Tastaturcursor"));
     melde();
 }
 
-void Zugang::melde(bool fokusWechsel) {
+void Tastatur::melde(bool fokusWechsel) {
     const Spiel& s = spiel_;
     barrierefrei::benenne(teile_.wuerfel, zugang::wurfVon(s));
     const QString amZug = zugang::amZug(s);
@@ -317,7 +385,7 @@ void Zugang::melde(bool fokusWechsel) {
 
     const uint8_t k = cursorBewegt_ ? cursorFigur() : 0;
     barrierefrei::benenne(
-        teile_.brett, k != 0 ? brettname + QStringLiteral(", ") + zugang::zug(s, k) : brettname);
+        teile_.brett, brettname + worte::zusatz(k != 0 ? zugang::zug(s, k) : QString()));
     // The description is read whenever the board takes the focus, also
     // when a choice brings it there: one short line. The whole position is
     // the board's text. While the board keeps the focus between choices it
