@@ -92,13 +92,13 @@ void Spiel::ausfuehren(uint8_t k) {
     spieler_[p].wert = stellung_.wert(p);
     bewegt_ = true;
     gesetzt_ = k;
+    letzterZug_ = {p, k, platzAus(vorher.ort, vorher.pos), stellung_.platz(p, k), opfer.p, opfer.k};
 
     versuch_ = 0;
 
     if (anzeige_) {
-        // The move as it happened, put together only for a window.
         bericht_.gezogen = true;
-        bericht_.zug = {p, k, platzAus(vorher.ort, vorher.pos), stellung_.platz(p, k), opfer.p, opfer.k};
+        bericht_.zug = letzterZug_;
     }
 
     if (!fertig(p)) {

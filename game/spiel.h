@@ -112,6 +112,9 @@ public:
     bool bewegt() const { return bewegt_; }
     // The piece moved by the last throw (0: none). Read by the simulator.
     uint8_t gesetzt() const { return gesetzt_; }
+    // That move as it happened, with its capture; only while gesetzt() is
+    // not 0.
+    const Zug& letzterZug() const { return letzterZug_; }
     // The turn as a display shows it: whose turn it is once a game has been
     // set up (0 before), and who made the last throw since (0: nobody yet;
     // the label `next` names that seat).
@@ -250,6 +253,7 @@ private:
     int32_t augenzahl_ = 0;
     bool bewegt_ = false;
     uint8_t gesetzt_ = 0;
+    Zug letzterZug_{};
     bool eingerichtet_ = false;
     uint8_t werfer_ = 0;
     // The report of the throw or choice being handled (with a window only).

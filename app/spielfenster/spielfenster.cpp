@@ -99,7 +99,7 @@ Spielfenster::Spielfenster(QWidget* parent)
     teile.tipsetzen = tipsetzen_;
     teile.info = info_;
     ansager_ = std::make_unique<Ansager>(*ansage_);
-    tastatur_ = new Tastatur(teile, spiel_, *tempo_, *ansage_);
+    tastatur_ = new Tastatur(teile, spiel_, *tempo_, *ansage_, *ansager_);
 
     // The sound is optional: a missing or broken file is no reason not to
     // play. The capture sounds are read here, once, and kept: a capture

@@ -11,6 +11,7 @@
 #include "brettbild.h"
 #include "tempo.h"
 #include "spielfenster.h"
+#include "tastatur.h"
 
 namespace kegelhatz {
 
@@ -49,6 +50,7 @@ void Spielfenster::automatikGewaehlt(int index) {
     klotz_->setVisible(automatisch);
     // The knob lies over the rail.
     klotz_->raise();
+    tastatur_->modusGewechselt();
 }
 
 void Spielfenster::tonGewaehlt(int index) {

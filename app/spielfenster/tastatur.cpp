@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ansage.h"
+#include "ansagetexte.h"
 #include "auskunft.h"
 #include "barrierefreiheit.h"
 #include "brett.h"
@@ -86,10 +87,16 @@ const Tastenbelegung tabelle[] = {
     {{Qt::Key_A}, "A", "andere Spieler", B::fenster, W::andere},
     {{Qt::Key_G}, "G", "Gefahr", B::fenster, W::gefahr},
     {{Qt::Key_U}, "U", "Überblick", B::fenster, W::ueberblick},
+    {{Qt::Key_S}, "S", "Startfelder", B::fenster, W::startfelder},
+    {{Qt::Key_W}, "W", "wiederholen", B::fenster, W::wiederholen},
 };
 static_assert(figuren == 4, "the keys 1 to 4 choose the pieces");
 
-bool istFrage(W w) { return w == W::meineKegel || w == W::andere || w == W::gefahr || w == W::ueberblick; }
+// The keys that work at any moment, said together at the end of the help.
+bool jederzeit(W w) {
+    return w == W::meineKegel || w == W::andere || w == W::gefahr || w == W::ueberblick || w == W::startfelder ||
+           w == W::wiederholen;
+}
 
 }  // namespace
 
@@ -110,8 +117,7 @@ const Tastenbelegung* fuer(int taste, Tastenbereich bereich) {
 QString hilfe() {
     QStringList teile, fragen;
     for (const Tastenbelegung& t : tabelle) {
-        // The questions work at any moment: said together at the end.
-        if (istFrage(t.wirkung)) {
+        if (jederzeit(t.wirkung)) {
             fragen << QString::fromUtf8(t.name) + QLatin1Char(' ') + QString::fromUtf8(t.merkwort);
             continue;
         }
@@ -127,8 +133,8 @@ QString hilfe() {
 
 }  // namespace tastatur
 
-Tastatur::Tastatur(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage)
-    : QObject(teile.fenster), teile_(teile), spiel_(spiel), tempo_(tempo), ansage_(ansage) {
+Tastatur::Tastatur(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage, Ansager& ansager)
+    : QObject(teile.fenster), teile_(teile), spiel_(spiel), tempo_(tempo), ansage_(ansage), ansager_(ansager) {
     setObjectName(QStringLiteral("tastatur"));
     barrierefrei::alsBrett(teile.brett, [this] { return beschreibung_; });
     barrierefrei::alsRegler(
@@ -219,8 +225,10 @@ void Tastatur::wuerfelnSchalten(bool an) {
         // description after every choice).
         if (geparkt_ && fenster->focusWidget() == nullptr) teile_.wuerfeln->setFocus(Qt::OtherFocusReason);
         geparkt_ = false;
+        pruefeWarten();
         return;
     }
+    warteGesagt_ = false;
     // Disabled, the button would hand the focus on along the tab order, to a
     // radio group whose arrow keys change the game's mode, and a screen
     // reader would read that control and then the button again at every
@@ -231,6 +239,17 @@ void Tastatur::wuerfelnSchalten(bool an) {
         geparkt_ = true;
     }
     teile_.wuerfeln->setEnabled(false);
+}
+
+void Tastatur::pruefeWarten() {
+    const Spiel& s = spiel_;
+    const uint8_t p = s.amzug();
+    // A computer that has finished keeps its kind in the results.
+    const bool rechner = worte::istSitz(p) && (s.spieler(p).art == computer || s.stat(p).art == computer);
+    const bool wartet = teile_.wuerfeln->isEnabled() && !s.ende() && worte::istSitz(p) &&
+                        (s.modus() == voll || (s.modus() == halb && rechner));
+    if (wartet && !warteGesagt_) ansager_.wartet(p);
+    warteGesagt_ = wartet;
 }
 
 void Tastatur::pruefeWahl() {
@@ -284,6 +303,8 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool Tastatur::tue(const Tastenbelegung& t, int taste) {
+    const bool nochmal = wiederholt_;
+    wiederholt_ = t.wirkung == W::wiederholen;
     switch (t.wirkung) {
         case W::figur:
             waehleFigur(uint8_t(taste - Qt::Key_0));
@@ -313,6 +334,13 @@ bool Tastatur::tue(const Tastenbelegung& t, int taste) {
             return sageAntwort(auskunft::gefahr(spiel_));
         case W::ueberblick:
             return sageAntwort(auskunft::ueberblick(spiel_));
+        case W::startfelder:
+            return sageAntwort(auskunft::startfelder(spiel_));
+        case W::wiederholen: {
+            const QString zuletzt = ansager_.nochmal(nochmal);
+            ansage_.sage(zuletzt.isEmpty() ? worte::satz(QStringLiteral("Noch keine Ansage")) : zuletzt);
+            return true;
+        }
     }
     return false;
 }

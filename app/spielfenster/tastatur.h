@@ -1,8 +1,8 @@
 // The game window by keyboard and by ear: one key table (below) says which
 // key does what, where, and in which words; keys 1 to 4 and a keyboard
 // cursor on the board choose a piece through the game's one guarded
-// choice, "+" and "-" set the speed, M, A, G and U ask the board
-// (auskunft.h), a choice that is due takes the keyboard focus to the board
+// choice, "+" and "-" set the speed, M, A, G, U and S ask the board
+// (auskunft.h), W says the last announcement again, a choice that is due takes the keyboard focus to the board
 // (where it stays, Space throwing there as "würfeln" does), and what the
 // window shows is given to screen readers as names and descriptions. The
 // focus moves only when the player must act: while "würfeln" is disabled it
@@ -23,6 +23,7 @@ class QWidget;
 namespace kegelhatz {
 
 class Ansage;
+class Ansager;
 class RadioGroup;
 class Shape;
 class Spiel;
@@ -41,6 +42,8 @@ enum class Tastenwirkung : uint8_t {
     andere,
     gefahr,
     ueberblick,
+    startfelder,
+    wiederholen,  // the announcer's last utterance again (Ansager::nochmal)
 };
 
 // Where a key works: anywhere in the window (keys the focused control
@@ -103,7 +106,7 @@ class Tastatur : public QObject {
     Q_OBJECT
 
 public:
-    Tastatur(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage);
+    Tastatur(const Spielfensterteile& teile, Spiel& spiel, Tempo& tempo, Ansage& ansage, Ansager& ansager);
 
     // A new game: the keyboard help is given once more.
     void neuesSpiel();
@@ -120,6 +123,8 @@ public:
     // comes back when the button is enabled again, unless the player has
     // moved it.
     void wuerfelnSchalten(bool an);
+    // The automatic-play mode has changed.
+    void modusGewechselt() { pruefeWarten(); }
 
     // The piece under the keyboard cursor; 0 while the board has no focus
     // or nothing is to be chosen.
@@ -143,6 +148,10 @@ private:
     void zeigeCursor();
     void bewegeCursor(int schritt);
     void pruefeWahl();
+    // A seat the mode lets throw by itself waits for "würfeln" (its first
+    // throw, a mode chosen while the button waits, a finished computer's
+    // throw after its last six on "halb"): said once as the wait begins.
+    void pruefeWarten();
     // `fokusWechsel`: the board takes or leaves the focus now.
     void melde(bool fokusWechsel = false);
     bool nachBoxen_ = false;
@@ -153,6 +162,7 @@ private:
     Spiel& spiel_;
     Tempo& tempo_;
     Ansage& ansage_;
+    Ansager& ansager_;
     QWidget* rahmen_ = nullptr;
     QTimer* tempoAnsage_ = nullptr;
     uint8_t cursor_ = 0;
@@ -167,6 +177,10 @@ private:
     bool geparkt_ = false;
     // The player has moved the cursor in this choice.
     bool cursorBewegt_ = false;
+    // The wait for "würfeln" has been said.
+    bool warteGesagt_ = false;
+    // The last key this table handled was W: W again goes further back.
+    bool wiederholt_ = false;
 };
 
 }  // namespace kegelhatz

@@ -64,12 +64,58 @@ QString ergebnis(const std::array<Statistikzeile, spielerzahl + 1>& stat, const 
 
 }  // namespace ansagetext
 
+namespace {
+
+// Enough to go back over a round of four seats and more.
+constexpr qsizetype verlaufslaenge = 12;
+
+}  // namespace
+
+Ansager::Ansager(Ansage& ansage) : ansage_(ansage) {
+    // Its lines go out together with whatever else was noted in that turn:
+    // what went out of its own is one utterance of the memory.
+    gesagt_ = QObject::connect(&ansage_, &Ansage::gesagt, [this] {
+        if (unterwegs_.isEmpty()) return;
+        verlauf_ << unterwegs_.join(QLatin1Char(' '));
+        unterwegs_.clear();
+        if (verlauf_.size() > verlaufslaenge) verlauf_.removeFirst();
+        zurueck_ = -1;
+    });
+}
+
+Ansager::~Ansager() { QObject::disconnect(gesagt_); }
+
+void Ansager::merke(const QString& zeile) {
+    if (zeile.isEmpty()) return;
+    unterwegs_ << zeile;
+    ansage_.merke(zeile);
+}
+
+void Ansager::sage(const QString& zeile) {
+    if (!zeile.isEmpty()) unterwegs_ << zeile;
+    ansage_.sage(zeile);
+}
+
+QString Ansager::nochmal(bool davor) {
+    if (verlauf_.isEmpty()) return QString();
+    zurueck_ = davor && zurueck_ >= 0 ? std::min<int>(zurueck_ + 1, int(verlauf_.size()) - 1) : 0;
+    return verlauf_[verlauf_.size() - 1 - zurueck_];
+}
+
 void Ansager::neu(const worte::Namen& namen) {
     namen_ = namen;
     gemeldet_ = 0;
     rundeVon_ = letzteFigur_ = 0;
     runde_.clear();
+    unterwegs_.clear();
+    verlauf_.clear();
+    zurueck_ = -1;
     ansage_.verwirf();
+}
+
+void Ansager::wartet(uint8_t p) {
+    if (!worte::istSitz(p)) return;
+    merke(worte::satz(worte::wartet(namen_[p])));
 }
 
 QString Ansager::wer(uint8_t p) const {
@@ -79,7 +125,7 @@ QString Ansager::wer(uint8_t p) const {
 void Ansager::rundeSagen() {
     if (runde_.isEmpty()) return;
     // The thrower once, then each throw a sentence of its own.
-    ansage_.merke(worte::satz(worte::wuerfelt(namen_[rundeVon_], worte::glieder(runde_))));
+    merke(worte::satz(worte::wuerfelt(namen_[rundeVon_], worte::glieder(runde_))));
     // Its thrower has been named.
     gemeldet_ = rundeVon_;
     runde_.clear();
@@ -104,13 +150,13 @@ void Ansager::bericht(const Wurfbericht& b) {
             const QString wurf = worte::satz(wer(b.spieler) + ansagetext::wurf(namen_, b));
             // A choice is due: the player must act on it now.
             if (b.wahlFaellig)
-                ansage_.sage(worte::saetze({wurf, zugang::wahl(b, namen_)}));
+                sage(worte::saetze({wurf, zugang::wahl(b, namen_)}));
             else
-                ansage_.merke(wurf);
+                merke(wurf);
             gemeldet_ = b.spieler;
         } else if (b.gezogen) {
             // A choice made: its throw has been said.
-            ansage_.merke(worte::satz(ansagetext::gezogen(namen_, b.zug)));
+            merke(worte::satz(ansagetext::gezogen(namen_, b.zug)));
         }
     }
     // A finisher comes in the report of its move, once; its box follows.
@@ -118,7 +164,7 @@ void Ansager::bericht(const Wurfbericht& b) {
     // alone, so without this line a Debian 13 player never hears it.
     if (b.rang != 0) {
         rundeSagen();
-        ansage_.merke(ansagetext::fertig(namen_, b.spieler, b.rang));
+        merke(ansagetext::fertig(namen_, b.spieler, b.rang));
     }
     if (!b.weitergereicht && !b.vorbei) return;
     rundeSagen();
@@ -129,13 +175,13 @@ void Ansager::bericht(const Wurfbericht& b) {
         return;
     }
     gemeldet_ = b.amzug;
-    ansage_.merke(ansagetext::amZug(namen_, b.amzug));
+    merke(ansagetext::amZug(namen_, b.amzug));
 }
 
 void Ansager::vorMeldung() {
     rundeSagen();
     // Said before the box opens; its own loop would say it later.
-    ansage_.sage(QString());
+    sage(QString());
 }
 
 }  // namespace kegelhatz

@@ -50,25 +50,50 @@ QString ergebnis(const std::array<Statistikzeile, spielerzahl + 1>& stat, const 
 // report comes once (anzeige.h), a finisher in the report of its move (its
 // place is left to its box). It knows the game only by its reports and its
 // seats' names.
+//
+// It remembers what it said, an utterance at a time as it went out (what
+// else went out with it, an answer to a question key, say, left out), so a
+// player who missed a line can have it again (nochmal).
 class Ansager {
 public:
-    explicit Ansager(Ansage& ansage) : ansage_(ansage) {}
+    explicit Ansager(Ansage& ansage);
+    ~Ansager();
+    Ansager(const Ansager&) = delete;
+    Ansager& operator=(const Ansager&) = delete;
 
     // A new game with these seats' spoken names: nothing of the last one is
-    // said any more.
+    // said any more, nor said again.
     void neu(const worte::Namen& namen);
     // What a throw, a choice or the start of a game brought.
     void bericht(const Wurfbericht& b);
     // A box the report did not bring is about to open: what is due is said
     // before it.
     void vorMeldung();
+    // Seat p would throw by itself but the throw button waits for its
+    // throw: "GELB wartet, würfeln drücken."
+    void wartet(uint8_t p);
+
+    // The last of its utterances again; `davor`, asked again at once, the
+    // one before the one given last (the oldest kept stays the last one
+    // given). Empty before the first.
+    QString nochmal(bool davor);
 
 private:
     // The gathered turn goes out now, led by its thrower.
     void rundeSagen();
     QString wer(uint8_t p) const;
+    // Its lines to the screen reader, remembered: `merke` at the end of
+    // this event-loop turn, `sage` now (Ansage).
+    void merke(const QString& zeile);
+    void sage(const QString& zeile);
 
     Ansage& ansage_;
+    QMetaObject::Connection gesagt_;
+    // Its lines not yet gone out, and its utterances gone out, the newest
+    // last; which one nochmal gave last (-1: none since the newest came).
+    QStringList unterwegs_;
+    QStringList verlauf_;
+    int zurueck_ = -1;
     worte::Namen namen_;
     // The player whose turn was last said (or who began).
     uint8_t gemeldet_ = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ansagetexte.h"
 #include "brett.h"
 #include "lage.h"
 #include "spiel.h"
@@ -157,10 +158,28 @@ QString ueberblick(const Spiel& s) {
             imZiel << QStringLiteral("%1 %2").arg(zugang::spieler(s, p)).arg(st.zielzahl(p));
     if (!imZiel.isEmpty()) saetze << worte::satz(QStringLiteral("Im Ziel ") + worte::reihe(imZiel));
     if (!s.ende() && istSitz(s.amzug())) saetze << worte::satz(worte::amZug(zugang::spieler(s, s.amzug())));
-    if (s.augenzahl() >= 1 && s.augenzahl() <= 6)
-        saetze << worte::satz(istSitz(s.werfer()) ? worte::wurfVon(s.augenzahl(), zugang::spieler(s, s.werfer()))
-                                                       : worte::wurf(s.augenzahl()));
+    if (s.augenzahl() >= 1 && s.augenzahl() <= 6) {
+        QString wurf = istSitz(s.werfer()) ? worte::wurfVon(s.augenzahl(), zugang::spieler(s, s.werfer()))
+                                           : worte::wurf(s.augenzahl());
+        // What it did, in the words it was announced with.
+        if (s.gesetzt() != 0) wurf += worte::zusatz(ansagetext::gezogen(zugang::namen(s), s.letzterZug()));
+        saetze << worte::satz(wurf);
+    }
     return worte::saetze(saetze);
+}
+
+QString startfelder(const Spiel& s) {
+    const uint8_t von = ich(s);
+    if (!istSitz(von)) return QString();
+    QStringList teile;
+    // Mine first, then in the order of play, which is the order round the
+    // track; a seat that has finished brings no piece out any more.
+    for (int i = 0; i < spielerzahl; ++i) {
+        const uint8_t p = static_cast<uint8_t>((von - 1 + i) % spielerzahl + 1);
+        if (zugang::imSpiel(s, p) && !fertig(s, p))
+            teile << QStringLiteral("%1 %2").arg(zugang::spieler(s, p)).arg(startfeld(p));
+    }
+    return teile.isEmpty() ? QString() : worte::satz(worte::startfelder(teile));
 }
 
 }  // namespace kegelhatz::auskunft

@@ -2,9 +2,9 @@
 // its place and the fields it still has to go), A the other players'
 // pieces, G the danger (which of my pieces another player can hit with its
 // next throw, how far the nearest others stand, which pieces I can hit), U
-// an overview (places, pieces home, whose turn, the last throw). The
-// answers are short lines for the announcer, worded from the position's
-// facts (lage.h).
+// an overview (places, pieces home, whose turn, the last throw and its
+// move), S the start fields. The answers are short lines for the
+// announcer, worded from the position's facts (lage.h).
 //
 // "My" pieces are those of the human to move; while a computer is to move,
 // those of the human whose turn comes next, the one who is about to act;
@@ -34,8 +34,12 @@ QString andere(const Spiel& s);
 // auf Feld 19, wirft GELB raus."
 QString gefahr(const Spiel& s);
 // "Platz 1 BLAU. Im Ziel Anna 1, GELB 0. Am Zug ist GELB. Wurf 5 von
-// Anna."
+// Anna, Kegel 2 von 5 auf 10, wirft GELB raus." (the last throw's move as
+// it was announced, when it made one).
 QString ueberblick(const Spiel& s);
+// Where the seats still playing enter the track, mine first and then in the
+// order of play: "Startfelder Anna 40, GELB 10, BLAU 30."
+QString startfelder(const Spiel& s);
 
 }  // namespace auskunft
 }  // namespace kegelhatz

@@ -115,4 +115,11 @@ QString platz(int n, const QString& wer) {
 
 QString fertig(const QString& wer, int n) { return QStringLiteral("%1 ist fertig, Platz %2").arg(wer).arg(n); }
 
+QString wartet(const QString& wer) { return wer + QStringLiteral(" wartet, würfeln drücken"); }
+
+QString startfelder(const QStringList& werUndFeld) {
+    return (werUndFeld.size() == 1 ? QStringLiteral("Startfeld ") : QStringLiteral("Startfelder ")) +
+           reihe(werUndFeld);
+}
+
 }  // namespace kegelhatz::worte

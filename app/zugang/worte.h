@@ -101,5 +101,11 @@ QString wuerfelt(const QString& wer, const QString& wuerfe);
 QString platz(int n, const QString& wer);
 // A finisher as it happens: "Anna ist fertig, Platz 1".
 QString fertig(const QString& wer, int n);
+// A seat that throws by itself waits for the throw button: "GELB wartet,
+// würfeln drücken".
+QString wartet(const QString& wer);
+// Where seats enter the track, by name and field: "Startfelder Anna 40,
+// GELB 10"; "Startfeld Anna 40" for one.
+QString startfelder(const QStringList& werUndFeld);
 
 }  // namespace kegelhatz::worte

@@ -195,7 +195,7 @@ private slots:
                  QStringLiteral("Tasten. 1 bis 4 wählen bei SETZEN einen Kegel, auf dem Spielbrett auch "
                                 "Pfeiltasten und Leertaste. Sonst würfelt dort die Leertaste. Plus und Minus "
                                 "ändern das Tempo. Jederzeit M meine Kegel, A andere Spieler, G Gefahr, "
-                                "U Überblick."));
+                                "U Überblick, S Startfelder, W wiederholen."));
     }
 
     void regelnGehenMitIhremFenster() {
