@@ -148,6 +148,44 @@ private slots:
         }
         QCOMPARE(gehoert(spy), zeilen);
     }
+
+    // What the announcer said comes again on asking, an utterance at a time
+    // as it went out: an answer that went out with it, or between, is not
+    // part of it; asking again at once goes back one more (the oldest
+    // stays), a new line is the first again, and a new game has none.
+    void nochmal() {
+        QWidget fenster;
+        Ansage ansage(&fenster);
+        QSignalSpy spy(&ansage, &Ansage::gesagt);
+        Ansager ansager(ansage);
+        ansager.neu(namen());
+        QCOMPARE(ansager.nochmal(false), QString());
+
+        B beginn;
+        beginn.anlass = B::beginn;
+        beginn.spieler = beginn.amzug = 1;
+        ansager.bericht(beginn);
+        ansager.bericht(weiterAn(mitZug(wurf(2, 1, 3), 1, 5, 8, 2), 2));
+        ansage.merke(QStringLiteral("Antwort."));
+        QCoreApplication::processEvents();
+        ansage.sage(QStringLiteral("Noch eine Antwort."));
+        ansager.bericht(wurf(3, 2, 2));
+        QCOMPARE(gehoert(spy), (QStringList{"3, Kegel 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB. Antwort.",
+                                            "Noch eine Antwort.", "2."}));
+
+        const QString zug = QStringLiteral("3, Kegel 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB.");
+        QCOMPARE(ansager.nochmal(false), QStringLiteral("2."));
+        QCOMPARE(ansager.nochmal(true), zug);
+        QCOMPARE(ansager.nochmal(true), zug);
+        QCOMPARE(ansager.nochmal(false), QStringLiteral("2."));
+
+        ansager.wartet(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(ansager.nochmal(true), QStringLiteral("GELB wartet, würfeln drücken."));
+
+        ansager.neu(namen());
+        QCOMPARE(ansager.nochmal(false), QString());
+    }
 };
 
 QTEST_MAIN(TstAnsager)

@@ -553,6 +553,110 @@ private slots:
         QCOMPARE(a.spiel().wurfzahl(), wuerfe + 1);
     }
 
+    // S says where the seats still playing enter the track: mine first (the
+    // human to move, or after a computer the human next), then in the order
+    // of play; a finished seat brings nothing out any more.
+    void startfelder_data() {
+        QTest::addColumn<QString>("stellung");
+        QTest::addColumn<QString>("antwort");
+        QTest::newRow("Rot am Zug") << "M:H,H,H,H/C:H,H,H,H/-/- 1 1 0" << "Startfelder ROT 40, GELB 10.";
+        QTest::newRow("ein Computer am Zug") << "C:H,H,H,H/M:H,H,H,H/C:H,H,H,H/- 1 1 0"
+                                             << "Startfelder GELB 10, GRÜN 20, ROT 40.";
+        QTest::newRow("Rot fertig") << "F1:Z1,Z2,Z3,Z4/M:H,H,H,H/-/C:H,H,H,H 2 1 0"
+                                    << "Startfelder GELB 10, BLAU 30.";
+    }
+    void startfelder() {
+        QFETCH(QString, stellung);
+        QFETCH(QString, antwort);
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        a.zufall.zahlen({0, 0});
+        QVERIFY(a.form.init(sitze("MMMM")));
+        a.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form));
+        QCOMPARE(a.spiel().stelleAuf(stellung.toStdString()), std::nullopt);
+        QTest::keyClick(&a.form, Qt::Key_S);
+        QCOMPARE(ohr.zeilen.value(ohr.zeilen.size() - 1), antwort);
+    }
+
+    // U ends on the last throw and what it moved, as it was announced. W
+    // says the last announcement of play again, not the answer to a key
+    // asked since; W again the one before, the oldest staying; a first W
+    // after a new line is that line.
+    void letzterZugUndWiederholung() {
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        // Red's 3 knocks yellow out of field 8, and the turn passes.
+        stelleUndWirfPerTaste(a, {{1, 1, aufBahn, 5}, {2, 1, aufBahn, 8}}, 3);
+        QTRY_COMPARE(ohr.zeilen.mid(ohr.zeilen.size() - 2),
+                     (QStringList{"3, Kegel 1 von 5 auf 8, wirft GELB raus.", "Am Zug ist GELB."}));
+        // Said again as one line.
+        const QString zug = QStringLiteral("3, Kegel 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB.");
+        QTest::keyClick(&a.form, Qt::Key_U);
+        QCOMPARE(ohr.zeilen.last(), QStringLiteral("Im Ziel ROT 0, GELB 0. Am Zug ist GELB. "
+                                                   "Wurf 3 von ROT, Kegel 1 von 5 auf 8, wirft GELB raus."));
+        QTest::keyClick(&a.form, Qt::Key_W);
+        QCOMPARE(ohr.zeilen.last(), zug);
+
+        // Yellow, all in its house, throws a 2 by the button.
+        a.zufall.wuerfe({2});
+        QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
+        QTRY_COMPARE(ohr.zeilen.last(), QStringLiteral("2."));
+        QTest::keyClick(&a.form, Qt::Key_U);
+        QCOMPARE(ohr.zeilen.last(), QStringLiteral("Im Ziel ROT 0, GELB 0. Am Zug ist GELB. Wurf 2 von GELB."));
+        const QStringList soll{QStringLiteral("2."), zug, zug};
+        for (const QString& zeile : soll) {
+            QTest::keyClick(&a.form, Qt::Key_W);
+            QCOMPARE(ohr.zeilen.last(), zeile);
+        }
+        QTest::keyClick(&a.form, Qt::Key_M);
+        QTest::keyClick(&a.form, Qt::Key_W);
+        QCOMPARE(ohr.zeilen.last(), QStringLiteral("2."));
+    }
+
+    // A seat the mode lets throw by itself, whose throw waits for "würfeln"
+    // all the same, is said once as the wait begins: the first throw of a
+    // game a computer begins on "halb", not the human's turn after it.
+    void wartetZuBeginn() {
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        a.in<RadioGroup>("auto")->knopf(halb)->click();
+        a.zufall.zahlen({1, 0});  // yellow begins
+        QVERIFY(a.form.init(sitze("MC--")));
+        a.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form));
+        const QString wartet = QStringLiteral("GELB wartet, würfeln drücken.");
+        QTRY_COMPARE(ohr.mal(wartet), 1);
+        auto* wuerfeln = a.in<QPushButton>("wuerfeln");
+        QVERIFY(wuerfeln->isEnabled());
+        // Its first throw by the button, the next two by the timer.
+        a.zufall.wuerfe({1, 1, 1});
+        QTest::mouseClick(wuerfeln, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(a.spiel().amzug() == 1 && wuerfeln->isEnabled(), 5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(ohr.zeilen.filter(QStringLiteral("wartet")), QStringList{wartet});
+    }
+
+    // A mode chosen while "würfeln" waits for a computer starts nothing:
+    // "halb" says that it waits, "voll" while it still waits not again, and
+    // "halb" after "aus" once more; "aus" itself waits for the button as
+    // always and says nothing.
+    void wartetNachUmstellen() {
+        Partie a;
+        Mithoerer ohr(a.form.ansage());
+        stelleUndWirfPerTaste(a, {}, 2);  // nothing moves: yellow's turn
+        QCOMPARE(a.spiel().amzug(), 2);
+        QVERIFY(a.in<QPushButton>("wuerfeln")->isEnabled());
+        RadioGroup* modus = a.in<RadioGroup>("auto");
+        const QString wartet = QStringLiteral("GELB wartet, würfeln drücken.");
+        for (const auto& [m, mal] : {std::pair{aus, 0}, {halb, 1}, {voll, 1}, {aus, 1}, {halb, 2}}) {
+            modus->knopf(m)->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(ohr.mal(wartet), mal);
+        }
+        QCOMPARE(a.spiel().wurfzahl(), 1);
+    }
+
     // While the computer plays, the disabled "würfeln" parks the focus on
     // nothing, never on a radio group whose arrows change the mode nor on
     // the board (which a screen reader would read at every turn); it is
