@@ -248,8 +248,15 @@ void Tastatur::pruefeWarten() {
     const bool rechner = worte::istSitz(p) && (s.spieler(p).art == computer || s.stat(p).art == computer);
     const bool wartet = teile_.wuerfeln->isEnabled() && !s.ende() && worte::istSitz(p) &&
                         (s.modus() == voll || (s.modus() == halb && rechner));
-    if (wartet && !warteGesagt_) ansager_.wartet(p);
-    warteGesagt_ = wartet;
+    if (!wartet) {
+        warteGesagt_ = false;
+        return;
+    }
+    // Orca drops what it has queued when a window becomes active: after a
+    // box (who begins) the line waits until this window is active again.
+    if (warteGesagt_ || !teile_.fenster->isActiveWindow()) return;
+    warteGesagt_ = true;
+    ansager_.wartet(p);
 }
 
 void Tastatur::pruefeWahl() {
@@ -291,7 +298,10 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
         // box.
         if (e->type() == QEvent::WindowDeactivate && hilfeGegeben_)
             barrierefrei::beschreibe(teile_.fenster, QString());
-        if (e->type() == QEvent::WindowActivate) hilfeGegeben_ = true;
+        if (e->type() == QEvent::WindowActivate) {
+            hilfeGegeben_ = true;
+            pruefeWarten();
+        }
         if (e->type() != QEvent::KeyPress) return false;
         // Keys the focused control left alone arrive here.
         auto* k = static_cast<QKeyEvent*>(e);

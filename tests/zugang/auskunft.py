@@ -7,15 +7,18 @@ probe (the real windows, the game's records on standard input and output);
 a game is begun by keys from the start window, then the probe sets up each
 position from a line of the notation, and the test presses, with the focus
 on different controls, the keys that ask the board:
-- M my pieces, A the other players' pieces, G the danger, U the overview:
-  what Orca says must be the answer worked out here from the position line
-  with the rule model (tests/modell/lage_modell.py: fields to go, hits of
-  every seat's next throw, the nearest pieces behind and ahead), worded as
-  the keys' answers are worded;
+- M my pieces, A the other players' pieces, G the danger, U the overview,
+  S the start fields: what Orca says must be the answer worked out here from
+  the position line with the rule model (tests/modell/lage_modell.py: fields
+  to go, hits of every seat's next throw, the nearest pieces behind and
+  ahead), worded as the keys' answers are worded;
 - on the board Orca's "read all" (keypad plus) twice: both times from the
   top, with every seat's pieces as the position line has them;
 - flat review (keypad 8, then the next lines with keypad 9) in the game
-  window: the board's lines are found there.
+  window: the board's lines are found there;
+- at the end a throw, then W: the throw's announcement is heard again; and
+  "halb" chosen by key while "würfeln" waits for the computer: that it
+  waits is heard.
 As in the game test, the run fails when the voice (speech-dispatcher's log
 after its symbol tables) spoke a punctuation mark as a word. It stops by
 itself; Orca, speech-dispatcher and the program are ended in every case.
@@ -32,6 +35,7 @@ sys.path.insert(0, os.path.join(HIER, "..", "modell"))
 sys.path.insert(0, os.path.join(HIER, "..", "..", "tools"))
 import gehoert  # noqa: E402
 import lage_modell  # noqa: E402
+import stimme  # noqa: E402
 from gehoert import Fehler  # noqa: E402
 
 # Orca's log line for each stretch its read-all takes up:
@@ -169,6 +173,14 @@ class Befragung:
             saetze.append("Wurf %d." % self.wurf)
         return " ".join(saetze)
 
+    def startfelder(self):
+        """Mine first, then in the order of play the seats still playing."""
+        von = self.ich()
+        folge = [(von - 1 + i) % 4 + 1 for i in range(4)]
+        teile = ["%s %d" % (self.namen[p], 40 if p == 1 else (p - 1) * 10)
+                 for p in folge if self.im_spiel(p) and not self.fertig(p)]
+        return "%s %s." % ("Startfeld" if len(teile) == 1 else "Startfelder", ", ".join(teile))
+
 
 class Auskunft(gehoert.Partie):
     def beginne(self):
@@ -193,6 +205,48 @@ class Auskunft(gehoert.Partie):
         self.gehoert_bis = len(self.orca.gesagt())
         self.taste(taste)
         self.hoere(lambda zeile: soll in zeile, "%s (%s)" % (was, soll))
+
+    def ganz_gehoert(self, text, was):
+        """The voice, left to finish as a blind player waits for it, spoke
+        `text` to its end (the last message that holds it)."""
+        self.orca.stimme_still()
+        soll = gehoert.ohne_satzzeichen(text)
+        for a in reversed(stimme.lies(self.orca.stimmlog)):
+            if soll in gehoert.ohne_satzzeichen(a.vorher):
+                if a.geschnitten or a.gespielt == 0:
+                    raise Fehler("die Stimme sprach %s nicht zu Ende: %r" % (was, a.text))
+                return
+        raise Fehler("die Stimme bekam %s nicht (%r)" % (was, text))
+
+    def wiederholen(self):
+        """W says the last announcement of play again: a throw is made and
+        heard, then W, and its words are heard once more."""
+        vorher = self.prog.zustand()["ansage"]
+        self.fokus("Form1/wuerfeln")
+        self.taste("space")
+
+        def angesagt():
+            a = self.prog.zustand()["ansage"]
+            return a if a not in ("", vorher) else None
+        zeile = self.warte(angesagt, "die Ansage des Wurfs")
+        self.hoere(zeile, "den Wurf")
+        self.taste("w")
+        self.hoere(zeile, "den Wurf noch einmal", neu=True)
+        self.ganz_gehoert(zeile, "den Wurf noch einmal")
+        return zeile
+
+    def warten(self):
+        """"halb" chosen by key while "würfeln" waits for the computer: that
+        it waits is heard, and nothing is thrown by itself."""
+        z = self.stelle("M:H,H,H,H/C:5,H,H,H/-/- 2 1 0")
+        self.fokus("auto/item0")
+        self.taste("Down")
+        soll = "%s wartet, würfeln drücken" % gehoert.name(z, 2)
+        self.hoere(soll, "dass der Computer wartet")
+        self.ganz_gehoert(soll, "dass der Computer wartet")
+        if self.prog.zustand()["wurfzahl"] != 0:
+            raise Fehler("nach dem Umstellen auf \"halb\" wurde von selbst gewürfelt")
+        return soll
 
     def vorgelesen(self, ab):
         """The stretches of the board's text that Orca's read-all has taken
@@ -266,7 +320,8 @@ def befragen(prog, orca, env):
         b = Befragung(zeile, namen)
         partie.fokus(fokus)
         for taste, soll, was in (("m", b.meine(), "meine Kegel"), ("a", b.andere(), "die anderen"),
-                                 ("g", b.gefahr(), "die Gefahr"), ("u", b.ueberblick(), "den Überblick")):
+                                 ("g", b.gefahr(), "die Gefahr"), ("u", b.ueberblick(), "den Überblick"),
+                                 ("s", b.startfelder(), "die Startfelder")):
             partie.frage(taste, soll, was)
             print("  %s: %s" % (taste, soll))
             gefragt += 1
@@ -275,8 +330,12 @@ def befragen(prog, orca, env):
             raise Fehler("eine Frage hat gewürfelt")
     partie.vorlesen(b)
     partie.flach(b)
+    # Last: the throw changes the position.
+    print("W: %s" % partie.wiederholen())
+    print("halb: %s" % partie.warten())
     print("%d Fragen in %d Stellungen richtig beantwortet; das Brett zweimal ganz vorgelesen, "
-          "in der flachen Ansicht gefunden" % (gefragt, len(STELLUNGEN)))
+          "in der flachen Ansicht gefunden; die letzte Ansage mit W noch einmal gehört, das Warten auf "
+          "\"würfeln\" nach dem Umstellen" % (gefragt, len(STELLUNGEN)))
 
 
 def main():

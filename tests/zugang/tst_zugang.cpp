@@ -615,16 +615,21 @@ private slots:
     }
 
     // A seat the mode lets throw by itself, whose throw waits for "würfeln"
-    // all the same, is said once as the wait begins: the first throw of a
-    // game a computer begins on "halb", not the human's turn after it.
+    // all the same, is said once as the wait begins, with the window active:
+    // the first throw of a game a computer begins on "halb", not the
+    // human's turn after it.
     void wartetZuBeginn() {
         Partie a;
         Mithoerer ohr(a.form.ansage());
         a.in<RadioGroup>("auto")->knopf(halb)->click();
         a.zufall.zahlen({1, 0});  // yellow begins
         QVERIFY(a.form.init(sitze("MC--")));
+        // Said once the window is active (after the box of who begins).
+        QCoreApplication::processEvents();
+        QVERIFY(ohr.zeilen.filter(QStringLiteral("wartet")).isEmpty());
         a.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&a.form));
+        a.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form));
         const QString wartet = QStringLiteral("GELB wartet, würfeln drücken.");
         QTRY_COMPARE(ohr.mal(wartet), 1);
         auto* wuerfeln = a.in<QPushButton>("wuerfeln");
