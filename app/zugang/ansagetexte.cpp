@@ -71,9 +71,9 @@ constexpr qsizetype verlaufslaenge = 12;
 
 }  // namespace
 
-Ansager::Ansager(Ansage& ansage) : ansage_(ansage) {
-    // Its lines go out together with whatever else was noted in that turn:
-    // what went out of its own is one utterance of the memory.
+Ansager::Mitschrift::Mitschrift(Ansage& ansage) : ansage_(ansage) {
+    // The lines noted here go out together with whatever else was noted in
+    // that turn: those of its own are one utterance of the memory.
     gesagt_ = QObject::connect(&ansage_, &Ansage::gesagt, [this] {
         if (unterwegs_.isEmpty()) return;
         verlauf_ << unterwegs_.join(QLatin1Char(' '));
@@ -83,23 +83,34 @@ Ansager::Ansager(Ansage& ansage) : ansage_(ansage) {
     });
 }
 
-Ansager::~Ansager() { QObject::disconnect(gesagt_); }
+Ansager::Mitschrift::~Mitschrift() { QObject::disconnect(gesagt_); }
 
-void Ansager::merke(const QString& zeile) {
+void Ansager::Mitschrift::merke(const QString& zeile) {
     if (zeile.isEmpty()) return;
     unterwegs_ << zeile;
     ansage_.merke(zeile);
 }
 
-void Ansager::sage(const QString& zeile) {
+void Ansager::Mitschrift::sage(const QString& zeile) {
     if (!zeile.isEmpty()) unterwegs_ << zeile;
     ansage_.sage(zeile);
 }
 
-QString Ansager::nochmal(bool davor) {
+void Ansager::Mitschrift::verwirf() {
+    unterwegs_.clear();
+    verlauf_.clear();
+    zurueck_ = -1;
+    ansage_.verwirf();
+}
+
+QString Ansager::Mitschrift::nochmal(bool davor) {
     if (verlauf_.isEmpty()) return QString();
     zurueck_ = davor && zurueck_ >= 0 ? std::min<int>(zurueck_ + 1, int(verlauf_.size()) - 1) : 0;
     return verlauf_[verlauf_.size() - 1 - zurueck_];
+}
+
+void Ansager::wartet(uint8_t p) {
+    if (worte::istSitz(p)) ansage_.merke(worte::satz(worte::wartet(namen_[p])));
 }
 
 void Ansager::neu(const worte::Namen& namen) {
@@ -107,15 +118,7 @@ void Ansager::neu(const worte::Namen& namen) {
     gemeldet_ = 0;
     rundeVon_ = letzteFigur_ = 0;
     runde_.clear();
-    unterwegs_.clear();
-    verlauf_.clear();
-    zurueck_ = -1;
     ansage_.verwirf();
-}
-
-void Ansager::wartet(uint8_t p) {
-    if (!worte::istSitz(p)) return;
-    merke(worte::satz(worte::wartet(namen_[p])));
 }
 
 QString Ansager::wer(uint8_t p) const {
@@ -125,7 +128,7 @@ QString Ansager::wer(uint8_t p) const {
 void Ansager::rundeSagen() {
     if (runde_.isEmpty()) return;
     // The thrower once, then each throw a sentence of its own.
-    merke(worte::satz(worte::wuerfelt(namen_[rundeVon_], worte::glieder(runde_))));
+    ansage_.merke(worte::satz(worte::wuerfelt(namen_[rundeVon_], worte::glieder(runde_))));
     // Its thrower has been named.
     gemeldet_ = rundeVon_;
     runde_.clear();
@@ -150,13 +153,13 @@ void Ansager::bericht(const Wurfbericht& b) {
             const QString wurf = worte::satz(wer(b.spieler) + ansagetext::wurf(namen_, b));
             // A choice is due: the player must act on it now.
             if (b.wahlFaellig)
-                sage(worte::saetze({wurf, zugang::wahl(b, namen_)}));
+                ansage_.sage(worte::saetze({wurf, zugang::wahl(b, namen_)}));
             else
-                merke(wurf);
+                ansage_.merke(wurf);
             gemeldet_ = b.spieler;
         } else if (b.gezogen) {
             // A choice made: its throw has been said.
-            merke(worte::satz(ansagetext::gezogen(namen_, b.zug)));
+            ansage_.merke(worte::satz(ansagetext::gezogen(namen_, b.zug)));
         }
     }
     // A finisher comes in the report of its move, once; its box follows.
@@ -164,7 +167,7 @@ void Ansager::bericht(const Wurfbericht& b) {
     // alone, so without this line a Debian 13 player never hears it.
     if (b.rang != 0) {
         rundeSagen();
-        merke(ansagetext::fertig(namen_, b.spieler, b.rang));
+        ansage_.merke(ansagetext::fertig(namen_, b.spieler, b.rang));
     }
     if (!b.weitergereicht && !b.vorbei) return;
     rundeSagen();
@@ -175,13 +178,13 @@ void Ansager::bericht(const Wurfbericht& b) {
         return;
     }
     gemeldet_ = b.amzug;
-    merke(ansagetext::amZug(namen_, b.amzug));
+    ansage_.merke(ansagetext::amZug(namen_, b.amzug));
 }
 
 void Ansager::vorMeldung() {
     rundeSagen();
     // Said before the box opens; its own loop would say it later.
-    sage(QString());
+    ansage_.sage(QString());
 }
 
 }  // namespace kegelhatz

@@ -51,15 +51,11 @@ QString ergebnis(const std::array<Statistikzeile, spielerzahl + 1>& stat, const 
 // place is left to its box). It knows the game only by its reports and its
 // seats' names.
 //
-// It remembers what it said, an utterance at a time as it went out (what
-// else went out with it, an answer to a question key, say, left out), so a
+// It remembers what it said, an utterance at a time as it went out, so a
 // player who missed a line can have it again (nochmal).
 class Ansager {
 public:
-    explicit Ansager(Ansage& ansage);
-    ~Ansager();
-    Ansager(const Ansager&) = delete;
-    Ansager& operator=(const Ansager&) = delete;
+    explicit Ansager(Ansage& ansage) : ansage_(ansage) {}
 
     // A new game with these seats' spoken names: nothing of the last one is
     // said any more, nor said again.
@@ -76,24 +72,39 @@ public:
     // The last of its utterances again; `davor`, asked again at once, the
     // one before the one given last (the oldest kept stays the last one
     // given). Empty before the first.
-    QString nochmal(bool davor);
+    QString nochmal(bool davor) { return ansage_.nochmal(davor); }
 
 private:
+    // The screen reader's lines as the announcer gives them (merke, sage,
+    // verwirf as Ansage's), remembering its own utterances: what else went
+    // out with them, an answer to a question key, say, is left out.
+    class Mitschrift {
+    public:
+        explicit Mitschrift(Ansage& ansage);
+        ~Mitschrift();
+        Mitschrift(const Mitschrift&) = delete;
+        Mitschrift& operator=(const Mitschrift&) = delete;
+        void merke(const QString& zeile);
+        void sage(const QString& zeile);
+        // Also forgets what was said.
+        void verwirf();
+        QString nochmal(bool davor);
+
+    private:
+        Ansage& ansage_;
+        QMetaObject::Connection gesagt_;
+        // Lines not yet gone out, and the utterances gone out, the newest
+        // last; which one nochmal gave last (-1: none since the newest).
+        QStringList unterwegs_;
+        QStringList verlauf_;
+        int zurueck_ = -1;
+    };
+
     // The gathered turn goes out now, led by its thrower.
     void rundeSagen();
     QString wer(uint8_t p) const;
-    // Its lines to the screen reader, remembered: `merke` at the end of
-    // this event-loop turn, `sage` now (Ansage).
-    void merke(const QString& zeile);
-    void sage(const QString& zeile);
 
-    Ansage& ansage_;
-    QMetaObject::Connection gesagt_;
-    // Its lines not yet gone out, and its utterances gone out, the newest
-    // last; which one nochmal gave last (-1: none since the newest came).
-    QStringList unterwegs_;
-    QStringList verlauf_;
-    int zurueck_ = -1;
+    Mitschrift ansage_;
     worte::Namen namen_;
     // The player whose turn was last said (or who began).
     uint8_t gemeldet_ = 0;
