@@ -2,11 +2,12 @@
 // key does what, where, and in which words; keys 1 to 4 and a keyboard
 // cursor on the board choose a piece through the game's one guarded
 // choice, "+" and "-" set the speed, M, A, G, U and S ask the board
-// (auskunft.h), W says the last announcement again, a choice that is due takes the keyboard focus to the board
-// (where it stays, Space throwing there as "würfeln" does), and what the
-// window shows is given to screen readers as names and descriptions. The
-// focus moves only when the player must act: while "würfeln" is disabled it
-// is parked on nothing, not handed on.
+// (auskunft.h), W says the last announcement again, a choice that is due
+// takes the keyboard focus to the board (where it stays, Space throwing
+// there as "würfeln" does), and what the window shows is given to screen
+// readers as names and descriptions. The focus moves only when the player
+// must act: while "würfeln" is disabled it is parked on nothing, not handed
+// on.
 #pragma once
 
 #include <QObject>
