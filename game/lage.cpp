@@ -1,5 +1,7 @@
 #include "lage.h"
 
+#include <algorithm>
+
 #include "spiel.h"
 
 namespace kegelhatz::lage {
@@ -45,12 +47,20 @@ std::vector<Treffer> bedroht(const Stellung& st, Mitspieler mit, uint8_t p) {
     return alle;
 }
 
-Treffer naechsteGefahr(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k) {
-    Treffer naechste;
-    auto rang = [](const Treffer& t) { return 2 * t.augen + (t.ausDemHaus() ? 1 : 0); };
+std::vector<Treffer> gefahren(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k) {
+    std::vector<Treffer> auf;
     for (const Treffer& t : bedroht(st, mit, p))
-        if (t.opferKegel == k && (naechste.taeter == 0 || rang(t) < rang(naechste))) naechste = t;
-    return naechste;
+        if (t.opferKegel == k) auf.push_back(t);
+    // No two pieces hit from the same distance: each field behind holds one
+    // piece, and one piece comes out of a house.
+    auto rang = [](const Treffer& t) { return 2 * t.augen + (t.ausDemHaus() ? 1 : 0); };
+    std::sort(auf.begin(), auf.end(), [&](const Treffer& a, const Treffer& b) { return rang(a) < rang(b); });
+    return auf;
+}
+
+Treffer naechsteGefahr(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k) {
+    const std::vector<Treffer> alle = gefahren(st, mit, p, k);
+    return alle.empty() ? Treffer{} : alle.front();
 }
 
 Abstaende naechsteFremde(const Stellung& st, uint8_t p, uint8_t k) {
@@ -94,11 +104,12 @@ Wurfbericht::Folge folge(const Stellung& st, Mitspieler mit, const Zuege& z, uin
     f.insZiel = von <= felder && f.nach > felder;
     f.raeumtStart = von == Stellung::start(p) && danach.hausfiguren(p) != 0;
     if (f.nach <= felder) {
-        const Treffer g = naechsteGefahr(danach, mit, p, k);
-        f.bedroher = g.taeter;
-        f.abstand = g.ausDemHaus() ? 0 : g.augen;
+        const std::vector<Treffer> alle = gefahren(danach, mit, p, k);
+        KEGELHATZ_VORAUSSETZUNG(alle.size() <= f.gefahren.size());
+        for (const Treffer& g : alle)
+            f.gefahren[f.gefahrenzahl++] = {g.taeter, static_cast<uint8_t>(g.ausDemHaus() ? 0 : g.augen)};
     }
-    f.entkommt = vorherBedroht && f.bedroher == 0;
+    f.entkommt = vorherBedroht && f.gefahrenzahl == 0;
     return f;
 }
 

@@ -50,9 +50,11 @@ std::vector<Treffer> trifft(const Stellung& st, Mitspieler mit, uint8_t p);
 // Every hit another seat still throwing can make on seat p's pieces with
 // its next throw, seat by seat.
 std::vector<Treffer> bedroht(const Stellung& st, Mitspieler mit, uint8_t p);
-// Of these, the nearest threat to piece k of seat p: the lowest throw that
-// hits it, a piece on the track before one coming out of the house; none
-// (taeter 0) when nobody can hit it.
+// Of these, those on piece k of seat p, one for each piece that can hit it,
+// the nearest first: the lowest throw, a piece on the track before one
+// coming out of the house.
+std::vector<Treffer> gefahren(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k);
+// The nearest of them; none (taeter 0) when nobody can hit it.
 Treffer naechsteGefahr(const Stellung& st, Mitspieler mit, uint8_t p, uint8_t k);
 
 // The fields from piece k of seat p (on the track) to the nearest piece of
@@ -68,8 +70,8 @@ struct Abstaende {
 Abstaende naechsteFremde(const Stellung& st, uint8_t p, uint8_t k);
 
 // What moving piece k with the moves `z` of a throw in position st would
-// lead to (a piece with a destination there): the capture, the threat where
-// it lands, whether it leaves a threat behind, enters the home or frees the
+// lead to (a piece with a destination there): the capture, every threat
+// where it lands, whether it leaves a threat behind, enters the home or frees the
 // seat's start field for a piece waiting in the house.
 Wurfbericht::Folge folge(const Stellung& st, Mitspieler mit, const Zuege& z, uint8_t k);
 

@@ -46,21 +46,30 @@ struct Wurfbericht {
     // A human must choose among these pieces (bit k = piece k) now; what
     // each would do (lage.h works it out): the places it comes from and
     // goes to (numbered as in brett.h), whether it knocks out another
-    // player's piece and whose (`opfer`, 0: none), the
-    // nearest seat that could hit it where it lands (`bedroher` 0: none)
-    // with the fields it stands behind (0: it would come out of its house
-    // onto its start field with a six), whether it escapes a threat it
-    // stands under now, enters the home, or leaves the mover's start field
-    // free for a piece waiting in the house.
+    // player's piece and whose (`opfer`, 0: none), every piece of another
+    // seat that could hit it where it lands with its next throw, the
+    // nearest first (`bedroher` its seat, `abstand` the fields it stands
+    // behind, 0: it would come out of its house onto its start field with a
+    // six), whether it escapes a threat it stands under now, enters the
+    // home, or leaves the mover's start field free for a piece waiting in
+    // the house.
     bool wahlFaellig = false;
     unsigned optionen = 0;
+    struct Gefahr {
+        uint8_t bedroher = 0;
+        uint8_t abstand = 0;
+        friend bool operator==(const Gefahr&, const Gefahr&) = default;
+    };
+    // A field has six fields behind it, each holding one piece at most, and
+    // is the start field of one seat at most, whose house sends one piece.
+    static constexpr int hoechstensGefahren = 7;
     struct Folge {
         int von = hausplatz;
         int nach = 0;
         bool schlaegt = false;
         uint8_t opfer = 0;
-        uint8_t bedroher = 0;
-        uint8_t abstand = 0;
+        uint8_t gefahrenzahl = 0;
+        std::array<Gefahr, hoechstensGefahren> gefahren{};
         bool entkommt = false;
         bool insZiel = false;
         bool raeumtStart = false;

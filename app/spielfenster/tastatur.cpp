@@ -210,9 +210,9 @@ void Tastatur::bewegeCursor(int schritt) {
     cursor_ = wahl[size_t(((i + schritt) % n + n) % n)];
     cursorBewegt_ = true;
     zeigeCursor();
-    barrierefrei::benenne(teile_.brett,
-                          brettname + worte::zusatz(zugang::zug(spiel_, cursor_)));
-    ansage_.sage(zugang::zug(spiel_, cursor_));
+    const QString option = zugang::option(spiel_, cursor_);
+    barrierefrei::benenne(teile_.brett, brettname + worte::zusatz(option));
+    ansage_.sage(option);
 }
 
 void Tastatur::wuerfelnSchalten(bool an) {
@@ -266,8 +266,10 @@ void Tastatur::pruefeWahl() {
     if (!offen) return;
     // A choice is due: the keys that make it work on the board. The
     // options are said with the throw; the board's name does not repeat
-    // the first of them until the player moves the cursor.
+    // the first of them until the player moves the cursor. The cursor
+    // starts on the first piece along the way, as the options say.
     cursorBewegt_ = false;
+    cursor_ = 0;
     if (teile_.fenster->focusWidget() != teile_.brett) {
         teile_.brett->setFocus(Qt::OtherFocusReason);
     }
@@ -423,7 +425,7 @@ void Tastatur::melde(bool fokusWechsel) {
 
     const uint8_t k = cursorBewegt_ ? cursorFigur() : 0;
     barrierefrei::benenne(
-        teile_.brett, brettname + worte::zusatz(k != 0 ? zugang::zug(s, k) : QString()));
+        teile_.brett, brettname + worte::zusatz(k != 0 ? zugang::option(s, k) : QString()));
     // The description is read whenever the board takes the focus, also
     // when a choice brings it there: one short line. The whole position is
     // the board's text. While the board keeps the focus between choices it

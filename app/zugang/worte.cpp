@@ -97,9 +97,31 @@ QString zug(uint8_t k, int von, int nach, bool knapp) {
 
 QString schlag(const QString& opfer) { return zusatz(QStringLiteral("wirft %1 raus").arg(opfer)); }
 
+namespace {
+
+// "GELB 3 dahinter", "GELB 2 und 4 dahinter".
+QString hinter(const QString& wer, const QString& felder) { return QStringLiteral("%1 %2 dahinter").arg(wer, felder); }
+
+}  // namespace
+
 QString dahinter(const QString& wer, int n) {
-    return n == 0 ? wer + QStringLiteral(" aus dem Haus") : QStringLiteral("%1 %2 dahinter").arg(wer).arg(n);
+    return n == 0 ? wer + QStringLiteral(" aus dem Haus") : hinter(wer, QString::number(n));
 }
+
+QString bedroher(const QList<Bedroher>& alle) {
+    if (alle.size() > 2)
+        return QStringLiteral("%1 Gegner, am nächsten ").arg(alle.size()) + dahinter(alle[0].wer, alle[0].felder);
+    if (alle.size() < 2 || alle[0].wer != alle[1].wer) {
+        QStringList teile;
+        for (const Bedroher& b : alle) teile << dahinter(b.wer, b.felder);
+        return aufzaehlung(teile);
+    }
+    // One seat twice: named once. Its house comes last, as the farther.
+    if (alle[1].felder == 0) return dahinter(alle[0].wer, alle[0].felder) + QStringLiteral(" und aus dem Haus");
+    return hinter(alle[0].wer, aufzaehlung({QString::number(alle[0].felder), QString::number(alle[1].felder)}));
+}
+
+QString rahmen(uint8_t k) { return QStringLiteral("Rahmen auf ") + kegel(k); }
 
 QString wurf(int augen) { return QStringLiteral("Wurf %1").arg(augen); }
 

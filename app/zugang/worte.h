@@ -85,6 +85,22 @@ QString schlag(const QString& opfer);
 // 0 fields, from its house: "GELB aus dem Haus".
 QString dahinter(const QString& wer, int felder);
 
+// --- a choice ---
+
+// Every piece that could hit a piece where it lands, nearest first (fields
+// behind, 0 from its house), as an option says it: two named, a seat once
+// ("BLAU 3 dahinter und GELB aus dem Haus", "GELB 2 und 4 dahinter", "GELB
+// 3 dahinter und aus dem Haus"); more counted with the nearest ("3 Gegner,
+// am nächsten BLAU 1 dahinter"); empty for none.
+struct Bedroher {
+    QString wer;
+    int felder = 0;
+};
+QString bedroher(const QList<Bedroher>& alle);
+// The piece the keyboard's frame is on as a choice opens: "Rahmen auf Kegel
+// 2".
+QString rahmen(uint8_t k);
+
 // --- throws and turns ---
 
 // "Wurf 5".

@@ -4,15 +4,19 @@
 #include <algorithm>
 
 #include "brett.h"
+#include "lage.h"
 #include "spiel.h"
 
 namespace kegelhatz::zugang {
 
 namespace {
 
-// Steps travelled from the start field, for ordering pieces on the track.
-int schritte(uint8_t p, const Figur& f) {
-    return schritteVon(Stellung::start(p), f.pos);
+// A piece's place in the order of its seat's way round the board (house,
+// track, home), for ordering the pieces on the track and the options as the
+// keyboard cursor walks them.
+int wegrang(uint8_t p, int platz) {
+    if (platz == hausplatz) return 0;
+    return platz <= felder ? 1 + schritteVon(Stellung::start(p), platz) : 1 + platz;
 }
 
 // The pieces a choice offers, in the order of the keys that take them.
@@ -23,11 +27,18 @@ std::vector<uint8_t> nachTasten(unsigned optionen) {
     return k;
 }
 
-// What else a move leads to (entering the home its words say already):
-// ", GRÜN 4 dahinter, aus der Gefahr, Startfeld frei".
-QString folgen(const Wurfbericht::Folge& f, const worte::Namen& namen) {
-    QString t;
-    if (worte::istSitz(f.bedroher)) t += worte::zusatz(worte::dahinter(namen[f.bedroher], f.abstand));
+// One option, as the choice lists it and the cursor says it: "2 von Feld 12
+// auf Feld 17, wirft GELB raus, GRÜN 4 dahinter, aus der Gefahr, Startfeld
+// frei" (entering the home its words say already).
+QString option(uint8_t k, const Wurfbericht::Folge& f, const worte::Namen& namen) {
+    QString t = worte::zug(k, f.von, f.nach);
+    if (worte::istSitz(f.opfer)) t += worte::schlag(namen[f.opfer]);
+    QList<worte::Bedroher> wer;
+    for (int i = 0; i < f.gefahrenzahl; ++i) {
+        const Wurfbericht::Gefahr& g = f.gefahren[size_t(i)];
+        if (worte::istSitz(g.bedroher)) wer.push_back({namen[g.bedroher], g.abstand});
+    }
+    t += worte::zusatz(worte::bedroher(wer));
     if (f.entkommt) t += worte::zusatz(QStringLiteral("aus der Gefahr"));
     if (f.raeumtStart) t += worte::zusatz(QStringLiteral("Startfeld frei"));
     return t;
@@ -84,10 +95,7 @@ std::vector<uint8_t> waehlbar(const Spiel& s) {
     const uint8_t p = s.amzug();
     for (uint8_t i = 1; i <= figuren; ++i)
         if (s.beweglich(i)) k.push_back(i);
-    auto rang = [&](uint8_t i) {
-        const Figur& f = s.stellung().figur(p, i);
-        return f.ort == imHaus ? 0 : f.ort == aufBahn ? 1 + schritte(p, f) : 1 + felder + f.pos;
-    };
+    auto rang = [&](uint8_t i) { return wegrang(p, s.stellung().platz(p, i)); };
     std::stable_sort(k.begin(), k.end(), [&](uint8_t a, uint8_t b) { return rang(a) < rang(b); });
     return k;
 }
@@ -101,16 +109,24 @@ QString zug(const Spiel& s, uint8_t k) {
     return t;
 }
 
+QString option(const Spiel& s, uint8_t k) {
+    if (k < 1 || k > figuren || !worte::istSitz(s.amzug()) || s.wohin(k) == hausplatz) return QString();
+    // The facts the choice's report carries, of the same position and throw.
+    const Wurfbericht::Folge f = lage::folge(s.stellung(), lage::mitspieler(s), s.zuege(), k);
+    return QStringLiteral("Kegel ") + option(k, f, namen(s));
+}
+
 QString wahl(const Wurfbericht& b, const worte::Namen& namen) {
     if (!b.wahlFaellig) return QString();
     QStringList teile;
+    uint8_t zuerst = 0;
     for (uint8_t k : nachTasten(b.optionen)) {
-        const Wurfbericht::Folge& f = b.folgen[k];
-        QString t = worte::zug(k, f.von, f.nach);
-        if (worte::istSitz(f.opfer)) t += worte::schlag(namen[f.opfer]);
-        teile << t + folgen(f, namen);
+        teile << option(k, b.folgen[k], namen);
+        if (zuerst == 0 || wegrang(b.spieler, b.folgen[k].von) < wegrang(b.spieler, b.folgen[zuerst].von)) zuerst = k;
     }
     if (teile.isEmpty()) return QString();
+    // The cursor starts on the first of them along the way (Tastatur).
+    teile << worte::rahmen(zuerst);
     return worte::satz(worte::ueber(QStringLiteral("Wähle einen Kegel"), worte::glieder(teile)));
 }
 
@@ -123,7 +139,7 @@ QString stellung(const Spiel& s, uint8_t p) {
     for (uint8_t k = 1; k <= figuren; ++k)
         if (st.figur(p, k).ort == aufBahn) aufDerBahn.push_back(k);
     std::stable_sort(aufDerBahn.begin(), aufDerBahn.end(), [&](uint8_t a, uint8_t b) {
-        return schritte(p, st.figur(p, a)) < schritte(p, st.figur(p, b));
+        return wegrang(p, st.platz(p, a)) < wegrang(p, st.platz(p, b));
     });
     for (uint8_t k : aufDerBahn) bahn << worte::kegel(k) + QLatin1Char(' ') + worte::steht(st.platz(p, k));
     for (uint8_t q = 1; q <= figuren; ++q)

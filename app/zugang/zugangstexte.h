@@ -50,15 +50,21 @@ QString geworfenVon(const Spiel& s);
 // walks them; empty unless a human's choice is due.
 std::vector<uint8_t> waehlbar(const Spiel& s);
 // "Kegel 2 von Feld 12 auf Feld 17, wirft GELB raus" for a marked piece k
-// of the player to move; empty for another piece.
+// of the player to move, as the board's text lists it; empty for another
+// piece.
 QString zug(const Spiel& s, uint8_t k);
+// The same piece's option as the choice says it, with what it leads to, for
+// the keyboard cursor: "Kegel 2 von Feld 12 auf Feld 17, wirft GELB raus,
+// GRÜN 3 dahinter".
+QString option(const Spiel& s, uint8_t k);
 // The choice a report says is due, in one line: the options in the order
 // of the keys 1 to 4 that take them, each with what it leads to (a
-// capture, the nearest player that could hit the piece where it lands,
-// escaping a threat, the start field freed), a sentence each: "Wähle einen
-// Kegel. 1 von Feld 38 ins Ziel auf Platz 3, aus der Gefahr. 2 von Feld 12
-// auf Feld 17, wirft GELB raus, GRÜN 3 dahinter."; empty unless the report
-// says a choice is due.
+// capture, every piece that could hit it where it lands, escaping a
+// threat, the start field freed), a sentence each, then the piece the
+// keyboard cursor starts on, the first along the way: "Wähle einen Kegel.
+// 1 von Feld 38 ins Ziel auf Platz 3, aus der Gefahr. 2 von Feld 12 auf
+// Feld 17, wirft GELB raus, GRÜN 3 dahinter und BLAU aus dem Haus. Rahmen
+// auf Kegel 2."; empty unless the report says a choice is due.
 QString wahl(const Wurfbericht& b, const worte::Namen& namen);
 // One player's pieces, a sentence each for the house, the track fields and
 // the home slots: "ROT. Im Haus Kegel 3 und 4. Kegel 1 auf Feld 5, Kegel 2

@@ -7,7 +7,8 @@
 //                       [seat, piece, from, throw, victim seat, victim piece]
 //   folgen              for the seat to move, each throw and each piece that
 //                       can move with it: [throw, piece, to, captures,
-//                       threatening seat, its distance, escapes, home, frees start]
+//                       [[threatening seat, its distance], … nearest first],
+//                       escapes, home, frees start]
 #include <iostream>
 #include <string>
 
@@ -64,9 +65,11 @@ int main() {
             for (uint8_t k = 1; k <= figuren; ++k) {
                 if (z.nach[k] == hausplatz) continue;
                 const Wurfbericht::Folge f = lage::folge(st, mit, z, k);
-                std::cout << (erst ? "" : ",") << '[' << t << ',' << int(k) << ',' << f.nach << ',' << f.schlaegt << ','
-                          << int(f.bedroher) << ',' << int(f.abstand) << ',' << f.entkommt << ',' << f.insZiel << ','
-                          << f.raeumtStart << ']';
+                std::cout << (erst ? "" : ",") << '[' << t << ',' << int(k) << ',' << f.nach << ',' << f.schlaegt << ",[";
+                for (int i = 0; i < f.gefahrenzahl; ++i)
+                    std::cout << (i == 0 ? "[" : ",[") << int(f.gefahren[size_t(i)].bedroher) << ','
+                              << int(f.gefahren[size_t(i)].abstand) << ']';
+                std::cout << "]," << f.entkommt << ',' << f.insZiel << ',' << f.raeumtStart << ']';
                 erst = false;
             }
         }

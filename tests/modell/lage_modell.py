@@ -91,15 +91,14 @@ def treffer(spiel, q):
     return alle
 
 
-def naechste_gefahr(spiel, p, k):
-    """(seat, distance) of the nearest hit on piece k of seat p: the lowest
-    throw, a piece on the track before one from the house, the lower seat
-    first; distance 0 from the house. (0, 0) when none."""
+def gefahren(spiel, p, k):
+    """[seat, distance] of every hit on piece k of seat p, one for each piece
+    that can make it, the nearest first: the lowest throw, a piece on the
+    track before one from the house, the lower seat first; distance 0 from
+    the house."""
     alle = [t for q in range(1, 5) if q != p for t in treffer(spiel, q) if t[4] == p and t[5] == k]
-    if not alle:
-        return 0, 0
-    t = min(alle, key=lambda t: (2 * t[3] + (t[2] == 0), t[0]))
-    return t[0], 0 if t[2] == 0 else t[3]
+    alle.sort(key=lambda t: (2 * t[3] + (t[2] == 0), t[0]))
+    return [[t[0], 0 if t[2] == 0 else t[3]] for t in alle]
 
 
 def folgen(spiel):
@@ -117,13 +116,13 @@ def folgen(spiel):
             von = platz_von(fig)
             nach = 40 + fig.neu if fig.ort == ZIEL or probe.geht_ins_ziel(fig, sp.start, t) else fig.neu
             schlaegt = nach <= 40 and spiel.besetzt[nach] not in (0, p)
-            vorher = naechste_gefahr(spiel, p, k)[0] if fig.ort == BAHN else 0
+            vorher = gefahren(spiel, p, k) if fig.ort == BAHN else []
             danach = copy.deepcopy(probe)
             danach.setzen(k)
             for i in range(1, 5):
                 danach.spieler[i].art = spiel.spieler[i].art
-            wer, weit = naechste_gefahr(danach, p, k) if nach <= 40 else (0, 0)
-            alle.append([t, k, nach, int(schlaegt), wer, weit, int(vorher != 0 and wer == 0),
+            wo = gefahren(danach, p, k) if nach <= 40 else []
+            alle.append([t, k, nach, int(schlaegt), wo, int(bool(vorher) and not wo),
                          int(von <= 40 and nach > 40), int(von == sp.start and danach.countreserve(p) > 0)])
     return alle
 

@@ -107,18 +107,19 @@ class Lage(unittest.TestCase):
                 faelle.append(f)
         self.pruefe([zeile for zeile, _, _ in faelle])
         # The random positions must bring what the facts are about.
-        gesehen = {"schlag": 0, "aus dem Haus": 0, "bedroht danach": 0, "entkommt": 0,
-                   "ins Ziel": 0, "Startfeld frei": 0}
+        gesehen = {"schlag": 0, "aus dem Haus": 0, "bedroht danach": 0, "mehrere Bedroher": 0,
+                   "entkommt": 0, "ins Ziel": 0, "Startfeld frei": 0}
         for zeile, sitze, zug in faelle:
             s = modellspiel(sitze, zug)
             for t in [t for q in range(1, 5) for t in treffer(s, q)]:
                 gesehen["aus dem Haus"] += t[2] == 0
             for f in folgen(s):
                 gesehen["schlag"] += f[3]
-                gesehen["bedroht danach"] += f[4] != 0
-                gesehen["entkommt"] += f[6]
-                gesehen["ins Ziel"] += f[7]
-                gesehen["Startfeld frei"] += f[8]
+                gesehen["bedroht danach"] += len(f[4]) != 0
+                gesehen["mehrere Bedroher"] += len(f[4]) > 1
+                gesehen["entkommt"] += f[5]
+                gesehen["ins Ziel"] += f[6]
+                gesehen["Startfeld frei"] += f[7]
         for was, n in gesehen.items():
             self.assertGreater(n, 5, "zu selten in den Zufallsstellungen: %s" % was)
 
@@ -135,6 +136,26 @@ class Lage(unittest.TestCase):
             "M:17,H,H,H/-/-/C:20,H,H,H 1 1 0",
         ]
         self.pruefe(faelle)
+
+    def test_jeder_bedroher_des_zielfelds(self):
+        """Every piece that can hit where a move lands, the nearest first,
+        from the house too, and none whose way turns home before it."""
+        faelle = [
+            # (why, position line, red piece 1's throw, [[seat, distance], …])
+            ("Blau 3 dahinter und Gelb aus dem Haus auf sein Startfeld",
+             "M:5,H,H,H/C:H,H,H,H/-/C:7,H,H,H 1 1 0", 5, [[4, 3], [2, 0]]),
+            ("zwei gelbe Kegel dahinter, der nähere zuerst",
+             "M:12,H,H,H/C:11,13,H,H/-/- 1 1 0", 3, [[2, 2], [2, 4]]),
+            ("Blau auf 28 biegt vor 31 ins Ziel, Grün auf 29 kommt vorbei",
+             "M:27,H,H,H/-/C:29,H,H,H/C:28,H,H,H 1 1 0", 4, [[3, 2]]),
+        ]
+        antworten = self.frage([zeile for _, zeile, _, _ in faelle])
+        for (warum, zeile, wurf, soll), antwort in zip(faelle, antworten):
+            with self.subTest(warum):
+                sitze, zug, _ = aus_zeile(zeile)
+                for quelle, alle in (("Modell", folgen(modellspiel(sitze, zug))), ("Programm", antwort["folgen"])):
+                    f = next(f for f in alle if f[0] == wurf and f[1] == 1)
+                    self.assertEqual(f[4], soll, quelle)
 
     def test_abstand_nur_auf_dem_eigenen_weg(self):
         """Behind counts a piece whose way passes mine before its home, ahead

@@ -8,6 +8,7 @@
 #include "ansagetexte.h"
 #include "brett.h"
 #include "wurfbericht.h"
+#include "zugangstexte.h"
 
 using namespace kegelhatz;
 
@@ -45,6 +46,7 @@ B weiterAn(B b, uint8_t p, B::Weiter weiter = B::Weiter::knopf) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Wurfbericht)
+Q_DECLARE_METATYPE(Wurfbericht::Gefahr)
 
 class TstAnsager : public QObject {
     Q_OBJECT
@@ -89,8 +91,8 @@ private slots:
         wahl.weiter = B::Weiter::wahl;
         wahl.optionen = 1u << 1 | 1u << 3;
         wahl.folgen[3] = {.von = hausplatz, .nach = 1, .schlaegt = true, .opfer = 2};
-        wahl.folgen[1] = {.von = 12, .nach = 15, .bedroher = 2, .abstand = 3, .entkommt = false, .insZiel = false,
-                          .raeumtStart = true};
+        wahl.folgen[1] = {.von = 12, .nach = 15, .gefahrenzahl = 1, .gefahren = {{{2, 3}}}, .entkommt = false,
+                          .insZiel = false, .raeumtStart = true};
         B gewaehlt;
         gewaehlt.anlass = B::wahl;
         gewaehlt.lauf = 3;
@@ -100,7 +102,7 @@ private slots:
         QTest::newRow("Wahl mit Folgen")
             << QList<B>{beginn, wahl, gewaehlt}
             << QStringList{"3. Wähle einen Kegel. 1 von Feld 12 auf Feld 15, GELB 3 dahinter, Startfeld frei. "
-                           "3 aus dem Haus auf Feld 1, wirft GELB raus.",
+                           "3 aus dem Haus auf Feld 1, wirft GELB raus. Rahmen auf Kegel 3.",
                            "Kegel 3 aus dem Haus auf Feld 1, wirft GELB raus. Am Zug ist GELB."};
 
         B fertig = mitZug(wurf(2, 1, 2), 1, 39, zielplatz(1));
@@ -185,6 +187,41 @@ private slots:
 
         ansager.neu(namen());
         QCOMPARE(ansager.nochmal(false), QString());
+    }
+
+    // An option names every piece that could hit it where it lands, from
+    // the report's facts, nearest first: two by name (a seat once), more
+    // counted with the nearest; the choice ends on the piece the keyboard
+    // cursor starts on, the first along the way.
+    void wahlNenntJedenBedroher_data() {
+        QTest::addColumn<QList<B::Gefahr>>("gefahren");
+        QTest::addColumn<QString>("folgen");
+        QTest::newRow("keiner") << QList<B::Gefahr>{} << "";
+        QTest::newRow("einer") << QList<B::Gefahr>{{2, 3}} << ", GELB 3 dahinter";
+        QTest::newRow("aus dem Haus") << QList<B::Gefahr>{{2, 0}} << ", GELB aus dem Haus";
+        QTest::newRow("zwei Sitze") << QList<B::Gefahr>{{4, 3}, {2, 0}} << ", BLAU 3 dahinter und GELB aus dem Haus";
+        QTest::newRow("ein Sitz zweimal") << QList<B::Gefahr>{{2, 2}, {2, 4}} << ", GELB 2 und 4 dahinter";
+        QTest::newRow("ein Sitz, auch aus dem Haus") << QList<B::Gefahr>{{2, 3}, {2, 0}}
+                                                     << ", GELB 3 dahinter und aus dem Haus";
+        QTest::newRow("viele gezählt") << QList<B::Gefahr>{{4, 1}, {2, 2}, {2, 4}, {3, 0}}
+                                       << ", 4 Gegner, am nächsten BLAU 1 dahinter";
+    }
+    void wahlNenntJedenBedroher() {
+        QFETCH(QList<B::Gefahr>, gefahren);
+        QFETCH(QString, folgen);
+        B b = wurf(2, 1, 5);
+        b.wahlFaellig = true;
+        b.optionen = 1u << 1 | 1u << 2;
+        // Piece 2 is behind piece 1 on red's way from field 40: the cursor
+        // starts there, not on the first key.
+        b.folgen[1] = {.von = 5, .nach = 10};
+        b.folgen[2] = {.von = 2, .nach = 7, .entkommt = true};
+        for (const B::Gefahr& g : gefahren) b.folgen[1].gefahren[b.folgen[1].gefahrenzahl++] = g;
+        const worte::Namen n = {QString(), QStringLiteral("Anna"), QStringLiteral("GELB"), QStringLiteral("GRÜN"),
+                                QStringLiteral("BLAU")};
+        QCOMPARE(zugang::wahl(b, n), QStringLiteral("Wähle einen Kegel. 1 von Feld 5 auf Feld 10%1. "
+                                                    "2 von Feld 2 auf Feld 7, aus der Gefahr. Rahmen auf Kegel 2.")
+                                         .arg(folgen));
     }
 };
 

@@ -24,7 +24,9 @@ silence Orca), until Orca has said what that step must say:
 - every time the turn comes to red: "Am Zug ist ROT.", within 2 s of the turn
   coming (the time of the event against the time in Orca's log);
 - every choice with its options ("Wähle einen Kegel. …" and each piece that
-  may move with its way);
+  may move with its way) and the piece the frame starts on ("Rahmen auf
+  Kegel 2."); at every other choice the arrow key's line for the next
+  piece, as the choice said its option;
 - the finisher: "ROT ist fertig, Platz 1.";
 - the statistics as the window opens, with the focus on "weiter": the
   places with names, knock-outs both ways, sixes, the throws and the share
@@ -342,7 +344,19 @@ class Partie:
                 rest = rest.split(".", 1)[0]
             genannt = [int(m.group(1)) for m in re.finditer(r"(?:^|[.;])\s*(\d) (?:von|aus|im)\b", rest)]
             return sorted(genannt) == sorted(markiert)
-        self.hoere(mit_allen, "zur Wahl zwischen den Kegeln %s" % markiert)
+        zeile = self.hoere(mit_allen, "zur Wahl zwischen den Kegeln %s" % markiert)
+        # It ends on the piece the frame starts on, the first along the way.
+        reihe = sorted(markiert, key=weg)
+        if "Rahmen auf Kegel %d." % reihe[0] not in zeile:
+            raise Fehler("die Wahl nennt nicht den Rahmen auf Kegel %d: %r" % (reihe[0], zeile))
+        if len(self.wahlen) % 2 == 1:
+            # Every other choice: the arrow key says the next piece's option
+            # as the choice said it.
+            optionen = {int(m.group(1)): m.group(0) for m in
+                        re.finditer(r"(?<=\. )(\d) (?:von|aus|im)\b[^.]*", zeile.split("Wähle einen Kegel", 1)[1])}
+            soll = "Kegel " + optionen[reihe[1]]
+            self.taste("Right")
+            self.hoere(soll, "zur Pfeiltaste auf Kegel %d" % reihe[1], neu=True)
         self.wahlen.append((z["wurfzahl"], markiert))
         k = max(markiert, key=weg)
         self.taste(str(k))

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -488,33 +489,44 @@ private slots:
         QTest::newRow("zwei Schläge")
             << zweiSchlaege() << 3
             << "Wähle einen Kegel. 1 von Feld 5 auf Feld 8, wirft GELB raus. "
-               "2 von Feld 12 auf Feld 15, wirft GELB raus." << 3;
+               "2 von Feld 12 auf Feld 15, wirft GELB raus. Rahmen auf Kegel 1." << 3;
         QTest::newRow("aus dem Haus")
             << ausDemHaus() << 6
             << "Wähle einen Kegel. 1 von Feld 5 auf Feld 11, wirft GELB raus, aus der Gefahr. "
-               "2 aus dem Haus auf Feld 40, wirft GELB raus." << 4;
+               "2 aus dem Haus auf Feld 40, wirft GELB raus. Rahmen auf Kegel 2." << 4;
         QTest::newRow("ins Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
-            << "Wähle einen Kegel. 1 von Feld 38 ins Ziel auf Platz 3. 2 von Feld 20 auf Feld 24."
-            << 3;
+            << "Wähle einen Kegel. 1 von Feld 38 ins Ziel auf Platz 3. 2 von Feld 20 auf Feld 24. "
+               "Rahmen auf Kegel 2." << 3;
         QTest::newRow("im Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
             << "Wähle einen Kegel. 1 von Feld 38 auf Feld 39. "
-               "2 im Ziel von Platz 1 auf Platz 2." << 4;
+               "2 im Ziel von Platz 1 auf Platz 2. Rahmen auf Kegel 1." << 4;
         // Yellow on 24 can reach 28 with a 4, but not 15.
         QTest::newRow("in Reichweite")
             << Aufstellung{{1, 1, aufBahn, 12}, {1, 2, aufBahn, 25}, {2, 1, aufBahn, 24}} << 3
-            << "Wähle einen Kegel. 1 von Feld 12 auf Feld 15. 2 von Feld 25 auf Feld 28, GELB 4 dahinter."
-            << 3;
+            << "Wähle einen Kegel. 1 von Feld 12 auf Feld 15. 2 von Feld 25 auf Feld 28, GELB 4 dahinter. "
+               "Rahmen auf Kegel 1." << 3;
         // Yellow waits in its house: a six brings it out onto field 10.
         QTest::newRow("vor dem Haus")
             << Aufstellung{{1, 1, aufBahn, 7}, {1, 2, aufBahn, 20}} << 3
             << "Wähle einen Kegel. 1 von Feld 7 auf Feld 10, GELB aus dem Haus. "
-               "2 von Feld 20 auf Feld 23." << 3;
+               "2 von Feld 20 auf Feld 23. Rahmen auf Kegel 1." << 3;
+        // Field 10 is yellow's start field, with yellow in its house, and
+        // blue stands 3 behind it.
+        QTest::newRow("Gelbs Startfeld, Blau dahinter")
+            << Aufstellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 20}, {4, 1, aufBahn, 7}} << 5
+            << "Wähle einen Kegel. 1 von Feld 5 auf Feld 10, BLAU 3 dahinter und GELB aus dem Haus. "
+               "2 von Feld 20 auf Feld 25. Rahmen auf Kegel 1." << 3;
+        QTest::newRow("viele dahinter")
+            << Aufstellung{{1, 1, aufBahn, 12}, {1, 2, aufBahn, 20}, {2, 1, aufBahn, 11}, {2, 2, aufBahn, 13},
+                           {4, 1, aufBahn, 14}} << 3
+            << "Wähle einen Kegel. 1 von Feld 12 auf Feld 15, 3 Gegner, am nächsten BLAU 1 dahinter. "
+               "2 von Feld 20 auf Feld 23, aus der Gefahr. Rahmen auf Kegel 1." << 3;
         QTest::newRow("Startfeld frei")
             << Aufstellung{{1, 1, aufBahn, 40}, {1, 2, aufBahn, 20}, {2, 1, aufBahn, 3}, {2, 2, aufBahn, 23}} << 3
             << "Wähle einen Kegel. 1 von Feld 40 auf Feld 3, wirft GELB raus, Startfeld frei. "
-               "2 von Feld 20 auf Feld 23, wirft GELB raus." << 3;
+               "2 von Feld 20 auf Feld 23, wirft GELB raus. Rahmen auf Kegel 1." << 3;
     }
     void wahlSagtSichAn() {
         QFETCH(Aufstellung, stellung);
@@ -524,11 +536,25 @@ private slots:
         Partie a;
         Mithoerer ohr(a.form.ansage());
         // Yellow is a human too: after red's move "würfeln" is enabled again.
-        stelleUndWirfPerTaste(a, stellung, wurf, "MM--");
+        // Blue plays, its pieces in its house unless set.
+        stelleUndWirfPerTaste(a, stellung, wurf, "MM-M");
         QVERIFY(a.spiel().wahlOffen());
         QCOMPARE(a.form.focusWidget(), a.brett());
         QCOMPARE(ohr.mal(QString::number(wurf) + QStringLiteral(". ") + zeile), 1);
         QCOMPARE(ohr.zeilen.filter(QStringLiteral("Wähle")).size(), 1);
+
+        // The frame is where the line says, and each arrow key says its
+        // piece's option as the line has it.
+        QStringList saetze = zeile.chopped(1).split(QStringLiteral(". "));
+        QCOMPARE(saetze.takeLast(), QStringLiteral("Rahmen auf Kegel %1").arg(a.form.tastatur().cursorFigur()));
+        saetze.removeFirst();
+        for (qsizetype i = 0; i < saetze.size(); ++i) {
+            QTest::keyClick(a.brett(), Qt::Key_Right);
+            const uint8_t k = a.form.tastatur().cursorFigur();
+            const QStringList genannt = saetze.filter(QRegularExpression(QStringLiteral("^%1 ").arg(k)));
+            QCOMPARE(genannt.size(), 1);
+            QCOMPARE(ohr.zeilen.last(), QStringLiteral("Kegel ") + genannt.front());
+        }
 
         const QString vorher = abbild(a.form);
         QTest::keyClick(a.brett(), Qt::Key_0 + gesperrt);

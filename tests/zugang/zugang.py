@@ -482,8 +482,11 @@ class Partie:
                 z2 = self.prog.zustand()
             if z2["cursor"] != k:
                 raise Fehler("der Cursor erreicht Kegel %d nicht" % k)
-            self.prog.warte(lambda: finde(spiel, ROLE_CANVAS).name == "Spielbrett, " + ansage,
-                            "der Name des Bretts mit der Auswahl")
+            # The cursor's option: the move, then what it leads to.
+            def mit_auswahl():
+                name = finde(spiel, ROLE_CANVAS).name
+                return name == "Spielbrett, " + ansage or name.startswith("Spielbrett, " + ansage + ", ")
+            self.prog.warte(mit_auswahl, "der Name des Bretts mit der Auswahl")
             if not self.schirm_geprueft:
                 self.pruefe_cursor_auf_schirm(z, k)
             self.tasten("space")
