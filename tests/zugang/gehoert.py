@@ -32,7 +32,7 @@ silence Orca), until Orca has said what that step must say:
   game's;
 - nothing stale: between "ok" for the second game and the box that says
   who begins, nothing of the first game is said;
-- the names in the start window read whole when the focus passes them;
+- the names in the start window read whole and once when the focus passes them;
 - what the voice got (speech-dispatcher's log after its symbol tables,
   Orca on its default punctuation level, a German voice): no line of the
   program's spoken with a punctuation mark as a word ("Doppelpunkt",
@@ -351,6 +351,7 @@ class Partie:
     # --- the game ---
     def einrichten(self):
         self.fenster_fokus(START_TITEL)
+        anfang = len(self.orca.gesagt())
         # Yellow the computer, green and blue not playing: the second and
         # third item of their groups.
         for gruppe, schritte in (("radio2", 1), ("radio3", 2), ("radio4", 2)):
@@ -367,6 +368,13 @@ class Partie:
                 raise Fehler("Orca las den Namen %r als %r" % (n, n[:-1]))
         if not any("GELB" in zeile for zeile in gesagt):
             raise Fehler("Orca las den Namen GELB nicht (gesagt: %s)" % gesagt[-20:])
+        # The walk entered each name field once, and each is read once: the
+        # text a Tab selects is not said again for its selection.
+        for n in ("ROT", "GELB", "GRÜN", "BLAU"):
+            mal = sum(len(re.findall(r"\b%s\b" % n, zeile)) for zeile in gesagt[anfang:])
+            if mal != 1:
+                raise Fehler("Orca las den Namen %s %d-mal, als der Fokus einmal hinkam: %s"
+                             % (n, mal, gesagt[anfang:]))
         self.fokus("Form2/ok")
         self.taste("Return")
 
