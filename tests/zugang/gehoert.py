@@ -25,7 +25,7 @@ silence Orca), until Orca has said what that step must say:
   coming (the time of the event against the time in Orca's log);
 - every choice with its options ("Wähle einen Kegel. …" and each piece that
   may move with its way);
-- the finisher: "ROT ist fertig, Platz 1.";
+- the finisher, once (its box, not a line beside it): "ROT ist fertig, Platz 1.";
 - the statistics as the window opens, with the focus on "weiter": the
   places with names, knock-outs both ways, sixes, the throws and the share
   of sixes, counted here from the events; for the second game only that
@@ -192,6 +192,9 @@ class Partie:
         self.nach_runde = []
         self.zugzeiten = []
         self.computersechser = 0
+        # This game's first line of Orca's and the finishers it heard.
+        self.spielzeilen = 0
+        self.fertige = []
         # "Weiterspielen?" answered no on "halb" unless whole games are played.
         self.ganz = False
         self.geduldig = False
@@ -315,7 +318,9 @@ class Partie:
                         self.zugzeiten.append(gesprochen - e["zeit"] / 1000.0)
             elif e["art"] == "platz" and e["platz"]:
                 self.runde_pruefen(z)
-                self.hoere("%s ist fertig, Platz %d." % (name(z, e["p"]), e["platz"]), "zum Platz")
+                fertig = "%s ist fertig, Platz %d." % (name(z, e["p"]), e["platz"])
+                self.hoere(fertig, "zum Platz")
+                self.fertige.append(fertig)
 
     # --- the choice ---
     def waehle(self, z):
@@ -390,6 +395,8 @@ class Partie:
     def _spiele(self, modus, erstes):
         self.modus = modus
         self.spielbeginn = len(self.ereignisse)
+        self.spielzeilen = len(self.orca.gesagt())
+        self.fertige = []
         self.runde = []
         if erstes:
             self.einrichten()
@@ -497,6 +504,13 @@ class Partie:
         self.fenster_fokus("Statistik zu - Kegelhatz")
         # The first results heard are this game's.
         self.hoere("Spielende.", "zur Statistik")
+        # Each finisher once: the box that says it is not said again by
+        # another line (the statistics say "Platz 1 ROT", not these words).
+        zeilen = self.orca.gesagt()[self.spielzeilen:]
+        for fertig in self.fertige:
+            mal = [zeile for zeile in zeilen if fertig in zeile]
+            if len(mal) != 1:
+                raise Fehler("Orca sagte %r %d-mal: %s" % (fertig, len(mal), mal))
         if ohne_satzzeichen(soll) not in ohne_satzzeichen(self.orca.gesagt()[self.gefunden_bei]):
             self.hoere(lambda zeile: ohne_satzzeichen(soll) in ohne_satzzeichen(zeile), "zur Statistik")
             raise Fehler("die Statistik sagte zuerst %r" % self.gehoert[-2])
