@@ -413,10 +413,14 @@ class Partie:
         self.partien[-1].append(dict(self.namen))
         if not erstes:
             # Nothing of the first game between "ok" and the box of who
-            # begins (open now; Orca 48 may read only its button).
+            # begins (open now).
             self.orca.ruhig()
+            # The new game's window may be read before its box: its turn is
+            # the beginner's.
+            beginner = re.escape(name(z, z["amzug"]))
             alt = [zeile for zeile in self.orca.gesagt()[self.zeilenbeginn:]
-                   if re.search(r"\bKegel\b|Am Zug|fertig|Spielende|Wähle", zeile)]
+                   if re.search(r"\bKegel\b|Am Zug|fertig|Spielende|Wähle",
+                                re.sub(r"Am Zug ist %s\b" % beginner, "", zeile))]
             if alt:
                 raise Fehler("zu Beginn des zweiten Spiels sagte Orca noch: %s" % alt)
             self.gehoert_bis = len(self.orca.gesagt()) - 1
