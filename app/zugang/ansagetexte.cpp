@@ -162,13 +162,10 @@ void Ansager::bericht(const Wurfbericht& b) {
             ansage_.merke(worte::satz(ansagetext::gezogen(namen_, b.zug)));
         }
     }
-    // A finisher comes in the report of its move, once; its box follows.
-    // Its place is said here too: Orca 48 reads the box by its button
-    // alone, so without this line a Debian 13 player never hears it.
-    if (b.rang != 0) {
-        rundeSagen();
-        ansage_.merke(ansagetext::fertig(namen_, b.spieler, b.rang));
-    }
+    // A finisher comes in the report of its move, once; its box follows
+    // and says the place: the screen reader reads the box as it opens,
+    // and a line here would say it a second time.
+    if (b.rang != 0) rundeSagen();
     if (!b.weitergereicht && !b.vorbei) return;
     rundeSagen();
     if (b.vorbei || b.amzug == gemeldet_) return;

@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "namen.h"
@@ -203,6 +205,34 @@ public:
     }
 };
 
+// A line edit that the Tab key enters selects all its text before Qt
+// reports the focus, so a screen reader hears the selection first ("ROT
+// ausgewählt") and then the field with its text again. Here the field takes
+// the focus as it would for a click, without the selection, and selects its
+// text right after Qt has reported the focus: the reader finds the text
+// selected as it reads the field, once, and the selection is the one it
+// already knows.
+class FokusVorAuswahl : public QObject {
+public:
+    explicit FokusVorAuswahl(QLineEdit* feld) : QObject(feld), feld_(feld) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != feld_ || e->type() != QEvent::FocusIn || !QAccessible::isActive()) return false;
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+        // The reasons for which a line edit selects all its text.
+        if (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason && grund != Qt::ShortcutFocusReason)
+            return false;
+        QFocusEvent ohneAuswahl(QEvent::FocusIn, Qt::OtherFocusReason);
+        feld_->event(&ohneAuswahl);
+        QTimer::singleShot(0, feld_, [f = feld_] {
+            if (f->hasFocus() && !f->hasSelectedText()) f->selectAll();
+        });
+        return true;
+    }
+
+private:
+    QLineEdit* feld_;
+};
+
 QAccessibleInterface* fabrik(const QString&, QObject* o) {
     if (!o || !o->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(o);
@@ -262,6 +292,7 @@ void benenneStartfenster(const Startfensterteile& teile) {
     for (size_t i = 0; i < teile.namen.size(); ++i) {
         const QString farbe = zugang::farbwort(uint8_t(i + 1));
         benenne(teile.namen[i], QStringLiteral("Name %1").arg(farbe));
+        teile.namen[i]->installEventFilter(new FokusVorAuswahl(teile.namen[i]));
         beschreibe(teile.namen[i],
                    QStringLiteral("Name des Spielers %1, höchstens 10 Zeichen").arg(farbe));
         RadioGroup* g = teile.arten[i];

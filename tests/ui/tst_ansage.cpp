@@ -378,13 +378,13 @@ private slots:
         QCOMPARE(spiel().amzug(), 1);
     }
 
-    // A finisher's move and place are said once, before its box; the box
-    // reads its own words.
+    // A finisher's move is said before its box, its place by the box
+    // alone, in its own words.
     void fertigEinmal() {
         starte("MM--");
         QCOMPARE(spiel().stelleAuf("M:39,Z2,Z3,Z4/M:12,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(1);
-        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, Kegel 1 von 39 ins Ziel auf Platz 1. ROT ist fertig, Platz 1."),
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, Kegel 1 von 39 ins Ziel auf Platz 1."),
                                        QStringLiteral("Am Zug ist GELB.")}));
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).last(), QStringLiteral("ROT ist 1.er"));
         // Read aloud without "1.er", which speech says "eins Punkt er".

@@ -115,7 +115,7 @@ private slots:
         weiter = weiterAn(weiter, 2);
         QTest::newRow("Fertig, dann die Antwort")
             << QList<B>{beginn, fertig, weiter}
-            << QStringList{"2, Kegel 1 von 39 ins Ziel auf Platz 1. Anna ist fertig, Platz 1.", "Am Zug ist GELB."};
+            << QStringList{"2, Kegel 1 von 39 ins Ziel auf Platz 1.", "Am Zug ist GELB."};
 
         // The last throw's report ends the game: it is said, the turn is not.
         B ende = fertig;
@@ -124,7 +124,7 @@ private slots:
         ende.weiter = B::Weiter::keiner;
         QTest::newRow("Ende mit dem letzten Wurf")
             << QList<B>{beginn, ende}
-            << QStringList{"2, Kegel 1 von 39 ins Ziel auf Platz 1. Anna ist fertig, Platz 1."};
+            << QStringList{"2, Kegel 1 von 39 ins Ziel auf Platz 1."};
 
         QTest::newRow("dreimal keine Sechs")
             << QList<B>{beginn, [] {

@@ -15,7 +15,8 @@ on different controls, the keys that ask the board:
 - on the board Orca's "read all" (keypad plus) twice: both times from the
   top, with every seat's pieces as the position line has them;
 - flat review (keypad 8, then the next lines with keypad 9) in the game
-  window: the board's lines are found there;
+  window: keypad 8 reads the board's line with whose turn it is, and the
+  board's lines are found there;
 - at the end a throw, then W: the throw's announcement is heard again; and
   "halb" chosen by key while "würfeln" waits for the computer: that it
   waits is heard.
@@ -298,6 +299,19 @@ class Auskunft(gehoert.Partie):
                 f.seek(ab)
                 return any(soll in m.group(1) for m in SPRACHE.finditer(f.read()))
         self.taste("KP_Up")
+        # Keypad 8 reads the line the focus is on: the board's first, whose
+        # head says whose turn it is, not an empty line of the window.
+        kopf = "Am Zug ist %s" % befragung.namen[befragung.zug]
+
+        def erste():
+            with open(self.orca.log, encoding="utf-8", errors="replace") as f:
+                f.seek(ab)
+                gesagt = [m.group(1) for m in SPRACHE.finditer(f.read())]
+            return gesagt[0] if gesagt else None
+        zeile = self.warte(erste, "Orcas Zeile zur Taste 8 des Ziffernblocks", 10)
+        if not zeile.startswith(kopf):
+            raise Fehler("die flache Ansicht begann nicht mit der Zeile des Bretts %r, sondern mit %r"
+                         % (kopf, zeile))
         # The window's lines from top to bottom, the board's among them.
         for _ in range(20):
             if gesprochen():

@@ -27,14 +27,14 @@ silence Orca), until Orca has said what that step must say:
   may move with its way) and the piece the frame starts on ("Rahmen auf
   Kegel 2."); at every other choice the arrow key's line for the next
   piece, as the choice said its option;
-- the finisher: "ROT ist fertig, Platz 1.";
+- the finisher, once (its box, not a line beside it): "ROT ist fertig, Platz 1.";
 - the statistics as the window opens, with the focus on "weiter": the
   places with names, knock-outs both ways, sixes, the throws and the share
   of sixes, counted here from the events; for the second game only that
   game's;
 - nothing stale: between "ok" for the second game and the box that says
   who begins, nothing of the first game is said;
-- the names in the start window read whole when the focus passes them;
+- the names in the start window read whole and once when the focus passes them;
 - what the voice got (speech-dispatcher's log after its symbol tables,
   Orca on its default punctuation level, a German voice): no line of the
   program's spoken with a punctuation mark as a word ("Doppelpunkt",
@@ -194,6 +194,9 @@ class Partie:
         self.nach_runde = []
         self.zugzeiten = []
         self.computersechser = 0
+        # This game's first line of Orca's and the finishers it heard.
+        self.spielzeilen = 0
+        self.fertige = []
         # "Weiterspielen?" answered no on "halb" unless whole games are played.
         self.ganz = False
         self.geduldig = False
@@ -317,7 +320,9 @@ class Partie:
                         self.zugzeiten.append(gesprochen - e["zeit"] / 1000.0)
             elif e["art"] == "platz" and e["platz"]:
                 self.runde_pruefen(z)
-                self.hoere("%s ist fertig, Platz %d." % (name(z, e["p"]), e["platz"]), "zum Platz")
+                fertig = "%s ist fertig, Platz %d." % (name(z, e["p"]), e["platz"])
+                self.hoere(fertig, "zum Platz")
+                self.fertige.append(fertig)
 
     # --- the choice ---
     def waehle(self, z):
@@ -365,6 +370,7 @@ class Partie:
     # --- the game ---
     def einrichten(self):
         self.fenster_fokus(START_TITEL)
+        anfang = len(self.orca.gesagt())
         # Yellow the computer, green and blue not playing: the second and
         # third item of their groups.
         for gruppe, schritte in (("radio2", 1), ("radio3", 2), ("radio4", 2)):
@@ -381,6 +387,13 @@ class Partie:
                 raise Fehler("Orca las den Namen %r als %r" % (n, n[:-1]))
         if not any("GELB" in zeile for zeile in gesagt):
             raise Fehler("Orca las den Namen GELB nicht (gesagt: %s)" % gesagt[-20:])
+        # The walk entered each name field once, and each is read once: the
+        # text a Tab selects is not said again for its selection.
+        for n in ("ROT", "GELB", "GRÜN", "BLAU"):
+            mal = sum(len(re.findall(r"\b%s\b" % n, zeile)) for zeile in gesagt[anfang:])
+            if mal != 1:
+                raise Fehler("Orca las den Namen %s %d-mal, als der Fokus einmal hinkam: %s"
+                             % (n, mal, gesagt[anfang:]))
         self.fokus("Form2/ok")
         self.taste("Return")
 
@@ -396,6 +409,8 @@ class Partie:
     def _spiele(self, modus, erstes):
         self.modus = modus
         self.spielbeginn = len(self.ereignisse)
+        self.spielzeilen = len(self.orca.gesagt())
+        self.fertige = []
         self.runde = []
         if erstes:
             self.einrichten()
@@ -412,10 +427,14 @@ class Partie:
         self.partien[-1].append(dict(self.namen))
         if not erstes:
             # Nothing of the first game between "ok" and the box of who
-            # begins (open now; Orca 48 may read only its button).
+            # begins (open now).
             self.orca.ruhig()
+            # The new game's window may be read before its box: its turn is
+            # the beginner's.
+            beginner = re.escape(name(z, z["amzug"]))
             alt = [zeile for zeile in self.orca.gesagt()[self.zeilenbeginn:]
-                   if re.search(r"\bKegel\b|Am Zug|fertig|Spielende|Wähle", zeile)]
+                   if re.search(r"\bKegel\b|Am Zug|fertig|Spielende|Wähle",
+                                re.sub(r"Am Zug ist %s\b" % beginner, "", zeile))]
             if alt:
                 raise Fehler("zu Beginn des zweiten Spiels sagte Orca noch: %s" % alt)
             self.gehoert_bis = len(self.orca.gesagt()) - 1
@@ -503,6 +522,13 @@ class Partie:
         self.fenster_fokus("Statistik zu - Kegelhatz")
         # The first results heard are this game's.
         self.hoere("Spielende.", "zur Statistik")
+        # Each finisher once: the box that says it is not said again by
+        # another line (the statistics say "Platz 1 ROT", not these words).
+        zeilen = self.orca.gesagt()[self.spielzeilen:]
+        for fertig in self.fertige:
+            mal = [zeile for zeile in zeilen if fertig in zeile]
+            if len(mal) != 1:
+                raise Fehler("Orca sagte %r %d-mal: %s" % (fertig, len(mal), mal))
         if ohne_satzzeichen(soll) not in ohne_satzzeichen(self.orca.gesagt()[self.gefunden_bei]):
             self.hoere(lambda zeile: ohne_satzzeichen(soll) in ohne_satzzeichen(zeile), "zur Statistik")
             raise Fehler("die Statistik sagte zuerst %r" % self.gehoert[-2])

@@ -948,6 +948,37 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("Bert"));
     }
 
+    // Tab into a name field: the screen reader hears of the focus before
+    // the selection, so it reads the field once with its text selected
+    // (reported the other way round, it says the text for the selection
+    // and again with the field); the text still ends up selected, as
+    // typing then replaces it.
+    void namensfeldFokusVorAuswahl() {
+        if (!QAccessible::isActive()) QSKIP("keine Barrierefreiheits-Schnittstelle (AT-SPI) aktiv");
+        Startfenster start;
+        start.show();
+        start.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        auto* name = start.findChild<QLineEdit*>(QStringLiteral("name1"));
+        const auto vorher = QAccessible::installUpdateHandler(merke);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != name; ++i) {
+            ereignisse.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTRY_COMPARE(name->selectedText(), QStringLiteral("ROT"));
+        QAccessible::installUpdateHandler(vorher);
+        const auto erstes = [](QAccessible::Event typ) {
+            for (size_t i = 0; i < ereignisse.size(); ++i)
+                if (ereignisse[i].first == typ && ereignisse[i].second == QStringLiteral("name1")) return int(i);
+            return -1;
+        };
+        const int fokus = erstes(QAccessible::Focus);
+        const int auswahl = erstes(QAccessible::TextSelectionChanged);
+        QVERIFY(fokus >= 0);
+        QVERIFY2(auswahl > fokus, "die Auswahl kam vor dem Fokus");
+    }
+
     // Throw, turn, position and the capture message are announced; the
     // board is described by its head line and gives the whole position as
     // text.
