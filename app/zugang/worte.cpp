@@ -89,7 +89,12 @@ QString zug(uint8_t k, int von, int nach, bool knapp) {
     const auto feld = [knapp](int platz) {
         return knapp && platz >= 1 && platz <= felder ? QString::number(platz) : ort(platz);
     };
-    if (von == hausplatz) return wer + QStringLiteral("aus dem Haus auf %1").arg(ort(nach));
+    if (von == hausplatz) return wer + QStringLiteral("aus dem Haus auf %1").arg(feld(nach));
+    // The piece just named stands where it was just said to land.
+    if (knapp && k == 0) {
+        if (von <= felder && nach > felder) return QStringLiteral("ins Ziel auf %1").arg(ort(nach));
+        return (von > felder ? QStringLiteral("im Ziel auf %1") : QStringLiteral("auf %1")).arg(feld(nach));
+    }
     if (von > felder) return wer + QStringLiteral("im Ziel von %1 auf %2").arg(ort(von), ort(nach));
     if (nach > felder) return wer + QStringLiteral("von %1 ins Ziel auf %2").arg(feld(von), ort(nach));
     return wer + QStringLiteral("von %1 auf %2").arg(feld(von), feld(nach));
@@ -104,6 +109,10 @@ QString dahinter(const QString& wer, int n) {
 QString wurf(int augen) { return QStringLiteral("Wurf %1").arg(augen); }
 
 QString wurfVon(int augen, const QString& wer) { return wurf(augen) + QStringLiteral(" von ") + wer; }
+
+QString noch(int wuerfe) {
+    return wuerfe == 1 ? QStringLiteral("noch 1 Wurf") : QStringLiteral("noch %1 Würfe").arg(wuerfe);
+}
 
 QString amZug(const QString& wer) { return QStringLiteral("Am Zug ist ") + wer; }
 

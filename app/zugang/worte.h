@@ -77,7 +77,10 @@ QString kegel(const QStringList& ks);
 // dem Haus auf Feld 40", "2 von Feld 12 auf Feld 17", "2 von Feld 38 ins
 // Ziel auf Platz 3", "2 im Ziel von Platz 1 auf Platz 3". `knapp`, as a
 // move is announced as it happens: the track's fields without the word
-// "Feld" ("2 von 12 auf 17"), and k 0 for the piece just named.
+// "Feld" ("2 von 12 auf 17", "2 aus dem Haus auf 40"), and k 0 for the
+// piece just named, which stands where it was just said to land: without
+// the place it leaves ("auf 17", "ins Ziel auf Platz 3", "im Ziel auf
+// Platz 3").
 QString zug(uint8_t k, int von, int nach, bool knapp = false);
 // The capture that follows a move: ", wirft GELB raus".
 QString schlag(const QString& opfer);
@@ -91,6 +94,8 @@ QString dahinter(const QString& wer, int felder);
 QString wurf(int augen);
 // "Wurf 5 von Anna".
 QString wurfVon(int augen, const QString& wer);
+// The throws a turn has left: "noch 2 Würfe", "noch 1 Wurf".
+QString noch(int wuerfe);
 // "Am Zug ist Anna".
 QString amZug(const QString& wer);
 // A thrower's turn as the announcer says it, the thrower named once before
