@@ -90,10 +90,11 @@ QString zug(uint8_t k, int von, int nach, bool knapp) {
         return knapp && platz >= 1 && platz <= felder ? QString::number(platz) : ort(platz);
     };
     if (von == hausplatz) return wer + QStringLiteral("aus dem Haus auf %1").arg(feld(nach));
-    // The piece just named stands where it was just said to land.
-    if (knapp && k == 0) {
-        if (von <= felder && nach > felder) return QStringLiteral("ins Ziel auf %1").arg(ort(nach));
-        return (von > felder ? QStringLiteral("im Ziel auf %1") : QStringLiteral("auf %1")).arg(feld(nach));
+    // Where the piece stands is known: where it was said to land, and the
+    // throw's steps before the field it reaches.
+    if (knapp) {
+        if (von <= felder && nach > felder) return wer + QStringLiteral("ins Ziel auf %1").arg(ort(nach));
+        return wer + (von > felder ? QStringLiteral("im Ziel auf %1") : QStringLiteral("auf %1")).arg(feld(nach));
     }
     if (von > felder) return wer + QStringLiteral("im Ziel von %1 auf %2").arg(ort(von), ort(nach));
     if (nach > felder) return wer + QStringLiteral("von %1 ins Ziel auf %2").arg(feld(von), ort(nach));

@@ -230,9 +230,9 @@ private slots:
 
     // --- the lines of moves and results ---
 
-    // The running words of a move, shorter than a choice's options; the
-    // same piece again leaves out its number and where it was just said
-    // to land.
+    // The running words of a move, shorter than a choice's options, where
+    // the piece lands (the throw tells from where); the same piece again
+    // leaves out its number.
     void zugtexte_data() {
         QTest::addColumn<int>("von");
         QTest::addColumn<int>("nach");
@@ -240,12 +240,12 @@ private slots:
         QTest::addColumn<bool>("weiter");
         QTest::addColumn<QString>("text");
         QTest::newRow("aus dem Haus") << hausplatz << 11 << 0 << false << "2 aus dem Haus auf 11";
-        QTest::newRow("auf der Bahn") << 38 << 3 << 0 << false << "2 von 38 auf 3";
+        QTest::newRow("auf der Bahn") << 38 << 3 << 0 << false << "2 auf 3";
         QTest::newRow("derselbe weiter") << 10 << 13 << 0 << true << "auf 13";
-        QTest::newRow("mit Rauswurf") << 5 << 9 << 2 << false << "2 von 5 auf 9, wirft GELB raus";
-        QTest::newRow("ins Ziel") << 39 << zielplatz(2) << 0 << false << "2 von 39 ins Ziel auf Platz 2";
+        QTest::newRow("mit Rauswurf") << 5 << 9 << 2 << false << "2 auf 9, wirft GELB raus";
+        QTest::newRow("ins Ziel") << 39 << zielplatz(2) << 0 << false << "2 ins Ziel auf Platz 2";
         QTest::newRow("im Ziel") << zielplatz(1) << zielplatz(4) << 0 << false
-                                 << "2 im Ziel von Platz 1 auf Platz 4";
+                                 << "2 im Ziel auf Platz 4";
         QTest::newRow("derselbe ins Ziel") << 38 << zielplatz(1) << 0 << true << "ins Ziel auf Platz 1";
         QTest::newRow("derselbe im Ziel") << zielplatz(1) << zielplatz(3) << 0 << true << "im Ziel auf Platz 3";
         QTest::newRow("derselbe mit Rauswurf") << 5 << 9 << 2 << true << "auf 9, wirft GELB raus";
@@ -346,7 +346,7 @@ private slots:
         // Red's last throw of the turn.
         QCOMPARE(spiel().stelleAuf("M:1,H,H,H/M:3,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(2);
-        QCOMPARE(gehoert, QStringList{QStringLiteral("2, 1 von 1 auf 3, wirft GELB raus. Am Zug ist GELB.")});
+        QCOMPARE(gehoert, QStringList{QStringLiteral("2, 1 auf 3, wirft GELB raus. Am Zug ist GELB.")});
         wirf(2);
         wirf(2);
         QCOMPARE(gehoert.mid(1), (QStringList{QStringLiteral("2, noch 2 Würfe."), QStringLiteral("2, noch 1 Wurf.")}));
@@ -388,7 +388,7 @@ private slots:
         starte("MM--");
         QCOMPARE(spiel().stelleAuf("M:39,Z2,Z3,Z4/M:12,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(1);
-        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, 1 von 39 ins Ziel auf Platz 1. ROT ist fertig, Platz 1."),
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, 1 ins Ziel auf Platz 1. ROT ist fertig, Platz 1."),
                                        QStringLiteral("Am Zug ist GELB.")}));
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).last(), QStringLiteral("ROT ist 1.er"));
         // Read aloud without "1.er", which speech says "eins Punkt er".

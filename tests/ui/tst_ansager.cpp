@@ -86,7 +86,7 @@ private slots:
 
         QTest::newRow("Wurf von Hand, dann weiter")
             << QList<B>{beginn, wurf(2, 1, 2), weiterAn(mitZug(wurf(3, 1, 3), 1, 5, 8, 2), 2)}
-            << QStringList{"2.", "3, 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB."};
+            << QStringList{"2.", "3, 1 auf 8, wirft GELB raus. Am Zug ist GELB."};
 
         QTest::newRow("Zug der Uhr in einer Zeile")
             << QList<B>{mitZug(wurf(1, 2, 6, true), 1, hausplatz, 11),
@@ -122,7 +122,7 @@ private slots:
         weiter = weiterAn(weiter, 2);
         QTest::newRow("Fertig, dann die Antwort")
             << QList<B>{beginn, fertig, weiter}
-            << QStringList{"2, 1 von 39 ins Ziel auf Platz 1. Anna ist fertig, Platz 1.", "Am Zug ist GELB."};
+            << QStringList{"2, 1 ins Ziel auf Platz 1. Anna ist fertig, Platz 1.", "Am Zug ist GELB."};
 
         // The last throw's report ends the game: it is said, the turn is not.
         B ende = fertig;
@@ -131,7 +131,7 @@ private slots:
         ende.weiter = B::Weiter::keiner;
         QTest::newRow("Ende mit dem letzten Wurf")
             << QList<B>{beginn, ende}
-            << QStringList{"2, 1 von 39 ins Ziel auf Platz 1. Anna ist fertig, Platz 1."};
+            << QStringList{"2, 1 ins Ziel auf Platz 1. Anna ist fertig, Platz 1."};
 
         QTest::newRow("dreimal keine Sechs von Hand")
             << QList<B>{beginn, fehl(2, 1, 2, 1, 2), fehl(3, 1, 4, 2, 1), weiterAn(fehl(4, 1, 5, 3, 0), 2)}

@@ -16,7 +16,7 @@ The probe's events (throws, moves, knock-outs, places, with their times:
 compared from the records, not from anything the window says) are the
 truth. After each step the test waits, before the next key (which would
 silence Orca), until Orca has said what that step must say:
-- every throw made by key, with its number: "5, 2 von 5 auf 11.", "2, noch
+- every throw made by key, with its number: "5, 2 auf 11.", "2, noch
   2 Würfe.";
 - every turn the computer plays by itself, as one utterance with each of its
   throws in order, sixes included, its thrower named once: "GELB würfelt
@@ -45,7 +45,8 @@ notification role), how often the focus was read, the time to hear red's
 turn; and per game what the voice got: seconds spoken (as played, and as
 sent with a cut line counted whole), lines, the median characters of a
 line, the lines and words of spoken punctuation, the time from red's turn
-coming to the voice reaching "Am Zug", the seconds of red's own turns.
+coming to the voice reaching "Am Zug", the seconds of red's own turns; and
+the same for the announcer's own lines alone (throws, moves, turns).
 `--ganz` plays the second game to its end too (for measuring whole games);
 `--nur aus` or `--nur halb` plays that one game alone, to its end, so the
 two can be measured side by side.
@@ -117,8 +118,9 @@ WURF_KOPF = r"(?:: | würfelt )"
 AM_ZUG = r"Am Zug(?:: | ist )"
 
 
-# A move as the announcer words it, with "Kegel" and "Feld" or without.
-ZUG_WORTE = re.compile(r"\b(?:von (?:Feld )?\d+ (?:auf|ins Ziel)|aus dem Haus auf|im Ziel von)\b")
+# A move as the announcer words it, with "Kegel", "Feld" and the field left
+# or without.
+ZUG_WORTE = re.compile(r"\b(?:von (?:Feld )?\d+ (?:auf|ins Ziel)|aus dem Haus auf|im Ziel (?:von|auf)|\d (?:ins Ziel|auf \d+))\b")
 
 
 def ohne_satzzeichen(text):
