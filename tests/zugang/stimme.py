@@ -270,7 +270,8 @@ def zahlen(sprueche):
 # The announcer's lines during play, in its words before and after they were
 # worded for the ear and shortened: a throw ("5, …", "GELB würfelt 5, …",
 # "GELB: 5; …"), a chosen piece's move ("Kegel 2 von …", "2 von …"), whose
-# turn ("Am Zug …"), a finisher.
+# turn ("Am Zug …"), a finisher; not a throw that opens a choice, whose
+# options are most of its line.
 ANSAGE = re.compile(r"^(?:Benachrichtigung )?(?:\d[.,]|\d (?:von|aus|im) |Kegel \d|Am Zug\b"
                     r"|\S+(?: \S+)? (?:würfelt \d|ist fertig, Platz)|\S+(?: \S+)?: \d)")
 
@@ -278,7 +279,7 @@ ANSAGE = re.compile(r"^(?:Benachrichtigung )?(?:\d[.,]|\d (?:von|aus|im) |Kegel 
 def ansagen(sprueche):
     """The figures of the announcer's lines alone: how many, seconds sent
     (as in `zahlen`), the median characters of a line."""
-    diese = [s for s in sprueche if s.hoerbar and ANSAGE.match(s.vorher)]
+    diese = [s for s in sprueche if s.hoerbar and ANSAGE.match(s.vorher) and "Wähle einen Kegel" not in s.vorher]
     z = zahlen(diese)
     return {"zeilen": z["zeilen"], "gesendet_s": z["gesendet_s"], "gespielt_s": z["gespielt_s"],
             "zeichen_median": z["zeichen_median"]}
