@@ -269,10 +269,10 @@ def zahlen(sprueche):
 
 # The announcer's lines during play, in its words before and after they were
 # worded for the ear and shortened: a throw ("5, …", "GELB würfelt 5, …",
-# "GELB: 5; …"), a chosen piece's move ("Kegel 2 von …", "2 von …"), whose
+# "GELB: 5; …"), a chosen piece's move ("Kegel 2 von …", "2 auf …"), whose
 # turn ("Am Zug …"), a finisher; not a throw that opens a choice, whose
 # options are most of its line.
-ANSAGE = re.compile(r"^(?:Benachrichtigung )?(?:\d[.,]|\d (?:von|aus|im) |Kegel \d|Am Zug\b"
+ANSAGE = re.compile(r"^(?:Benachrichtigung )?(?:\d[.,]|\d (?:von|aus|im|auf|ins) |Kegel \d|Am Zug\b"
                     r"|\S+(?: \S+)? (?:würfelt \d|ist fertig, Platz)|\S+(?: \S+)?: \d)")
 
 
