@@ -12,17 +12,22 @@ namespace kegelhatz {
 namespace ansagetext {
 
 QString gezogen(const worte::Namen& namen, const Zug& z, bool weiter) {
-    QString t = (weiter ? QString() : QStringLiteral("Kegel ")) + worte::zug(weiter ? 0 : z.k, z.von, z.nach, true);
+    // The piece by its number alone: the move's words around it tell it
+    // from the throw.
+    QString t = worte::zug(weiter ? 0 : z.k, z.von, z.nach, true);
     if (worte::istSitz(z.opfer)) t += worte::schlag(namen[z.opfer]);
     return t;
 }
 
-QString wurf(const worte::Namen& namen, const Wurfbericht& b, bool weiter) {
+QString wurf(const worte::Namen& namen, const Wurfbericht& b, bool weiter, bool rest) {
     const QString augen = QString::number(b.augen);
     if (b.gezogen) return augen + worte::zusatz(gezogen(namen, b.zug, weiter));
-    if (!b.nichts || !b.weitergereicht) return augen;
+    if (!b.nichts) return augen;
+    // Nothing moved and the turn goes on: the tries it has left (a seat
+    // with every piece in the house has three for a six).
+    if (!b.weitergereicht) return rest && b.wuerfe > 0 ? augen + worte::zusatz(worte::noch(b.wuerfe)) : augen;
     if (b.verfallen) return augen + worte::zusatz(QStringLiteral("nicht setzbar"));
-    return augen + worte::zusatz(b.versuch >= 3 ? QStringLiteral("dreimal keine Sechs") : QStringLiteral("kein Zug möglich"));
+    return augen + worte::zusatz(b.versuch >= 3 ? QStringLiteral("keine Sechs") : QStringLiteral("kein Zug möglich"));
 }
 
 QString amZug(const worte::Namen& namen, uint8_t p) {
@@ -150,7 +155,7 @@ void Ansager::bericht(const Wurfbericht& b) {
     } else {
         rundeSagen();
         if (b.anlass == Wurfbericht::wurf) {
-            const QString wurf = worte::satz(wer(b.spieler) + ansagetext::wurf(namen_, b));
+            const QString wurf = worte::satz(wer(b.spieler) + ansagetext::wurf(namen_, b, false, true));
             // A choice is due: the player must act on it now.
             if (b.wahlFaellig)
                 ansage_.sage(worte::saetze({wurf, zugang::wahl(b, namen_)}));
@@ -167,15 +172,19 @@ void Ansager::bericht(const Wurfbericht& b) {
     // and a line here would say it a second time.
     if (b.rang != 0) rundeSagen();
     if (!b.weitergereicht && !b.vorbei) return;
-    rundeSagen();
-    if (b.vorbei || b.amzug == gemeldet_) return;
-    // A seat that throws by itself is named by its own turn's line.
-    if (b.weiter == Wurfbericht::Weiter::uhr) {
-        gemeldet_ = 0;
+    // A seat that throws by itself is named by its own turn's line; the
+    // gathered turn names its thrower.
+    const uint8_t genannt = runde_.isEmpty() ? gemeldet_ : rundeVon_;
+    if (b.vorbei || b.amzug == genannt || b.weiter == Wurfbericht::Weiter::uhr) {
+        rundeSagen();
+        if (!b.vorbei && b.amzug != gemeldet_) gemeldet_ = 0;
         return;
     }
-    gemeldet_ = b.amzug;
+    // The player whose turn it is now hears it first, before the turn the
+    // timer played (which runs on while the player listens or acts).
     ansage_.merke(ansagetext::amZug(namen_, b.amzug));
+    rundeSagen();
+    gemeldet_ = b.amzug;
 }
 
 void Ansager::vorMeldung() {

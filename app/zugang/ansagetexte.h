@@ -20,16 +20,19 @@ namespace kegelhatz {
 namespace ansagetext {
 
 // A move in the running words of an announcement, shorter than a choice's
-// options (the field numbers without "Feld" on the track): "Kegel 2 von 5
-// auf 11", "Kegel 1 aus dem Haus auf Feld 11", "Kegel 3 von 38 ins Ziel auf
-// Platz 2", "Kegel 3 im Ziel von Platz 1 auf Platz 3"; `weiter` (the same
-// piece moved just before) leaves out "Kegel 3". A knock-out follows:
+// options: the piece's number without "Kegel" and where it lands, the
+// field it leaves being the throw's steps before (the field numbers
+// without "Feld" on the track): "2 auf 11", "1 aus dem Haus auf 40", "3
+// ins Ziel auf Platz 2", "3 im Ziel auf Platz 3"; `weiter` (the same piece
+// moved just before) leaves out its number: "auf 14". A knock-out follows:
 // ", wirft GELB raus".
 QString gezogen(const worte::Namen& namen, const Zug& z, bool weiter = false);
-// One throw as a turn's announcement says it, without the thrower: "5,
-// Kegel 2 von 5 auf 11", "4, kein Zug möglich", "3, dreimal keine Sechs",
-// "6, nicht setzbar"; `weiter` as for gezogen.
-QString wurf(const worte::Namen& namen, const Wurfbericht& b, bool weiter = false);
+// One throw as a turn's announcement says it, without the thrower: "5, 2
+// auf 11", "4, kein Zug möglich", "3, keine Sechs" (the third try),
+// "6, nicht setzbar"; a try that moved nothing with the turn going on is
+// its number, with `rest` the tries left: "2, noch 2 Würfe". `weiter` as
+// for gezogen.
+QString wurf(const worte::Namen& namen, const Wurfbericht& b, bool weiter = false, bool rest = false);
 // "Am Zug ist Anna."
 QString amZug(const worte::Namen& namen, uint8_t p);
 // "Anna ist fertig, Platz 1.", the finisher's box as read aloud.

@@ -89,7 +89,13 @@ QString zug(uint8_t k, int von, int nach, bool knapp) {
     const auto feld = [knapp](int platz) {
         return knapp && platz >= 1 && platz <= felder ? QString::number(platz) : ort(platz);
     };
-    if (von == hausplatz) return wer + QStringLiteral("aus dem Haus auf %1").arg(ort(nach));
+    if (von == hausplatz) return wer + QStringLiteral("aus dem Haus auf %1").arg(feld(nach));
+    // Where the piece stands is known: where it was said to land, and the
+    // throw's steps before the field it reaches.
+    if (knapp) {
+        if (von <= felder && nach > felder) return wer + QStringLiteral("ins Ziel auf %1").arg(ort(nach));
+        return wer + (von > felder ? QStringLiteral("im Ziel auf %1") : QStringLiteral("auf %1")).arg(feld(nach));
+    }
     if (von > felder) return wer + QStringLiteral("im Ziel von %1 auf %2").arg(ort(von), ort(nach));
     if (nach > felder) return wer + QStringLiteral("von %1 ins Ziel auf %2").arg(feld(von), ort(nach));
     return wer + QStringLiteral("von %1 auf %2").arg(feld(von), feld(nach));
@@ -126,6 +132,10 @@ QString rahmen(uint8_t k) { return QStringLiteral("Rahmen auf ") + kegel(k); }
 QString wurf(int augen) { return QStringLiteral("Wurf %1").arg(augen); }
 
 QString wurfVon(int augen, const QString& wer) { return wurf(augen) + QStringLiteral(" von ") + wer; }
+
+QString noch(int wuerfe) {
+    return wuerfe == 1 ? QStringLiteral("noch 1 Wurf") : QStringLiteral("noch %1 Würfe").arg(wuerfe);
+}
 
 QString amZug(const QString& wer) { return QStringLiteral("Am Zug ist ") + wer; }
 

@@ -76,8 +76,11 @@ QString kegel(const QStringList& ks);
 // Piece k's move from place `von` to place `nach`, without "Kegel": "2 aus
 // dem Haus auf Feld 40", "2 von Feld 12 auf Feld 17", "2 von Feld 38 ins
 // Ziel auf Platz 3", "2 im Ziel von Platz 1 auf Platz 3". `knapp`, as a
-// move is announced as it happens: the track's fields without the word
-// "Feld" ("2 von 12 auf 17"), and k 0 for the piece just named.
+// move is announced with its throw as it happens: without the place it
+// leaves (the throw's steps before the one it reaches) and the track's
+// fields without the word "Feld" ("2 auf 17", "2 aus dem Haus auf 40", "2
+// ins Ziel auf Platz 3", "2 im Ziel auf Platz 3"), and k 0 for the piece
+// just named ("auf 17").
 QString zug(uint8_t k, int von, int nach, bool knapp = false);
 // The capture that follows a move: ", wirft GELB raus".
 QString schlag(const QString& opfer);
@@ -107,6 +110,8 @@ QString rahmen(uint8_t k);
 QString wurf(int augen);
 // "Wurf 5 von Anna".
 QString wurfVon(int augen, const QString& wer);
+// The throws a turn has left: "noch 2 Würfe", "noch 1 Wurf".
+QString noch(int wuerfe);
 // "Am Zug ist Anna".
 QString amZug(const QString& wer);
 // A thrower's turn as the announcer says it, the thrower named once before

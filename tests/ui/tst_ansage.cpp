@@ -230,21 +230,25 @@ private slots:
 
     // --- the lines of moves and results ---
 
-    // The running words of a move, shorter than a choice's options; the
-    // same piece again leaves out its number.
+    // The running words of a move, shorter than a choice's options, where
+    // the piece lands (the throw tells from where); the same piece again
+    // leaves out its number.
     void zugtexte_data() {
         QTest::addColumn<int>("von");
         QTest::addColumn<int>("nach");
         QTest::addColumn<int>("opfer");
         QTest::addColumn<bool>("weiter");
         QTest::addColumn<QString>("text");
-        QTest::newRow("aus dem Haus") << hausplatz << 11 << 0 << false << "Kegel 2 aus dem Haus auf Feld 11";
-        QTest::newRow("auf der Bahn") << 38 << 3 << 0 << false << "Kegel 2 von 38 auf 3";
-        QTest::newRow("derselbe weiter") << 10 << 13 << 0 << true << "von 10 auf 13";
-        QTest::newRow("mit Rauswurf") << 5 << 9 << 2 << false << "Kegel 2 von 5 auf 9, wirft GELB raus";
-        QTest::newRow("ins Ziel") << 39 << zielplatz(2) << 0 << false << "Kegel 2 von 39 ins Ziel auf Platz 2";
+        QTest::newRow("aus dem Haus") << hausplatz << 11 << 0 << false << "2 aus dem Haus auf 11";
+        QTest::newRow("auf der Bahn") << 38 << 3 << 0 << false << "2 auf 3";
+        QTest::newRow("derselbe weiter") << 10 << 13 << 0 << true << "auf 13";
+        QTest::newRow("mit Rauswurf") << 5 << 9 << 2 << false << "2 auf 9, wirft GELB raus";
+        QTest::newRow("ins Ziel") << 39 << zielplatz(2) << 0 << false << "2 ins Ziel auf Platz 2";
         QTest::newRow("im Ziel") << zielplatz(1) << zielplatz(4) << 0 << false
-                                 << "Kegel 2 im Ziel von Platz 1 auf Platz 4";
+                                 << "2 im Ziel auf Platz 4";
+        QTest::newRow("derselbe ins Ziel") << 38 << zielplatz(1) << 0 << true << "ins Ziel auf Platz 1";
+        QTest::newRow("derselbe im Ziel") << zielplatz(1) << zielplatz(3) << 0 << true << "im Ziel auf Platz 3";
+        QTest::newRow("derselbe mit Rauswurf") << 5 << 9 << 2 << true << "auf 9, wirft GELB raus";
     }
     void zugtexte() {
         QFETCH(int, von);
@@ -324,15 +328,15 @@ private slots:
     // --- turns played through the window ---
 
     // Throws by hand are said each, without the thrower whose turn was
-    // said (the box said who begins); the third without a six says so
-    // before the turn line.
+    // said (the box said who begins), each with the tries left; the third
+    // without a six says so before the turn line.
     void dreimalKeineSechs() {
         starte("MM--");
         wirf(1);
         wirf(2);
         wirf(3);
-        QCOMPARE(gehoert, (QStringList{QStringLiteral("1."), QStringLiteral("2."),
-                                       QStringLiteral("3, dreimal keine Sechs. Am Zug ist GELB.")}));
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, noch 2 Würfe."), QStringLiteral("2, noch 1 Wurf."),
+                                       QStringLiteral("3, keine Sechs. Am Zug ist GELB.")}));
     }
 
     // A move with its knock-out, and the turn passing on; the same number
@@ -342,14 +346,14 @@ private slots:
         // Red's last throw of the turn.
         QCOMPARE(spiel().stelleAuf("M:1,H,H,H/M:3,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(2);
-        QCOMPARE(gehoert, QStringList{QStringLiteral("2, Kegel 1 von 1 auf 3, wirft GELB raus. Am Zug ist GELB.")});
+        QCOMPARE(gehoert, QStringList{QStringLiteral("2, 1 auf 3, wirft GELB raus. Am Zug ist GELB.")});
         wirf(2);
         wirf(2);
-        QCOMPARE(gehoert.mid(1), (QStringList{QStringLiteral("2."), QStringLiteral("2.")}));
+        QCOMPARE(gehoert.mid(1), (QStringList{QStringLiteral("2, noch 2 Würfe."), QStringLiteral("2, noch 1 Wurf.")}));
     }
 
     // On "halb" the computer's whole turn is one utterance, its six
-    // included, led by its name and followed by the human's turn.
+    // included, led by its name, after the human's turn.
     void computerzugAlsEinSatz() {
         starte("MC--");
         form_->automatikGewaehlt(halb);
@@ -357,7 +361,7 @@ private slots:
         zufall_.wuerfe({6, 3});
         QTRY_COMPARE_WITH_TIMEOUT(gehoert.size(), 1, 5000);
         QCOMPARE(gehoert.first(),
-                 QStringLiteral("GELB würfelt 6, Kegel 1 aus dem Haus auf Feld 10. 3, von 10 auf 13. Am Zug ist ROT."));
+                 QStringLiteral("Am Zug ist ROT. GELB würfelt 6, 1 aus dem Haus auf 10. 3, auf 13."));
         QTest::qWait(600);
         QCOMPARE(gehoert.size(), 1);
     }
@@ -384,7 +388,7 @@ private slots:
         starte("MM--");
         QCOMPARE(spiel().stelleAuf("M:39,Z2,Z3,Z4/M:12,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(1);
-        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, Kegel 1 von 39 ins Ziel auf Platz 1."),
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, 1 ins Ziel auf Platz 1."),
                                        QStringLiteral("Am Zug ist GELB.")}));
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).last(), QStringLiteral("ROT ist 1.er"));
         // Read aloud without "1.er", which speech says "eins Punkt er".
@@ -422,7 +426,7 @@ private slots:
         QVERIFY(gehoert.isEmpty());
         starte("MM--");
         wirf(4);
-        QCOMPARE(gehoert, QStringList{QStringLiteral("4.")});
+        QCOMPARE(gehoert, QStringList{QStringLiteral("4, noch 2 Würfe.")});
     }
 };
 

@@ -36,6 +36,14 @@ B mitZug(B b, uint8_t k, int von, int nach, uint8_t opfer = 0) {
     b.zug = {b.spieler, k, von, nach, opfer, uint8_t(opfer ? 1 : 0)};
     return b;
 }
+// A try that moved nothing, on the turn's try `versuch` with `wuerfe` left.
+B fehl(uint32_t lauf, uint8_t p, uint8_t augen, uint8_t versuch, uint8_t wuerfe, bool selbst = false) {
+    B b = wurf(lauf, p, augen, selbst);
+    b.versuch = versuch;
+    b.wuerfe = wuerfe;
+    b.nichts = true;
+    return b;
+}
 B weiterAn(B b, uint8_t p, B::Weiter weiter = B::Weiter::knopf) {
     b.weitergereicht = true;
     b.amzug = p;
@@ -61,7 +69,8 @@ class TstAnsager : public QObject {
 
 private slots:
     // Table of report sequences and what is heard: the thrower named once,
-    // the turn said when it passes, a timer's turn gathered into one line,
+    // the turn said when it passes (before a timer's turn gathered into one
+    // line), a try by hand that moved nothing with the tries left,
     // a choice said at once with its options in the keys' order and their
     // consequences from the report, a finisher's move once (its place is
     // its box's, which is read as it opens), with the turn after the answer
@@ -79,12 +88,12 @@ private slots:
 
         QTest::newRow("Wurf von Hand, dann weiter")
             << QList<B>{beginn, wurf(2, 1, 2), weiterAn(mitZug(wurf(3, 1, 3), 1, 5, 8, 2), 2)}
-            << QStringList{"2.", "3, Kegel 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB."};
+            << QStringList{"2.", "3, 1 auf 8, wirft GELB raus. Am Zug ist GELB."};
 
         QTest::newRow("Zug der Uhr in einer Zeile")
             << QList<B>{mitZug(wurf(1, 2, 6, true), 1, hausplatz, 11),
                         weiterAn(mitZug(wurf(2, 2, 3, true), 1, 11, 14), 1)}
-            << QStringList{"GELB würfelt 6, Kegel 1 aus dem Haus auf Feld 11. 3, von 11 auf 14. Am Zug ist Anna."};
+            << QStringList{"Am Zug ist Anna. GELB würfelt 6, 1 aus dem Haus auf 11. 3, auf 14."};
 
         B wahl = wurf(2, 1, 3);
         wahl.wahlFaellig = true;
@@ -103,7 +112,7 @@ private slots:
             << QList<B>{beginn, wahl, gewaehlt}
             << QStringList{"3. Wähle einen Kegel. 1 von Feld 12 auf Feld 15, GELB 3 dahinter, Startfeld frei. "
                            "3 aus dem Haus auf Feld 1, wirft GELB raus. Rahmen auf Kegel 3.",
-                           "Kegel 3 aus dem Haus auf Feld 1, wirft GELB raus. Am Zug ist GELB."};
+                           "3 aus dem Haus auf 1, wirft GELB raus. Am Zug ist GELB."};
 
         B fertig = mitZug(wurf(2, 1, 2), 1, 39, zielplatz(1));
         fertig.rang = 1;
@@ -115,7 +124,7 @@ private slots:
         weiter = weiterAn(weiter, 2);
         QTest::newRow("Fertig, dann die Antwort")
             << QList<B>{beginn, fertig, weiter}
-            << QStringList{"2, Kegel 1 von 39 ins Ziel auf Platz 1.", "Am Zug ist GELB."};
+            << QStringList{"2, 1 ins Ziel auf Platz 1.", "Am Zug ist GELB."};
 
         // The last throw's report ends the game: it is said, the turn is not.
         B ende = fertig;
@@ -124,16 +133,26 @@ private slots:
         ende.weiter = B::Weiter::keiner;
         QTest::newRow("Ende mit dem letzten Wurf")
             << QList<B>{beginn, ende}
-            << QStringList{"2, Kegel 1 von 39 ins Ziel auf Platz 1."};
+            << QStringList{"2, 1 ins Ziel auf Platz 1."};
 
-        QTest::newRow("dreimal keine Sechs")
-            << QList<B>{beginn, [] {
-                   B b = weiterAn(wurf(2, 1, 5), 2);
-                   b.versuch = 3;
-                   b.nichts = true;
-                   return b;
-               }()}
-            << QStringList{"5, dreimal keine Sechs. Am Zug ist GELB."};
+        QTest::newRow("dreimal keine Sechs von Hand")
+            << QList<B>{beginn, fehl(2, 1, 2, 1, 2), fehl(3, 1, 4, 2, 1), weiterAn(fehl(4, 1, 5, 3, 0), 2)}
+            << QStringList{"2, noch 2 Würfe.", "4, noch 1 Wurf.", "5, keine Sechs. Am Zug ist GELB."};
+
+        QTest::newRow("dreimal keine Sechs der Uhr")
+            << QList<B>{fehl(1, 2, 2, 1, 2, true), fehl(2, 2, 4, 2, 1, true),
+                        weiterAn(fehl(3, 2, 5, 3, 0, true), 1)}
+            << QStringList{"Am Zug ist Anna. GELB würfelt 2. 4. 5, keine Sechs."};
+
+        // A six that moves nothing with no piece in the house ends the turn;
+        // one that moves nothing with a try left keeps it.
+        QTest::newRow("Sechs ohne Zug")
+            << QList<B>{beginn, fehl(2, 1, 6, 1, 1), [] {
+                            B b = weiterAn(fehl(3, 1, 6, 2, 0), 2);
+                            b.verfallen = true;
+                            return b;
+                        }()}
+            << QStringList{"6, noch 1 Wurf.", "6, nicht setzbar. Am Zug ist GELB."};
     }
     void berichteWerdenGesagt() {
         QFETCH(QList<B>, berichte);

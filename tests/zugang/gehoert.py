@@ -16,10 +16,12 @@ The probe's events (throws, moves, knock-outs, places, with their times:
 compared from the records, not from anything the window says) are the
 truth. After each step the test waits, before the next key (which would
 silence Orca), until Orca has said what that step must say:
-- every throw made by key, with its number: "5, Kegel 2 von 5 auf 11.";
+- every throw made by key, with its number: "5, 2 auf 11.", "2, noch
+  2 Würfe.";
 - every turn the computer plays by itself, as one utterance with each of its
   throws in order, sixes included, its thrower named once: "GELB würfelt
-  6, Kegel 1 aus dem Haus auf Feld 10. 3, von 10 auf 13.";
+  6, 1 aus dem Haus auf 10. 3, auf 13.", after the human's turn
+  when the turn passes to red ("Am Zug ist ROT. GELB würfelt …");
 - every knock-out, whoever made it: "…, wirft ROT raus";
 - every time the turn comes to red: "Am Zug ist ROT.", within 2 s of the turn
   coming (the time of the event against the time in Orca's log);
@@ -45,8 +47,11 @@ notification role), how often the focus was read, the time to hear red's
 turn; and per game what the voice got: seconds spoken (as played, and as
 sent with a cut line counted whole), lines, the median characters of a
 line, the lines and words of spoken punctuation, the time from red's turn
-coming to the voice reaching "Am Zug", the seconds of red's own turns.
-`--ganz` plays the second game to its end too (for measuring whole games).
+coming to the voice reaching "Am Zug", the seconds of red's own turns; and
+the same for the announcer's own lines alone (throws, moves, turns).
+`--ganz` plays the second game to its end too (for measuring whole games);
+`--nur aus` or `--nur halb` plays that one game alone, to its end, so the
+two can be measured side by side.
 Orca, speech-dispatcher and the program are ended in every case.
 """
 
@@ -115,6 +120,11 @@ WURF_KOPF = r"(?:: | würfelt )"
 AM_ZUG = r"Am Zug(?:: | ist )"
 
 
+# A move as the announcer words it, with "Kegel", "Feld" and the field left
+# or without.
+ZUG_WORTE = re.compile(r"\b(?:von (?:Feld )?\d+ (?:auf|ins Ziel)|aus dem Haus auf|im Ziel (?:von|auf)|\d (?:ins Ziel|auf \d+))\b")
+
+
 def ohne_satzzeichen(text):
     return " ".join(re.sub(r"[:;,]", " ", text).split())
 
@@ -135,11 +145,11 @@ def wurf_gesagt(wer, t):
 
 def runde_wuerfe(wer, zeile):
     """The throws a computer's turn said in one utterance: its name once,
-    then each throw a sentence led by its number ("GELB würfelt 6, Kegel 1
-    aus dem Haus auf Feld 10. 3, von 10 auf 13. Am Zug ist ROT."); [] for
-    another line."""
+    then each throw a sentence led by its number ("GELB würfelt 6, 1 aus
+    dem Haus auf 10. 3, auf 13."), maybe after the next player's turn
+    ("Am Zug ist ROT. GELB würfelt …"); [] for another line."""
     zeile = ohne_rolle(zeile)
-    kopf = re.match(re.escape(wer) + WURF_KOPF, zeile)
+    kopf = re.match(r"(?:%s\S+(?: \S+)?\. )?%s%s" % (AM_ZUG, re.escape(wer), WURF_KOPF), zeile)
     if not kopf:
         return []
     wuerfe = []
@@ -453,7 +463,7 @@ class Partie:
             self.fokus("Form1/wuerfeln")
 
         # A patient player listens to every line to its end.
-        ende = time.monotonic() + (1800 if self.geduldig else 420)
+        ende = time.monotonic() + (3000 if self.geduldig else 420)
         while time.monotonic() < ende:
             z = self.prog.zustand()
             self.hole_ereignisse(z)
@@ -493,7 +503,7 @@ class Partie:
         utterance of a throw with its move, and how often the board or the
         throw button was read on taking the focus."""
         zeilen = [ohne_rolle(z) for z in self.orca.gesagt()[von:]]
-        zuege = sorted(len(z) for z in zeilen if "Kegel" in z and "Wähle" not in z)
+        zuege = sorted(len(z) for z in zeilen if ZUG_WORTE.search(z) and "Wähle" not in z)
         fokus = sum(1 for z in zeilen if z.startswith(("Spielbrett", "würfeln Druckknopf")))
         median = (zuege[len(zuege) // 2] + zuege[(len(zuege) - 1) // 2]) / 2 if zuege else 0
         return len(zuege), median, fokus
@@ -646,6 +656,9 @@ def stimmbericht(partie, orca, beginn):
                  ROLLE.strip(), len(nie), zahl["zeichen_median"], zahl["satzzeichen_zeilen"],
                  zahl["satzzeichen_worte"], stimme.median(bis_gesagt), len(bis_gesagt),
                  max(bis_gesagt, default=0), stimme.median(eigene), len(eigene)))
+        ansagen = stimme.ansagen(diese)
+        print("Ansagen %s: %d Zeilen, %.0f s gesprochen, %.0f s gesendet, Median %.0f Zeichen"
+              % (modus, ansagen["zeilen"], ansagen["gespielt_s"], ansagen["gesendet_s"], ansagen["zeichen_median"]))
 
 
 def zwei_partien(prog, orca, env, ganz=False, geduldig=False):
@@ -686,6 +699,21 @@ def zwei_partien(prog, orca, env, ganz=False, geduldig=False):
         print(zeile)
 
 
+def eine_partie(prog, orca, env, modus, geduldig=False):
+    """One game on `modus` to its end, heard and checked, with the voice's
+    figures."""
+    beginn = uhrzeit()
+    partie = Partie(prog, orca, env)
+    partie.ganz = True
+    partie.geduldig = geduldig
+    z = partie.spiele(modus)
+    partie.statistik(z)
+    stimmbericht(partie, orca, beginn)
+    if partie.zugzeiten:
+        print("Rot hörte seinen Zug nach %.2f s im Median in Orcas Protokoll (%d-mal)"
+              % (stimme.median(partie.zugzeiten), len(partie.zugzeiten)))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--probe", required=True)
@@ -694,7 +722,11 @@ def main():
     ap.add_argument("--ganz", action="store_true", help="auch das zweite Spiel bis zum Ende")
     ap.add_argument("--geduldig", action="store_true",
                     help="vor jeder Taste die Stimme ausreden lassen, wie ein blinder Spieler")
+    ap.add_argument("--nur", choices=("aus", "halb"), help="nur ein Spiel in dieser Art, bis zum Ende")
     a = ap.parse_args()
+    if a.nur:
+        return mit_orca("kegel-orca-", a.probe, a.assets, a.saat,
+                        lambda prog, orca, env: eine_partie(prog, orca, env, a.nur, a.geduldig))
     return mit_orca("kegel-orca-", a.probe, a.assets, a.saat,
                     lambda prog, orca, env: zwei_partien(prog, orca, env, a.ganz, a.geduldig))
 

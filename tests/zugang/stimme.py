@@ -267,6 +267,24 @@ def zahlen(sprueche):
     }
 
 
+# The announcer's lines during play, in its words before and after they were
+# worded for the ear and shortened: a throw ("5, …", "GELB würfelt 5, …",
+# "GELB: 5; …"), a chosen piece's move ("Kegel 2 von …", "2 auf …"), whose
+# turn ("Am Zug …"), a finisher; not a throw that opens a choice, whose
+# options are most of its line.
+ANSAGE = re.compile(r"^(?:Benachrichtigung )?(?:\d[.,]|\d (?:von|aus|im|auf|ins) |Kegel \d|Am Zug\b"
+                    r"|\S+(?: \S+)? (?:würfelt \d|ist fertig, Platz)|\S+(?: \S+)?: \d)")
+
+
+def ansagen(sprueche):
+    """The figures of the announcer's lines alone: how many, seconds sent
+    (as in `zahlen`), the median characters of a line."""
+    diese = [s for s in sprueche if s.hoerbar and ANSAGE.match(s.vorher) and "Wähle einen Kegel" not in s.vorher]
+    z = zahlen(diese)
+    return {"zeilen": z["zeilen"], "gesendet_s": z["gesendet_s"], "gespielt_s": z["gespielt_s"],
+            "zeichen_median": z["zeichen_median"]}
+
+
 # What speech-dispatcher's German table speaks as a word at Orca's level
 # "most" (its symbols.dic): for lines that never reached the voice, whose
 # words the log does not show. "%", "+" and "−" are read as what they mean.
@@ -292,6 +310,7 @@ def je_spiel(pfad, sprueche, name):
         z = zahlen(diese)
         z["nie_gesprochen"] = sum(1 for t, _ in weg if von <= t < bis)
         z["benachrichtigung"] = sum(1 for s in diese if s.vorher.startswith("Benachrichtigung "))
+        z["ansagen"] = ansagen(diese)
         if name:
             muster = re.compile(r"\bAm Zug\W+(?:ist\s+)?%s\b" % re.escape(name))
             nach = [s.zeit_von("Am Zug") - s.gereiht for s in diese
