@@ -191,10 +191,10 @@ private slots:
         QCoreApplication::processEvents();
         ansage.sage(QStringLiteral("Noch eine Antwort."));
         ansager.bericht(wurf(3, 2, 2));
-        QCOMPARE(gehoert(spy), (QStringList{"3, Kegel 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB. Antwort.",
+        QCOMPARE(gehoert(spy), (QStringList{"3, 1 auf 8, wirft GELB raus. Am Zug ist GELB. Antwort.",
                                             "Noch eine Antwort.", "2."}));
 
-        const QString zug = QStringLiteral("3, Kegel 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB.");
+        const QString zug = QStringLiteral("3, 1 auf 8, wirft GELB raus. Am Zug ist GELB.");
         QCOMPARE(ansager.nochmal(false), QStringLiteral("2."));
         QCOMPARE(ansager.nochmal(true), zug);
         QCOMPARE(ansager.nochmal(true), zug);
