@@ -615,29 +615,29 @@ private slots:
         // Red's 3 knocks yellow out of field 8, and the turn passes.
         stelleUndWirfPerTaste(a, {{1, 1, aufBahn, 5}, {2, 1, aufBahn, 8}}, 3);
         QTRY_COMPARE(ohr.zeilen.mid(ohr.zeilen.size() - 2),
-                     (QStringList{"3, Kegel 1 von 5 auf 8, wirft GELB raus.", "Am Zug ist GELB."}));
+                     (QStringList{"3, 1 auf 8, wirft GELB raus.", "Am Zug ist GELB."}));
         // Said again as one line.
-        const QString zug = QStringLiteral("3, Kegel 1 von 5 auf 8, wirft GELB raus. Am Zug ist GELB.");
+        const QString zug = QStringLiteral("3, 1 auf 8, wirft GELB raus. Am Zug ist GELB.");
         QTest::keyClick(&a.form, Qt::Key_U);
         QCOMPARE(ohr.zeilen.last(), QStringLiteral("Im Ziel ROT 0, GELB 0. Am Zug ist GELB. "
-                                                   "Wurf 3 von ROT, Kegel 1 von 5 auf 8, wirft GELB raus."));
+                                                   "Wurf 3 von ROT, 1 auf 8, wirft GELB raus."));
         QTest::keyClick(&a.form, Qt::Key_W);
         QCOMPARE(ohr.zeilen.last(), zug);
 
         // Yellow, all in its house, throws a 2 by the button.
         a.zufall.wuerfe({2});
         QTest::mouseClick(a.in<QPushButton>("wuerfeln"), Qt::LeftButton);
-        QTRY_COMPARE(ohr.zeilen.last(), QStringLiteral("2."));
+        QTRY_COMPARE(ohr.zeilen.last(), QStringLiteral("2, noch 2 Würfe."));
         QTest::keyClick(&a.form, Qt::Key_U);
         QCOMPARE(ohr.zeilen.last(), QStringLiteral("Im Ziel ROT 0, GELB 0. Am Zug ist GELB. Wurf 2 von GELB."));
-        const QStringList soll{QStringLiteral("2."), zug, zug};
+        const QStringList soll{QStringLiteral("2, noch 2 Würfe."), zug, zug};
         for (const QString& zeile : soll) {
             QTest::keyClick(&a.form, Qt::Key_W);
             QCOMPARE(ohr.zeilen.last(), zeile);
         }
         QTest::keyClick(&a.form, Qt::Key_M);
         QTest::keyClick(&a.form, Qt::Key_W);
-        QCOMPARE(ohr.zeilen.last(), QStringLiteral("2."));
+        QCOMPARE(ohr.zeilen.last(), QStringLiteral("2, noch 2 Würfe."));
     }
 
     // A seat the mode lets throw by itself, whose throw waits for "würfeln"
