@@ -1,10 +1,7 @@
 #include "dialoge.h"
 
-#include <QAccessible>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "namen.h"
 
@@ -38,19 +35,6 @@ QMessageBox::StandardButton zeige(QWidget* eltern, QMessageBox::Icon icon, const
         box.setDefaultButton(vorgabe);
         box.setEscapeButton(vorgabe);
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // With a screen reader listening, the box opens a moment after the key
-    // that led to it. Orca 48 (beside Qt 6.8) takes a key from its own
-    // keyboard device, after the program has answered it, and every key
-    // cuts what Orca is saying: that would be the box, read as it opened,
-    // and the player would hear only its button. (Orca 43 gets the key from
-    // Qt before the program does.) Keys pressed meanwhile wait for the box.
-    if (QAccessible::isActive()) {
-        QEventLoop vorlauf;
-        QTimer::singleShot(300, &vorlauf, &QEventLoop::quit);
-        vorlauf.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-#endif
     box.exec();
     return box.standardButton(box.clickedButton());
 }

@@ -169,8 +169,14 @@ void Ansager::bericht(const Wurfbericht& b) {
     }
     // A finisher comes in the report of its move, once; its box follows
     // and says the place: the screen reader reads the box as it opens,
-    // and a line here would say it a second time.
-    if (b.rang != 0) rundeSagen();
+    // and a line here would say it a second time. Orca 48 (beside Qt 6.8)
+    // takes a key from its own keyboard device after the program has
+    // answered it, so the key that made the move cuts the box it has just
+    // begun to read: there the place is said here as well.
+    if (b.rang != 0) {
+        rundeSagen();
+        if (ansagetext::fertigAuchAngesagt) ansage_.merke(ansagetext::fertig(namen_, b.spieler, b.rang));
+    }
     if (!b.weitergereicht && !b.vorbei) return;
     // A seat that throws by itself is named by its own turn's line; the
     // gathered turn names its thrower.

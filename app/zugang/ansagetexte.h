@@ -37,6 +37,9 @@ QString wurf(const worte::Namen& namen, const Wurfbericht& b, bool weiter = fals
 QString amZug(const worte::Namen& namen, uint8_t p);
 // "Anna ist fertig, Platz 1.", the finisher's box as read aloud.
 QString fertig(const worte::Namen& namen, uint8_t p, int rang);
+// Whether the announcer says a finisher's place too, after the move's line
+// (see Ansager::bericht): with Qt 6.8 and later.
+inline constexpr bool fertigAuchAngesagt = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 // The statistics for the seats that played: "Spielende. Platz 1 Anna.
 // Platz 2 Gelb. Anna, Gegner raus 3, selbst raus 1, Sechser 4. …", then
 // `verlauf`, the window's line on the throws. A name has its colour where

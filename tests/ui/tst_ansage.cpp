@@ -383,12 +383,14 @@ private slots:
     }
 
     // A finisher's move is said before its box, its place by the box
-    // alone, in its own words.
+    // (and where the box's reading is cut, by the announcer), in its own
+    // words.
     void fertigEinmal() {
         starte("MM--");
         QCOMPARE(spiel().stelleAuf("M:39,Z2,Z3,Z4/M:12,H,H,H/-/- 1 1 0"), std::nullopt);
         wirf(1);
-        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, 1 ins Ziel auf Platz 1."),
+        const QString platz = ansagetext::fertigAuchAngesagt ? QStringLiteral(" ROT ist fertig, Platz 1.") : QString();
+        QCOMPARE(gehoert, (QStringList{QStringLiteral("1, 1 ins Ziel auf Platz 1.") + platz,
                                        QStringLiteral("Am Zug ist GELB.")}));
         QCOMPARE(dialoge_->texte(QStringLiteral("meldung")).last(), QStringLiteral("ROT ist 1.er"));
         // Read aloud without "1.er", which speech says "eins Punkt er".

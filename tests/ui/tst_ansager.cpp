@@ -114,6 +114,9 @@ private slots:
                            "3 aus dem Haus auf Feld 1, wirft GELB raus. Rahmen auf Kegel 3.",
                            "3 aus dem Haus auf 1, wirft GELB raus. Am Zug ist GELB."};
 
+        // The place is the box's; the announcer says it too where the box's
+        // reading is cut (ansagetexte.h).
+        const QString platz = ansagetext::fertigAuchAngesagt ? QStringLiteral(" Anna ist fertig, Platz 1.") : QString();
         B fertig = mitZug(wurf(2, 1, 2), 1, 39, zielplatz(1));
         fertig.rang = 1;
         fertig.andereSpielen = true;
@@ -124,7 +127,7 @@ private slots:
         weiter = weiterAn(weiter, 2);
         QTest::newRow("Fertig, dann die Antwort")
             << QList<B>{beginn, fertig, weiter}
-            << QStringList{"2, 1 ins Ziel auf Platz 1.", "Am Zug ist GELB."};
+            << QStringList{QStringLiteral("2, 1 ins Ziel auf Platz 1.") + platz, "Am Zug ist GELB."};
 
         // The last throw's report ends the game: it is said, the turn is not.
         B ende = fertig;
@@ -133,7 +136,7 @@ private slots:
         ende.weiter = B::Weiter::keiner;
         QTest::newRow("Ende mit dem letzten Wurf")
             << QList<B>{beginn, ende}
-            << QStringList{"2, 1 ins Ziel auf Platz 1."};
+            << QStringList{QStringLiteral("2, 1 ins Ziel auf Platz 1.") + platz};
 
         QTest::newRow("dreimal keine Sechs von Hand")
             << QList<B>{beginn, fehl(2, 1, 2, 1, 2), fehl(3, 1, 4, 2, 1), weiterAn(fehl(4, 1, 5, 3, 0), 2)}

@@ -91,6 +91,9 @@ class Fehler(Exception):
     pass
 
 
+# Whether the program says a finisher's place after the move too (--platz-angesagt).
+PLATZ_ANGESAGT = False
+
 def rufname(z, p):
     # The marks that keep a name's writing direction are not spoken.
     n = re.sub("[\u2066-\u2069]", "", z["spieler"][p - 1]["name"]).strip()
@@ -534,10 +537,13 @@ class Partie:
         self.hoere("Spielende.", "zur Statistik")
         # Each finisher once: the box that says it is not said again by
         # another line (the statistics say "Platz 1 ROT", not these words).
+        # Where the program also says it after the move (with Qt 6.8, as
+        # Orca 48 cuts the box's reading with the key that made the move),
+        # that line and the box's, no more.
         zeilen = self.orca.gesagt()[self.spielzeilen:]
         for fertig in self.fertige:
             mal = [zeile for zeile in zeilen if fertig in zeile]
-            if len(mal) != 1:
+            if not (len(mal) == 1 or (PLATZ_ANGESAGT and len(mal) == 2)):
                 raise Fehler("Orca sagte %r %d-mal: %s" % (fertig, len(mal), mal))
         if ohne_satzzeichen(soll) not in ohne_satzzeichen(self.orca.gesagt()[self.gefunden_bei]):
             self.hoere(lambda zeile: ohne_satzzeichen(soll) in ohne_satzzeichen(zeile), "zur Statistik")
@@ -723,7 +729,11 @@ def main():
     ap.add_argument("--geduldig", action="store_true",
                     help="vor jeder Taste die Stimme ausreden lassen, wie ein blinder Spieler")
     ap.add_argument("--nur", choices=("aus", "halb"), help="nur ein Spiel in dieser Art, bis zum Ende")
+    ap.add_argument("--platz-angesagt", action="store_true",
+                    help="das Programm sagt den Platz eines Fertigen auch nach dem Zug (Qt 6.8 und später)")
     a = ap.parse_args()
+    global PLATZ_ANGESAGT
+    PLATZ_ANGESAGT = a.platz_angesagt
     if a.nur:
         return mit_orca("kegel-orca-", a.probe, a.assets, a.saat,
                         lambda prog, orca, env: eine_partie(prog, orca, env, a.nur, a.geduldig))
