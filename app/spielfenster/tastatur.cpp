@@ -283,11 +283,20 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == teile_.brett) {
         if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-            if (e->type() == QEvent::FocusOut) wahlImFokus_ = false;
             // The name with the piece under the cursor is there before a
             // screen reader reads the focused board: said once, by it.
             zeigeCursor();
-            melde(true);
+            if (e->type() == QEvent::FocusIn) {
+                melde(true);
+                return false;
+            }
+            // Leaving, the board tells the turn again, but only once the
+            // reader has followed the focus: Orca speaks a new description
+            // of the object it still thinks focused.
+            wahlImFokus_ = false;
+            QTimer::singleShot(0, this, [this] {
+                if (!brettHatFokus()) melde(true);
+            });
             return false;
         }
         if (e->type() != QEvent::KeyPress) return false;
