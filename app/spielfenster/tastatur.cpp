@@ -270,6 +270,7 @@ void Tastatur::pruefeWahl() {
     // starts on the first piece along the way, as the options say.
     cursorBewegt_ = false;
     cursor_ = 0;
+    wahlImFokus_ = true;
     if (teile_.fenster->focusWidget() != teile_.brett) {
         teile_.brett->setFocus(Qt::OtherFocusReason);
     }
@@ -285,7 +286,17 @@ bool Tastatur::eventFilter(QObject* o, QEvent* e) {
             // The name with the piece under the cursor is there before a
             // screen reader reads the focused board: said once, by it.
             zeigeCursor();
-            melde(true);
+            if (e->type() == QEvent::FocusIn) {
+                melde(true);
+                return false;
+            }
+            // Leaving, the board tells the turn again, but only once the
+            // reader has followed the focus: Orca speaks a new description
+            // of the object it still thinks focused.
+            wahlImFokus_ = false;
+            QTimer::singleShot(0, this, [this] {
+                if (!brettHatFokus()) melde(true);
+            });
             return false;
         }
         if (e->type() != QEvent::KeyPress) return false;
@@ -430,9 +441,11 @@ void Tastatur::melde(bool fokusWechsel) {
     // when a choice brings it there: one short line. The whole position is
     // the board's text. While the board keeps the focus between choices it
     // stays as it was read: a screen reader (Orca 48) would read it at every
-    // throw after the throw's own announcement.
+    // throw after the throw's own announcement. A choice that takes the
+    // focus to the board has just been said with its throw: the board is
+    // read by its name alone then.
     if (fokusWechsel || nachBoxen_ || !brettHatFokus() || s.wahlOffen())
-        barrierefrei::beschreibe(teile_.brett, zugang::kopf(s));
+        barrierefrei::beschreibe(teile_.brett, s.wahlOffen() && wahlImFokus_ ? QString() : zugang::kopf(s));
     nachBoxen_ = false;
     const QString neu = zugang::brett(s);
     if (neu != beschreibung_) {

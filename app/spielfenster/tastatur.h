@@ -178,6 +178,10 @@ private:
     bool geparkt_ = false;
     // The player has moved the cursor in this choice.
     bool cursorBewegt_ = false;
+    // A choice was due while the board had, or took, the focus: its line
+    // said whose turn and the throw, so the board read on taking the focus
+    // does not say them again. Over once the board loses the focus.
+    bool wahlImFokus_ = false;
     // The wait for "würfeln" has been said.
     bool warteGesagt_ = false;
     // The last key this table handled was W: W again goes further back.

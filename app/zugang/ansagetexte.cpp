@@ -14,7 +14,7 @@ namespace ansagetext {
 QString gezogen(const worte::Namen& namen, const Zug& z, bool weiter) {
     // The piece by its number alone: the move's words around it tell it
     // from the throw.
-    QString t = worte::zug(weiter ? 0 : z.k, z.von, z.nach, true);
+    QString t = worte::zug(weiter ? 0 : z.k, z.von, z.nach, worte::Zugform::knapp);
     if (worte::istSitz(z.opfer)) t += worte::schlag(namen[z.opfer]);
     return t;
 }

@@ -84,10 +84,11 @@ QString kegel(uint8_t k) { return QStringLiteral("Kegel %1").arg(k); }
 
 QString kegel(const QStringList& ks) { return QStringLiteral("Kegel ") + aufzaehlung(ks); }
 
-QString zug(uint8_t k, int von, int nach, bool knapp) {
+QString zug(uint8_t k, int von, int nach, Zugform form) {
     const QString wer = k != 0 ? QString::number(k) + QLatin1Char(' ') : QString();
-    const auto feld = [knapp](int platz) {
-        return knapp && platz >= 1 && platz <= felder ? QString::number(platz) : ort(platz);
+    const bool knapp = form == Zugform::knapp;
+    const auto feld = [form](int platz) {
+        return form != Zugform::voll && platz >= 1 && platz <= felder ? QString::number(platz) : ort(platz);
     };
     if (von == hausplatz) return wer + QStringLiteral("aus dem Haus auf %1").arg(feld(nach));
     // Where the piece stands is known: where it was said to land, and the

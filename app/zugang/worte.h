@@ -73,15 +73,25 @@ QString imZiel(const QStringList& plaetze);
 // "Kegel 2"; "Kegel 1 und 3" for several.
 QString kegel(uint8_t k);
 QString kegel(const QStringList& ks);
+// How much a move says of itself.
+enum class Zugform {
+    // Both places by their words: "2 von Feld 12 auf Feld 17".
+    voll,
+    // The track's fields without the word "Feld", the place left kept, as
+    // an option tells pieces apart: "2 von 12 auf 17".
+    zahlen,
+    // As a move is announced with its throw as it happens: without the
+    // place it leaves (the throw's steps before the one it reaches), the
+    // fields as numbers: "2 auf 17".
+    knapp,
+};
 // Piece k's move from place `von` to place `nach`, without "Kegel": "2 aus
 // dem Haus auf Feld 40", "2 von Feld 12 auf Feld 17", "2 von Feld 38 ins
-// Ziel auf Platz 3", "2 im Ziel von Platz 1 auf Platz 3". `knapp`, as a
-// move is announced with its throw as it happens: without the place it
-// leaves (the throw's steps before the one it reaches) and the track's
-// fields without the word "Feld" ("2 auf 17", "2 aus dem Haus auf 40", "2
-// ins Ziel auf Platz 3", "2 im Ziel auf Platz 3"), and k 0 for the piece
-// just named ("auf 17").
-QString zug(uint8_t k, int von, int nach, bool knapp = false);
+// Ziel auf Platz 3", "2 im Ziel von Platz 1 auf Platz 3"; `zahlen` "2 aus
+// dem Haus auf 40", "2 von 12 auf 17", "2 von 38 ins Ziel auf Platz 3";
+// `knapp` "2 auf 17", "2 aus dem Haus auf 40", "2 ins Ziel auf Platz 3", "2
+// im Ziel auf Platz 3", and k 0 for the piece just named ("auf 17").
+QString zug(uint8_t k, int von, int nach, Zugform form = Zugform::voll);
 // The capture that follows a move: ", wirft GELB raus".
 QString schlag(const QString& opfer);
 // A seat that could hit a piece, and from how far: "GELB 3 dahinter"; with

@@ -27,11 +27,12 @@ std::vector<uint8_t> nachTasten(unsigned optionen) {
     return k;
 }
 
-// One option, as the choice lists it and the cursor says it: "2 von Feld 12
-// auf Feld 17, wirft GELB raus, GRÜN 4 dahinter, aus der Gefahr, Startfeld
-// frei" (entering the home its words say already).
+// One option, as the choice lists it and the cursor says it: "2 von 12 auf
+// 17, wirft GELB raus, GRÜN 4 dahinter, aus der Gefahr, Startfeld frei"
+// (entering the home its words say already). The fields as the announcer
+// says them; the place left stays, as it tells the pieces apart.
 QString option(uint8_t k, const Wurfbericht::Folge& f, const worte::Namen& namen) {
-    QString t = worte::zug(k, f.von, f.nach);
+    QString t = worte::zug(k, f.von, f.nach, worte::Zugform::zahlen);
     if (worte::istSitz(f.opfer)) t += worte::schlag(namen[f.opfer]);
     QList<worte::Bedroher> wer;
     for (int i = 0; i < f.gefahrenzahl; ++i) {

@@ -54,8 +54,8 @@ std::vector<uint8_t> waehlbar(const Spiel& s);
 // piece.
 QString zug(const Spiel& s, uint8_t k);
 // The same piece's option as the choice says it, with what it leads to, for
-// the keyboard cursor: "Kegel 2 von Feld 12 auf Feld 17, wirft GELB raus,
-// GRÜN 3 dahinter".
+// the keyboard cursor, the fields as the announcer says them: "Kegel 2 von
+// 12 auf 17, wirft GELB raus, GRÜN 3 dahinter".
 QString option(const Spiel& s, uint8_t k);
 // The choice a report says is due, in one line: the options in the order
 // of the keys 1 to 4 that take them, each with what it leads to (a

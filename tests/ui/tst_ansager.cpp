@@ -110,8 +110,8 @@ private slots:
         gewaehlt = weiterAn(mitZug(gewaehlt, 3, hausplatz, 1, 2), 2);
         QTest::newRow("Wahl mit Folgen")
             << QList<B>{beginn, wahl, gewaehlt}
-            << QStringList{"3. Wähle einen Kegel. 1 von Feld 12 auf Feld 15, GELB 3 dahinter, Startfeld frei. "
-                           "3 aus dem Haus auf Feld 1, wirft GELB raus. Rahmen auf Kegel 3.",
+            << QStringList{"3. Wähle einen Kegel. 1 von 12 auf 15, GELB 3 dahinter, Startfeld frei. "
+                           "3 aus dem Haus auf 1, wirft GELB raus. Rahmen auf Kegel 3.",
                            "3 aus dem Haus auf 1, wirft GELB raus. Am Zug ist GELB."};
 
         // The place is the box's; the announcer says it too where the box's
@@ -241,8 +241,8 @@ private slots:
         for (const B::Gefahr& g : gefahren) b.folgen[1].gefahren[b.folgen[1].gefahrenzahl++] = g;
         const worte::Namen n = {QString(), QStringLiteral("Anna"), QStringLiteral("GELB"), QStringLiteral("GRÜN"),
                                 QStringLiteral("BLAU")};
-        QCOMPARE(zugang::wahl(b, n), QStringLiteral("Wähle einen Kegel. 1 von Feld 5 auf Feld 10%1. "
-                                                    "2 von Feld 2 auf Feld 7, aus der Gefahr. Rahmen auf Kegel 2.")
+        QCOMPARE(zugang::wahl(b, n), QStringLiteral("Wähle einen Kegel. 1 von 5 auf 10%1. "
+                                                    "2 von 2 auf 7, aus der Gefahr. Rahmen auf Kegel 2.")
                                          .arg(folgen));
     }
 };

@@ -350,7 +350,7 @@ class Partie:
             o, pos, _ = figuren[k - 1]
             return -1 if o == 0 else (pos - start + 40) % 40 if o == 1 else 100 + pos
         self.hole_ereignisse(z)
-        # "Wähle einen Kegel. 2 von Feld 5 auf Feld 7. 1 aus dem Haus ….
+        # "Wähle einen Kegel. 2 von 5 auf 7. 1 aus dem Haus auf 40.
         # 3 im Ziel …": one option for each marked piece, each a sentence led
         # by its number.
         def mit_allen(zeile):

@@ -488,45 +488,45 @@ private slots:
         QTest::addColumn<int>("gesperrt");
         QTest::newRow("zwei Schläge")
             << zweiSchlaege() << 3
-            << "Wähle einen Kegel. 1 von Feld 5 auf Feld 8, wirft GELB raus. "
-               "2 von Feld 12 auf Feld 15, wirft GELB raus. Rahmen auf Kegel 1." << 3;
+            << "Wähle einen Kegel. 1 von 5 auf 8, wirft GELB raus. "
+               "2 von 12 auf 15, wirft GELB raus. Rahmen auf Kegel 1." << 3;
         QTest::newRow("aus dem Haus")
             << ausDemHaus() << 6
-            << "Wähle einen Kegel. 1 von Feld 5 auf Feld 11, wirft GELB raus, aus der Gefahr. "
-               "2 aus dem Haus auf Feld 40, wirft GELB raus. Rahmen auf Kegel 2." << 4;
+            << "Wähle einen Kegel. 1 von 5 auf 11, wirft GELB raus, aus der Gefahr. "
+               "2 aus dem Haus auf 40, wirft GELB raus. Rahmen auf Kegel 2." << 4;
         QTest::newRow("ins Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, aufBahn, 20}} << 4
-            << "Wähle einen Kegel. 1 von Feld 38 ins Ziel auf Platz 3. 2 von Feld 20 auf Feld 24. "
+            << "Wähle einen Kegel. 1 von 38 ins Ziel auf Platz 3. 2 von 20 auf 24. "
                "Rahmen auf Kegel 2." << 3;
         QTest::newRow("im Ziel")
             << Aufstellung{{1, 1, aufBahn, 38}, {1, 2, imZiel, 1}} << 1
-            << "Wähle einen Kegel. 1 von Feld 38 auf Feld 39. "
+            << "Wähle einen Kegel. 1 von 38 auf 39. "
                "2 im Ziel von Platz 1 auf Platz 2. Rahmen auf Kegel 1." << 4;
         // Yellow on 24 can reach 28 with a 4, but not 15.
         QTest::newRow("in Reichweite")
             << Aufstellung{{1, 1, aufBahn, 12}, {1, 2, aufBahn, 25}, {2, 1, aufBahn, 24}} << 3
-            << "Wähle einen Kegel. 1 von Feld 12 auf Feld 15. 2 von Feld 25 auf Feld 28, GELB 4 dahinter. "
+            << "Wähle einen Kegel. 1 von 12 auf 15. 2 von 25 auf 28, GELB 4 dahinter. "
                "Rahmen auf Kegel 1." << 3;
         // Yellow waits in its house: a six brings it out onto field 10.
         QTest::newRow("vor dem Haus")
             << Aufstellung{{1, 1, aufBahn, 7}, {1, 2, aufBahn, 20}} << 3
-            << "Wähle einen Kegel. 1 von Feld 7 auf Feld 10, GELB aus dem Haus. "
-               "2 von Feld 20 auf Feld 23. Rahmen auf Kegel 1." << 3;
+            << "Wähle einen Kegel. 1 von 7 auf 10, GELB aus dem Haus. "
+               "2 von 20 auf 23. Rahmen auf Kegel 1." << 3;
         // Field 10 is yellow's start field, with yellow in its house, and
         // blue stands 3 behind it.
         QTest::newRow("Gelbs Startfeld, Blau dahinter")
             << Aufstellung{{1, 1, aufBahn, 5}, {1, 2, aufBahn, 20}, {4, 1, aufBahn, 7}} << 5
-            << "Wähle einen Kegel. 1 von Feld 5 auf Feld 10, BLAU 3 dahinter und GELB aus dem Haus. "
-               "2 von Feld 20 auf Feld 25. Rahmen auf Kegel 1." << 3;
+            << "Wähle einen Kegel. 1 von 5 auf 10, BLAU 3 dahinter und GELB aus dem Haus. "
+               "2 von 20 auf 25. Rahmen auf Kegel 1." << 3;
         QTest::newRow("viele dahinter")
             << Aufstellung{{1, 1, aufBahn, 12}, {1, 2, aufBahn, 20}, {2, 1, aufBahn, 11}, {2, 2, aufBahn, 13},
                            {4, 1, aufBahn, 14}} << 3
-            << "Wähle einen Kegel. 1 von Feld 12 auf Feld 15, 3 Gegner, am nächsten BLAU 1 dahinter. "
-               "2 von Feld 20 auf Feld 23, aus der Gefahr. Rahmen auf Kegel 1." << 3;
+            << "Wähle einen Kegel. 1 von 12 auf 15, 3 Gegner, am nächsten BLAU 1 dahinter. "
+               "2 von 20 auf 23, aus der Gefahr. Rahmen auf Kegel 1." << 3;
         QTest::newRow("Startfeld frei")
             << Aufstellung{{1, 1, aufBahn, 40}, {1, 2, aufBahn, 20}, {2, 1, aufBahn, 3}, {2, 2, aufBahn, 23}} << 3
-            << "Wähle einen Kegel. 1 von Feld 40 auf Feld 3, wirft GELB raus, Startfeld frei. "
-               "2 von Feld 20 auf Feld 23, wirft GELB raus. Rahmen auf Kegel 1." << 3;
+            << "Wähle einen Kegel. 1 von 40 auf 3, wirft GELB raus, Startfeld frei. "
+               "2 von 20 auf 23, wirft GELB raus. Rahmen auf Kegel 1." << 3;
     }
     void wahlSagtSichAn() {
         QFETCH(Aufstellung, stellung);
@@ -540,6 +540,9 @@ private slots:
         stelleUndWirfPerTaste(a, stellung, wurf, "MM-M");
         QVERIFY(a.spiel().wahlOffen());
         QCOMPARE(a.form.focusWidget(), a.brett());
+        // The line has said the turn and the throw: the board the choice
+        // focused is read by its name alone.
+        QCOMPARE(a.brett()->accessibleDescription(), QString());
         QCOMPARE(ohr.mal(QString::number(wurf) + QStringLiteral(". ") + zeile), 1);
         QCOMPARE(ohr.zeilen.filter(QStringLiteral("Wähle")).size(), 1);
 
@@ -716,8 +719,8 @@ private slots:
         QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList());
         QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett"));
         QTest::keyClick(a.brett(), Qt::Key_Right);
-        QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList{QStringLiteral("Kegel 2 von Feld 12 auf Feld 15")});
-        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 2 von Feld 12 auf Feld 15"));
+        QCOMPARE(ohr.mit(QStringLiteral("Kegel")), QStringList{QStringLiteral("Kegel 2 von 12 auf 15")});
+        QCOMPARE(a.brett()->accessibleName(), QStringLiteral("Spielbrett, Kegel 2 von 12 auf 15"));
     }
 
     // A change of speed is said once it has settled: three quick "+" or a
@@ -993,6 +996,14 @@ private slots:
         QVERIFY(kam(QAccessible::TextUpdated, "DrawGrid1"));
         QCOMPARE(a.in<Zeichenflaeche>("DrawGrid3")->accessibleName(), QStringLiteral("Wurf 3 von ROT"));
         QVERIFY(!a.in<QLabel>("tipsetzen")->accessibleDescription().isEmpty());
+        // The board the choice focused says nothing the choice's line said;
+        // taken anew during the choice it says the turn and the throw.
+        QCOMPARE(a.brett()->accessibleDescription(), QString());
+        a.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form));
+        a.in<QPushButton>("stopbutton")->setFocus(Qt::TabFocusReason);
+        a.brett()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(a.brett()->accessibleDescription(), QStringLiteral("Am Zug ist ROT, Wurf 3."));
 
         ereignisse.clear();
         QTest::keyClick(&a.form, Qt::Key_2);

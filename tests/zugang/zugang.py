@@ -146,7 +146,9 @@ def ziel(z, k):
     return ("ziel", pos + t)
 
 
-def zug(z, k):
+def zug(z, k, feld="Feld "):
+    """Piece k's move as the board lists it; with `feld` "" as an option and
+    the cursor say it ("Kegel 1 von 5 auf 8")."""
     p = z["amzug"]
     ort, pos, _ = figur(z, p, k)
     art, wo = ziel(z, k)
@@ -156,11 +158,11 @@ def zug(z, k):
         if b and b != p:
             schlag = ", wirft %s raus" % spieler(z, b)
     if ort == 0:
-        return "Kegel %d aus dem Haus auf Feld %d%s" % (k, wo, schlag)
+        return "Kegel %d aus dem Haus auf %s%d%s" % (k, feld, wo, schlag)
     if ort == 1 and art == "ziel":
-        return "Kegel %d von Feld %d ins Ziel auf Platz %d" % (k, pos, wo)
+        return "Kegel %d von %s%d ins Ziel auf Platz %d" % (k, feld, pos, wo)
     if ort == 1:
-        return "Kegel %d von Feld %d auf Feld %d%s" % (k, pos, wo, schlag)
+        return "Kegel %d von %s%d auf %s%d%s" % (k, feld, pos, feld, wo, schlag)
     return "Kegel %d im Ziel von Platz %d auf Platz %d" % (k, pos, wo)
 
 
@@ -424,6 +426,10 @@ class Partie:
                 # Between choices the focused board keeps the description it
                 # was read with.
                 del gelesen["brett"], soll["brett"]
+            elif z["fokus"] == "DrawGrid1":
+                # The choice took the focus there, its line said the turn
+                # and the throw: the board is read by its name alone.
+                soll["brett"] = ""
             labels = [o.name for o in alle(spiel) if o.getRole() == ROLE_LABEL]
             if am_zug(z) not in labels or (geworfen_von(z) and geworfen_von(z) not in labels):
                 return None
@@ -456,7 +462,7 @@ class Partie:
             raise Fehler("SETZEN mit der Wahl %s" % wahl)
         # The piece furthest along: the game ends sooner.
         k = wahl[-1]
-        ansage = zug(z, k)
+        ansage = zug(z, k, feld="")
         art, wo = ziel(z, k)
         p = z["amzug"]
         self.wahlen += 1
