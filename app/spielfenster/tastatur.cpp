@@ -244,10 +244,11 @@ void Tastatur::wuerfelnSchalten(bool an) {
 void Tastatur::pruefeWarten() {
     const Spiel& s = spiel_;
     const uint8_t p = s.amzug();
-    // A computer that has finished keeps its kind in the results.
-    const bool rechner = worte::istSitz(p) && (s.spieler(p).art == computer || s.stat(p).art == computer);
+    // The game's own rule for a seat that throws by itself; a computer that
+    // has finished plays on as nobody's, yet its throw after its last six on
+    // "halb" waits for the button too (its kind is kept in the results).
     const bool wartet = teile_.wuerfeln->isEnabled() && !s.ende() && worte::istSitz(p) &&
-                        (s.modus() == voll || (s.modus() == halb && rechner));
+                        (s.wirftSelbst() || (s.modus() == halb && s.stat(p).art == computer));
     if (!wartet) {
         warteGesagt_ = false;
         return;
